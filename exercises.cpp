@@ -1,0 +1,8 @@
+#include "exercises.h"
+
+#include "shell/app.h"
+
+void registerExerciseWindows(App &app)
+{
+    (void)app;
+}

@@ -1,0 +1,175 @@
+#include "frame/exerciseframe.h"
+
+#include "shell/feedback.h"
+#include "shell/look.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+const QString ExerciseFrame::KeyTableText = QStringLiteral(
+    "\u00E1  ( ' );  \u00E9 ( ; );  \u00ED ( ` );  \u00F3 ( = );  \u00F6 ( 0 );  \u0151 ( [ );  "
+    "\u00FA ( ] );  \u00FC ( - );  \u0171 ( \\ )");
+
+QString ExerciseFrame::helpText(HelpText help, const QString &crLf)
+{
+    const QString a = QStringLiteral(
+        "Click the \"Start\" button and put your solution. Then press the \"Enter\" key. Go on.");
+    const QString b = QStringLiteral("Click on the picture to see the nouns you have to use in the sentence.");
+    const QString c = QStringLiteral(
+        "If you want to see how to type the special Hungarian characters (\u00E1, \u00E9 etc.) on an "
+        "English keyboard, click the \"Char\" button. If you want that information to desappear, "
+        "click again.");
+    const QString d = QStringLiteral(
+        "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. Go on.");
+    const QString e = QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. "
+                                     "Then press the \"Enter\" key. Go on.");
+    switch (help) {
+    case HelpText::PictureSentences:
+        return a + crLf + b + crLf + crLf + c;
+    case HelpText::OneGap:
+        return d + crLf + crLf + c;
+    case HelpText::AnyGap:
+        break;
+    }
+    return e + crLf + crLf + c;
+}
+
+ExerciseFrame::ExerciseFrame(App &app, const FrameDesign &design)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_app(app)
+    , m_design(design)
+    , m_client(new QWidget)
+{
+    setObjectName(QLatin1String(design.windowName));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    optionsMenu = menuBar()->addMenu(QStringLiteral("&Options"));
+    optionsMenu->setObjectName(QLatin1String(design.optionsMenuName));
+    mnuOntop = addOnTopItem(optionsMenu, QString::fromUtf8(design.onTopCaption), this);
+    helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHow = helpMenu->addAction(QStringLiteral("&How to..."));
+    mnuHow->setObjectName(QStringLiteral("mnuHow"));
+    mnuAbout = helpMenu->addAction(QStringLiteral("&About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(ClientWidth, ClientHeight);
+    look::setBackground(m_client, design.background.isValid()
+                                      ? design.background
+                                      : m_client->palette().color(QPalette::Button));
+    setCentralWidget(m_client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    closeButton = look::button(m_client, QLatin1String(design.closeName), QStringLiteral("&Close"),
+                               QRect(design.closeX, 0, 73, 33), look::font(sansSerif, 9.75, true));
+    goToLabel = look::label(m_client, QLatin1String(design.goToLabelName), QStringLiteral("Go to exercise:"),
+                            design.goToLabelPlace, look::font(QStringLiteral("Arial"), 12, true),
+                            design.goToLabelAlignment);
+    goToLabel->setWordWrap(false);
+    static const char *const captions[] = {"&1", "2&a", "2&b", "&3", "&4"};
+    for (std::size_t i = 0; i < goToButtons.size(); ++i) {
+        const GoToButton &g = design.goTo[i];
+        QPushButton *b = look::button(m_client, QLatin1String(g.name), QLatin1String(captions[i]),
+                                      QRect(g.x, 0, g.width, 33), look::font(sansSerif, 13.5, true));
+        goToButtons[i] = b;
+        if (g.kind == GoToButton::Opens) {
+            const Exercise target = g.target;
+            connect(b, &QPushButton::clicked, this, [this, target] { m_app.OpenExercise(target, this); });
+        }
+    }
+    charButton = look::button(m_client, QLatin1String(design.charName), QStringLiteral("Cha&r"),
+                              design.charPlace, look::font(sansSerif, 9.75, true));
+    keyTable = look::boxedLabel(m_client, QLatin1String(design.keyTableName), KeyTableText,
+                                QRect(design.keyTableX, 360, 593, 25),
+                                look::font(QStringLiteral("MS Serif"), 12, true), Qt::AlignCenter,
+                                QColor(0xFF, 0xFF, 0xFF));
+    look::setTextColour(keyTable, QColor(0x40, 0x40, 0x40));
+    keyTable->setWordWrap(design.keyTableWraps);
+    keyTable->hide();
+
+    connect(closeButton, &QPushButton::clicked, this, &ExerciseFrame::closeClicked);
+    connect(charButton, &QPushButton::clicked, this, &ExerciseFrame::charClicked);
+    connect(mnuHow, &QAction::triggered, this, [this] {
+        message(QMessageBox::Information, helpText(m_design.help, m_app.m.CrLf));
+    });
+    connect(mnuAbout, &QAction::triggered, this, [this] { m_app.ShowAboutWindow(); });
+}
+
+void ExerciseFrame::centre()
+{
+    Module1::CenterForm(this);
+}
+
+void ExerciseFrame::toggleOnTop()
+{
+    Module1::ToggleOnTop(this, mnuOntop);
+}
+
+void ExerciseFrame::disableOwnButton()
+{
+    for (std::size_t i = 0; i < goToButtons.size(); ++i) {
+        if (m_design.goTo[i].kind == GoToButton::Own)
+            goToButtons[i]->setEnabled(false);
+    }
+}
+
+void ExerciseFrame::setCaption(const QString &suffix)
+{
+    m().InitMessages();
+    m().TitleText += suffix;
+    setWindowTitle(m().TitleText);
+}
+
+void ExerciseFrame::setDefaultButton(QPushButton *button)
+{
+    if (m_defaultButton)
+        m_defaultButton->setDefault(false);
+    m_defaultButton = button;
+    if (button)
+        button->setDefault(true);
+}
+
+void ExerciseFrame::message(QMessageBox::Icon icon, const QString &text)
+{
+    m_app.feedback.message(icon, m().TitleText, text);
+}
+
+void ExerciseFrame::beep()
+{
+    m_app.feedback.beep();
+}
+
+void ExerciseFrame::keyPressEvent(QKeyEvent *event)
+{
+    // Enter reaches the window when the focused control does not take it: a focused button
+    // clicks itself, an answer box passes it on to the default button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && m_defaultButton && m_defaultButton->isVisible() && m_defaultButton->isEnabled()) {
+        m_defaultButton->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void ExerciseFrame::charClicked()
+{
+    if (!keyTable->isHidden()) {
+        keyTable->hide();
+        return;
+    }
+    keyTable->show();
+    if (m_design.charFocusesAnswer && m_answerBox && !m_answerBox->isHidden())
+        m_answerBox->setFocus();
+}
+
+void ExerciseFrame::closeClicked()
+{
+    m_app.showMainMenu();
+    close();
+}

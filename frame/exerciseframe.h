@@ -1,0 +1,112 @@
+// The frame that the four exercise windows share: Close, the go-to-exercise row, the Char
+// key table, Options > OnTop, Help, and their share of each window's load.
+#pragma once
+
+#include "shell/app.h"
+
+#include <QColor>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QRect>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+// One button of the "Go to exercise:" row.
+struct GoToButton {
+    enum Kind {
+        Opens, // opens its exercise in place of this window
+        Own,   // this window's own exercise: disabled at load, no action
+        Mode,  // a mode button that the window handles itself
+    };
+    const char *name;
+    int x;
+    int width;
+    Exercise target;
+    Kind kind;
+};
+
+enum class HelpText { PictureSentences, OneGap, AnyGap };
+
+// Everything in which the four windows' frames differ.
+struct FrameDesign {
+    const char *windowName;
+    QColor background; // invalid: the system's button face
+    const char *closeName;
+    int closeX;
+    const char *goToLabelName;
+    QRect goToLabelPlace;
+    Qt::Alignment goToLabelAlignment;
+    std::array<GoToButton, 5> goTo; // "&1", "2&a", "2&b", "&3", "&4"
+    const char *charName;
+    QRect charPlace;
+    const char *keyTableName;
+    int keyTableX;
+    bool keyTableWraps;
+    bool charFocusesAnswer; // Char also puts the focus into the answer box
+    const char *optionsMenuName;
+    const char *onTopCaption;
+    HelpText help;
+};
+
+class ExerciseFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 614;
+    static constexpr int ClientHeight = 392;
+
+    static const QString KeyTableText;
+    static QString helpText(HelpText help, const QString &crLf);
+
+    QWidget *client() const { return m_client; }
+
+    QPushButton *closeButton;
+    QLabel *goToLabel;
+    std::array<QPushButton *, 5> goToButtons;
+    QPushButton *charButton;
+    QLabel *keyTable;
+    QMenu *optionsMenu;
+    QAction *mnuOntop;
+    QMenu *helpMenu;
+    QAction *mnuHow;
+    QAction *mnuAbout;
+
+protected:
+    ExerciseFrame(App &app, const FrameDesign &design);
+
+    App &app() const { return m_app; }
+    Module1 &m() const { return m_app.m; }
+
+    // The frame's share of the load; each window calls them in its own order.
+    void centre();
+    void toggleOnTop();
+    void disableOwnButton();
+    void setCaption(const QString &suffix); // InitMessages, then TitleText += suffix
+
+    // The box that Char puts the focus into (exercises 1 and 2).
+    void setAnswerBox(QWidget *box) { m_answerBox = box; }
+
+    // The button that Enter presses while no other button has the focus; none by default.
+    void setDefaultButton(QPushButton *button);
+    QPushButton *defaultButton() const { return m_defaultButton; }
+
+    // A modal box titled with the current TitleText, one OK button.
+    void message(QMessageBox::Icon icon, const QString &text);
+    void beep();
+
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void charClicked();
+    void closeClicked();
+
+    App &m_app;
+    const FrameDesign &m_design;
+    QWidget *m_client;
+    QWidget *m_answerBox = nullptr;
+    QPushButton *m_defaultButton = nullptr;
+};

@@ -1,0 +1,19 @@
+// The one place that knows where each built-in picture is kept.
+#pragma once
+
+#include <QPixmap>
+#include <QStringList>
+
+namespace pictures {
+
+QPixmap windowIcon();          // a grey desk telephone
+QPixmap emblem(int frame);     // frames 1 to 3 of the About window's emblem
+QPixmap notepad();             // the About window's "more information" picture
+QPixmap menuButton(int frame); // frames 1 and 2 of the main menu buttons' picture
+QPixmap exercise1(int item);   // items 0 to 16 of exercise 1
+QPixmap pronoun(int number);   // 51 én, 52 te, 53 ő
+
+// Every resource path above, for the test that loads them all.
+QStringList allPaths();
+
+} // namespace pictures

@@ -1,0 +1,124 @@
+#include "shell/alap.h"
+
+#include "shell/anipushbutton.h"
+#include "shell/app.h"
+#include "shell/feedback.h"
+#include "shell/look.h"
+#include "shell/setwindowpos.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace {
+
+struct MenuRow {
+    const char *button;
+    const char *caption;
+    int buttonTop;
+    Exercise target;
+    const char *heading;
+    QRect headingPlace;
+    const char *subHeading;
+    QRect subHeadingPlace;
+};
+
+const MenuRow rows[] = {
+    {"Button1", "&1", 88, Exercise::Ex1,
+     "Make sentences according to the              pictures in  spoken and/or written form. ",
+     QRect(96, 80, 297, 41), "(Adverbs of place: the most important postpositions.)", QRect(96, 120, 289, 17)},
+    {"Button2", "2&a", 152, Exercise::Ex2a, "Put in the correct suffixes.", QRect(96, 152, 273, 25),
+     "(Verb conjugation: the singular of the present tense.)", QRect(96, 176, 297, 17)},
+    {"AniPushButton1", "2&b", 208, Exercise::Ex2b, "Put in the correct suffixes.", QRect(96, 208, 273, 25),
+     "(Verb conjugation: the singular of the present tense.)", QRect(96, 232, 297, 17)},
+    {"Button3", "&3", 264, Exercise::Ex3, "Put in the missing adverbs and postpositions of place.",
+     QRect(96, 264, 297, 41), "", QRect(96, 304, 289, 17)},
+    {"Button4", "&4", 328, Exercise::Ex4, "Fill in the gaps.", QRect(96, 328, 273, 25),
+     "(Verbal and adverbial suffixes.)", QRect(96, 352, 193, 17)},
+};
+
+} // namespace
+
+alap::alap(App &app)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("alap"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOntop = addOnTopItem(mnuOptions, QStringLiteral("&OnTop"), this);
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&About..."));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    mnuHow = mnuHelp->addAction(QStringLiteral("&How to ..."));
+    mnuHow->setObjectName(QStringLiteral("mnuHow"));
+
+    auto *client = new QWidget;
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(399, 461);
+    look::setBackground(client, QColor(0xC0, 0xC0, 0xC0));
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QFont heading = look::font(QStringLiteral("Times New Roman"), 12, true);
+    const QFont subHeading = look::font(QStringLiteral("Times New Roman"), 9.75, false, true);
+    AniPushButton **buttons[] = {&Button1, &Button2, &AniPushButton1, &Button3, &Button4};
+    int row = 0;
+    for (const MenuRow &r : rows) {
+        auto *b = new AniPushButton(QString::fromUtf8(r.caption), client);
+        b->setObjectName(QLatin1String(r.button));
+        b->setGeometry(16, r.buttonTop, 73, 42);
+        const Exercise target = r.target;
+        connect(b, &QPushButton::clicked, this, [this, target] { m_app.OpenExercise(target, this); });
+        *buttons[row] = b;
+        ++row;
+        look::label(client, QStringLiteral("heading%1").arg(row), QString::fromUtf8(r.heading),
+                    r.headingPlace, heading);
+        look::label(client, QStringLiteral("subHeading%1").arg(row), QString::fromUtf8(r.subHeading),
+                    r.subHeadingPlace, subHeading);
+    }
+
+    Panel3D1 = look::label(client, QStringLiteral("Panel3D1"),
+                           QStringLiteral("Choose an exercise and click the icon"), QRect(16, 16, 361, 50),
+                           look::font(QStringLiteral("Times New Roman"), 14.25, true), Qt::AlignCenter);
+    Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel3D1->setLineWidth(2);
+
+    Command1 = look::button(client, QStringLiteral("Command1"), QStringLiteral("&End"),
+                            QRect(152, 400, 81, 33), look::font(QStringLiteral("MS Sans Serif"), 12, true));
+
+    connect(Command1, &QPushButton::clicked, this, [this] { m_app.endProgram(); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { m_app.ShowAboutWindow(); });
+    connect(mnuHow, &QAction::triggered, this, [this] {
+        m_app.feedback.message(QMessageBox::Information, m_app.m.TitleText + QStringLiteral("     How to ..."),
+                               howToText());
+    });
+
+    // Load.
+    m_app.showBackground();
+    Module1::CenterForm(this);
+    m_app.m.InitMessages();
+    // Top-most from the start, yet the OnTop item stays unmarked.
+    SetWindowPos(this, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    setWindowTitle(m_app.m.TitleText);
+}
+
+QString alap::howToText()
+{
+    return QStringLiteral("Select the exercise you want to work with by clicking on its number. "
+                          "(All of them correspond to those in the part D of  \"Zumirka\".)");
+}
+
+void alap::closeEvent(QCloseEvent *event)
+{
+    // No close box: the menu goes only when an exercise is chosen or End is pressed.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,109 @@
+#include "shell/app.h"
+
+#include "shell/alap.h"
+#include "shell/hatter.h"
+#include "shell/sobre.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+App::App(Feedback &feedback_, RandomSource &random_)
+    : feedback(feedback_)
+    , random(random_)
+    , quit([] { QCoreApplication::quit(); })
+{
+}
+
+sobre *App::aboutWindow() const
+{
+    return m_about;
+}
+
+alap *App::mainMenu() const
+{
+    return m_menu;
+}
+
+hatter *App::background() const
+{
+    return m_background;
+}
+
+void App::setExerciseWindow(Exercise exercise, WindowFactory factory)
+{
+    m_factories[exercise] = std::move(factory);
+}
+
+void App::start()
+{
+    m_about = new sobre(*this);
+}
+
+void App::OpenExercise(Exercise target, QWidget *caller)
+{
+    const auto found = m_factories.find(target);
+    if (found == m_factories.end())
+        return;
+    if (target == Exercise::Ex2a)
+        m.ConjMode = 2;
+    else if (target == Exercise::Ex2b)
+        m.ConjMode = 3;
+    QWidget *window = found->second(*this);
+    window->show();
+    // The mode button of the chosen mode is disabled only after the load: that fixes the mode.
+    const char *modeButton = target == Exercise::Ex2a ? "Command5"
+                           : target == Exercise::Ex2b ? "Command6"
+                                                      : nullptr;
+    if (modeButton) {
+        if (auto *b = window->findChild<QPushButton *>(QLatin1String(modeButton)))
+            b->setEnabled(false);
+    }
+    if (caller)
+        caller->close();
+}
+
+void App::ShowAboutWindow()
+{
+    if (m_about) {
+        m_about->show();
+        m_about->raise();
+        m_about->activateWindow();
+    } else {
+        m_about = new sobre(*this);
+    }
+    m_about->enterAboutMode();
+}
+
+void App::showMainMenu()
+{
+    if (m_menu) {
+        m_menu->raise();
+        m_menu->activateWindow();
+        return;
+    }
+    m_menu = new alap(*this);
+    m_menu->show();
+}
+
+void App::showBackground()
+{
+    if (!m_background)
+        m_background = new hatter;
+    m_background->showMaximized();
+}
+
+void App::endProgram()
+{
+    m_ending = true;
+    // Hidden at once and deleted, never closed: no close handling runs, so AboutSeen stays
+    // as it is. The deletion waits for the event loop because the End button's own window
+    // is among them.
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (w->isWindow() && !w->parentWidget()) {
+            w->hide();
+            w->deleteLater();
+        }
+    }
+    quit();
+}

@@ -1,0 +1,17 @@
+#include "shell/feedback.h"
+
+#include <QApplication>
+
+void MessageBoxFeedback::beep()
+{
+    QApplication::beep();
+}
+
+void MessageBoxFeedback::message(QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("messageBox"));
+    // The texts are plain: a quoted "Restart" must never be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

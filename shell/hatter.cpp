@@ -1,0 +1,11 @@
+#include "shell/hatter.h"
+
+#include "shell/look.h"
+
+hatter::hatter()
+{
+    setObjectName(QStringLiteral("hatter"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("   V I D O M A  !"));
+    look::setBackground(this, QColor(0xE0, 0xE0, 0xE0));
+}

@@ -1,0 +1,121 @@
+#include "shell/look.h"
+
+#include "res/pictures.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QStyleFactory>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cmath>
+
+namespace look {
+
+void setUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Vidoma!"));
+    // One style everywhere, so the designed colours show the same on every system.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(QIcon(pictures::windowIcon()));
+    installFontSubstitutions();
+}
+
+void installFontSubstitutions()
+{
+    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                           QStringLiteral("Arial"), QStringLiteral("Helvetica")};
+    const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+                            QStringLiteral("Times New Roman"), QStringLiteral("Times")};
+    const QStringList families = QFontDatabase::families();
+    const auto substitute = [&](const QString &family, const QStringList &alikes) {
+        // A system that has the family itself keeps it.
+        if (!families.contains(family, Qt::CaseInsensitive))
+            QFont::insertSubstitutions(family, alikes);
+    };
+    substitute(QStringLiteral("MS Sans Serif"), QStringList{QStringLiteral("Microsoft Sans Serif")} + sans);
+    substitute(QStringLiteral("MS Serif"), serif);
+    substitute(QStringLiteral("Arial"), sans);
+    substitute(QStringLiteral("Times New Roman"), serif);
+}
+
+QFont font(const QString &family, qreal points, bool bold, bool italic)
+{
+    QFont f(family);
+    f.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Button, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::WindowText, colour);
+        p.setColor(group, QPalette::Text, colour);
+    }
+    widget->setPalette(p);
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &place,
+              const QFont &font, Qt::Alignment alignment)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(place);
+    l->setFont(font);
+    l->setAlignment(alignment);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    return l;
+}
+
+QLabel *boxedLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
+                   const QFont &font, Qt::Alignment alignment, const QColor &background)
+{
+    QLabel *l = label(parent, name, text, place, font, alignment);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setLineWidth(1);
+    setBackground(l, background);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption,
+                    const QRect &place, const QFont &font)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(place);
+    b->setFont(font);
+    b->setAutoDefault(true);
+    return b;
+}
+
+} // namespace look
+
+ClickableImage::ClickableImage(QWidget *parent)
+    : QLabel(parent)
+{
+    setScaledContents(true);
+}
+
+void ClickableImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}

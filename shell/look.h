@@ -1,0 +1,53 @@
+// Fonts, colours and the plain controls that every window is built from.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace look {
+
+// Style, window icon and fonts of the whole program; called once after QApplication.
+void setUpApplication();
+
+// Maps the Windows families the windows are designed in to installed look-alikes.
+void installFontSubstitutions();
+
+// A font at a size in points of a 96 dpi screen, fixed in pixels so that texts fit
+// their fixed boxes whatever the screen's own dpi.
+QFont font(const QString &family, qreal points, bool bold = false, bool italic = false);
+
+void setBackground(QWidget *widget, const QColor &colour);
+void setTextColour(QWidget *widget, const QColor &colour);
+
+// A label with a transparent background, no border and the text at its left.
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &place,
+              const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// A label with a coloured background and the thin single border of a text piece.
+QLabel *boxedLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
+                   const QFont &font, Qt::Alignment alignment, const QColor &background);
+
+// A push button; Enter clicks it while it has the focus, as on the design's platform.
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption,
+                    const QRect &place, const QFont &font);
+
+} // namespace look
+
+// A picture control that reports a click.
+class ClickableImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickableImage(QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

@@ -1,0 +1,79 @@
+#include "shell/module1.h"
+
+#include "shell/setwindowpos.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QWidget>
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+void Module1::InitMessages()
+{
+    MsgWrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    TitleText = QStringLiteral("  Vidoma!  ---  2. lecke:");
+    MsgCapitals = QStringLiteral("Attention to capital letters!");
+    MsgDone = QStringLiteral("This exercise has been accomplished. If you want to restart it, "
+                             "click on the \"Restart\" button.");
+    MsgFullStop = QStringLiteral("Do not forget to use a full stop at the end of the sentence.");
+}
+
+void Module1::MapAccentKey(char16_t &key)
+{
+    // Unshifted keys give the small letters, their US-keyboard Shift forms the capitals.
+    static constexpr std::array<std::pair<char16_t, char16_t>, 18> table{{
+        {u'\'', u'\u00E1'}, {u';', u'\u00E9'}, {u'`', u'\u00ED'}, {u'\\', u'\u0171'},
+        {u'[', u'\u0151'},  {u'-', u'\u00FC'}, {u'0', u'\u00F6'}, {u']', u'\u00FA'},
+        {u'=', u'\u00F3'},  {u'"', u'\u00C1'}, {u':', u'\u00C9'}, {u'~', u'\u00CD'},
+        {u'|', u'\u0170'},  {u'{', u'\u0150'}, {u'_', u'\u00DC'}, {u')', u'\u00D6'},
+        {u'}', u'\u00DA'},  {u'+', u'\u00D3'},
+    }};
+    for (const auto &[typed, letter] : table) {
+        if (key == typed) {
+            key = letter;
+            return;
+        }
+    }
+}
+
+void Module1::CenterForm(QWidget *window)
+{
+    // Before the window is shown its size may still be pending in the layout.
+    if (!window->isVisible())
+        window->adjustSize();
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const QSize outer = window->frameGeometry().size();
+    // Computed in single precision and rounded as an assignment to a whole number rounds.
+    const float left = (float(area.width()) - float(outer.width())) / 2.0f;
+    const float top = (float(area.height()) - float(outer.height())) / 2.0f;
+    window->move(area.x() + int(std::nearbyint(left)), area.y() + int(std::nearbyint(top)));
+}
+
+void Module1::ToggleOnTop(QWidget *window, QAction *mnuOntop)
+{
+    if (!mnuOntop->isChecked()) {
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        mnuOntop->setChecked(true);
+    } else {
+        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        mnuOntop->setChecked(false);
+    }
+}
+
+QAction *addOnTopItem(QMenu *menu, const QString &caption, QWidget *window)
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(QStringLiteral("mnuOntop"));
+    item->setCheckable(true);
+    QObject::connect(item, &QAction::triggered, window, [item, window] {
+        // Qt has already flipped the mark; the toggle decides from the mark as it was.
+        item->setChecked(!item->isChecked());
+        Module1::ToggleOnTop(window, item);
+    });
+    return item;
+}

@@ -1,0 +1,47 @@
+#include "shell/setwindowpos.h"
+
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+// Decided before the system headers below, whose macros reuse these names.
+bool wantsTopMost(InsertAfter insertAfter)
+{
+    return insertAfter == HWND_TOPMOST;
+}
+} // namespace
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+bool SetWindowPos(QWidget *window, InsertAfter insertAfter, int, int, int, int, unsigned)
+{
+    if (!window)
+        return false;
+    const bool onTop = wantsTopMost(insertAfter);
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+#ifdef Q_OS_WIN
+    window->overrideWindowFlags(flags);
+    return ::SetWindowPos(reinterpret_cast<HWND>(window->winId()),
+                          onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE)
+        != 0;
+#else
+    if (QWindow *native = window->windowHandle()) {
+        // Changing a created widget's flags would hide and re-create its native window,
+        // which moves it on some window managers; tell the native window directly instead.
+        window->overrideWindowFlags(flags);
+        native->setFlags(flags);
+    } else {
+        window->setWindowFlags(flags);
+    }
+    return true;
+#endif
+}
+
+bool IsTopMost(const QWidget *window)
+{
+    return window && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}

@@ -1,0 +1,166 @@
+#include "shell/sobre.h"
+
+#include "res/pictures.h"
+#include "shell/alap.h"
+#include "shell/app.h"
+#include "shell/feedback.h"
+#include "shell/look.h"
+#include "shell/setwindowpos.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString serif = QStringLiteral("Times New Roman");
+
+QLabel *hiddenPicture(QWidget *parent, const QString &name, const QPixmap &picture)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(picture);
+    l->hide();
+    return l;
+}
+
+} // namespace
+
+sobre::sobre(App &app)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("sobre"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("  About Vidoma!"));
+    setFixedSize(363, 227);
+    look::setBackground(this, QColor(0xC0, 0xC0, 0xC0));
+    setCursor(Qt::WaitCursor);
+
+    SSPanel1 = new QFrame(this);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    SSPanel1->setGeometry(8, 8, 345, 209);
+    SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SSPanel1->setLineWidth(2);
+
+    SSPanel2 = look::label(SSPanel1, QStringLiteral("SSPanel2"), QStringLiteral("V I D O M A !"),
+                           QRect(80, 32, 177, 33), look::font(serif, 18, true), Qt::AlignCenter);
+    SSPanel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SSPanel2->setLineWidth(2);
+    SSPanel2->setWordWrap(false);
+    Label5 = look::label(SSPanel1, QStringLiteral("Label5"),
+                         QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
+                         QRect(72, 64, 209, 41), look::font(serif, 12), Qt::AlignHCenter | Qt::AlignTop);
+    Label1 = look::label(SSPanel1, QStringLiteral("Label1"),
+                         QStringLiteral("On the basis of the book: Zumirka  "), QRect(24, 112, 265, 17),
+                         look::font(serif, 9, false, true));
+    Label4 = look::label(SSPanel1, QStringLiteral("Label4"),
+                         QStringLiteral("Trial version\nby its authors"), QRect(24, 136, 97, 41),
+                         look::font(serif, 9));
+    Image1 = new QLabel(SSPanel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(304, 8, 33, 33);
+    Image1->setScaledContents(true);
+    Image2 = new ClickableImage(SSPanel1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(312, 176, 24, 24);
+    Image2->setPixmap(pictures::notepad());
+    Image2->setCursor(Qt::PointingHandCursor);
+    Label6 = look::label(SSPanel1, QStringLiteral("Label6"),
+                         QStringLiteral("For more information click here:"), QRect(128, 184, 185, 17),
+                         look::font(serif, 9.75, false, true));
+
+    Command1 = look::button(this, QStringLiteral("Command1"), QStringLiteral("&OK"),
+                            QRect(24, 184, 57, 25), look::font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    Command1->hide();
+
+    Image3 = hiddenPicture(this, QStringLiteral("Image3"), pictures::emblem(1));
+    Image4 = hiddenPicture(this, QStringLiteral("Image4"), pictures::emblem(2));
+    Image5 = hiddenPicture(this, QStringLiteral("Image5"), pictures::emblem(3));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(800);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(700);
+
+    connect(Timer1, &QTimer::timeout, this, &sobre::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &sobre::Timer2_Timer);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(Image2, &ClickableImage::clicked, this, &sobre::Image2_Click);
+
+    // Load.
+    Module1::CenterForm(this);
+    SetWindowPos(this, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Image1->setPixmap(Image3->pixmap());
+    Timer1->start();
+    Timer2->start();
+    show();
+    if (m_app.m.AboutSeen != 0)
+        enterAboutMode();
+}
+
+void sobre::enterAboutMode()
+{
+    Timer1->stop();
+    setCursor(Qt::ArrowCursor);
+    Command1->setEnabled(true);
+    Command1->show();
+}
+
+void sobre::Timer1_Timer()
+{
+    if (m_app.ending())
+        return;
+    // The splash ends only once the menu stands, so the program never has no window.
+    m_app.showMainMenu();
+    close();
+}
+
+void sobre::Timer2_Timer()
+{
+    const qint64 onShow = Image1->pixmap().cacheKey();
+    if (onShow == Image3->pixmap().cacheKey())
+        Image1->setPixmap(Image4->pixmap());
+    else if (onShow == Image4->pixmap().cacheKey())
+        Image1->setPixmap(Image5->pixmap());
+    else if (onShow == Image5->pixmap().cacheKey())
+        Image1->setPixmap(Image3->pixmap());
+}
+
+void sobre::Image2_Click()
+{
+    m_app.feedback.message(QMessageBox::Information, QStringLiteral("About Vidoma!"),
+                           aboutMessage(m_app.m.CrLf));
+}
+
+QString sobre::aboutMessage(const QString &crLf)
+{
+    const QString p1 = QStringLiteral(
+        "     This program is the first (trial) version of a component of a complex multimedia "
+        "software package that is being developed on the basis of the textbook \"Zumirka\" by "
+        "its two authors. \"Zumirka\" is a textbook of Hungarian for foreigners, published by "
+        "its publisher, 1992-2001.");
+    const QString p2 = QStringLiteral(
+        "     The program is free: you may download, copy, duplicate and distribute it, provided "
+        "that it is distributed unchanged and without charging for the copy. It is available on "
+        "the Internet at https://vidoma.example.org/. It is a normal desktop application for "
+        "Windows, macOS and Linux, developed with C++ and Qt.");
+    const QString p3 = QStringLiteral(
+        "     If you have any remark or suggestion, or you just want to let us know you are using "
+        "the program, please contact me:  ");
+    const QString p4 = QString(49, QLatin1Char(' ')) + QStringLiteral("vidoma@example.org");
+    return p1 + crLf + crLf + p2 + crLf + crLf + p3 + crLf + p4;
+}
+
+void sobre::closeEvent(QCloseEvent *event)
+{
+    // The window has no close box: only OK and the splash timer close it.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    m_app.m.AboutSeen = 1;
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,91 @@
+#include "testapp.h"
+
+#include "exercises.h"
+#include "shell/look.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTest>
+
+TestApp::TestApp()
+    : app(feedback, random)
+{
+    app.quit = [this] { ++quitCalls; };
+    registerExerciseWindows(app);
+}
+
+TestApp::~TestApp()
+{
+    deleteAllWindows();
+}
+
+void setUpTestApplication()
+{
+    look::setUpApplication();
+}
+
+QWidget *findWindow(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && !w->parentWidget() && !w->isHidden())
+            return w;
+    }
+    return nullptr;
+}
+
+QStringList openWindowNames()
+{
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->parentWidget() && !w->isHidden())
+            names << w->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+void deleteAllWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->parentWidget())
+            windows << w;
+    }
+    for (const QPointer<QWidget> &w : windows)
+        delete w.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void typeKey(QWidget *widget, QChar character)
+{
+    QKeyEvent press(QEvent::KeyPress, character.toUpper().unicode(), Qt::NoModifier, QString(character));
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, character.toUpper().unicode(), Qt::NoModifier, QString(character));
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(widget, QString(c));
+        else
+            typeKey(widget, c);
+    }
+}
+
+RealBoxCloser::RealBoxCloser()
+{
+    m_timer.setInterval(20);
+    connect(&m_timer, &QTimer::timeout, this, &RealBoxCloser::poll);
+    m_timer.start();
+}
+
+void RealBoxCloser::poll()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box)
+        return;
+    boxes << FeedbackCall::message(box->icon(), box->windowTitle(), box->text());
+    QTest::keyClick(box, Qt::Key_Return);
+}

@@ -1,0 +1,57 @@
+// A fresh application object with a fake feedback and a scripted random source, and the
+// small tools that every window test uses.
+#pragma once
+
+#include "fakefeedback.h"
+#include "scriptedrandom.h"
+#include "shell/app.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+struct TestApp {
+    TestApp();
+    ~TestApp();
+    FakeFeedback feedback;
+    ScriptedRandom random;
+    App app;
+    int quitCalls = 0;
+};
+
+// Sets up the application as main() does; call from initTestCase().
+void setUpTestApplication();
+
+// The open top-level window with this object name, or nullptr.
+QWidget *findWindow(const QString &name);
+
+template<typename T>
+T *findWindow(const QString &name)
+{
+    return qobject_cast<T *>(findWindow(name));
+}
+
+// Names of the windows that are open (not hidden, not being deleted), sorted.
+QStringList openWindowNames();
+
+// Deletes every window and processes pending deletions, so a test starts with none.
+void deleteAllWindows();
+
+// Types text with real key events, ő, ű, Ő and Ű included, which QTest::keyClicks cannot send.
+void typeText(QWidget *widget, const QString &text);
+
+// A key press whose event carries this text, as a keyboard with that key would send it.
+void typeKey(QWidget *widget, QChar character);
+
+// Watches for real modal message boxes and closes each with Enter, recording what it showed.
+class RealBoxCloser : public QObject {
+    Q_OBJECT
+public:
+    RealBoxCloser();
+    QList<FeedbackCall> boxes;
+
+private:
+    void poll();
+    QTimer m_timer;
+};

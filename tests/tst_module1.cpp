@@ -1,0 +1,211 @@
+// The shared texts, the accent keys, centring and the top-most switch.
+#include "shell/accentkeys.h"
+#include "shell/module1.h"
+#include "shell/setwindowpos.h"
+#include "testapp.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+
+class tst_module1 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpTestApplication(); }
+    void cleanup() { deleteAllWindows(); }
+
+    void accentKeys_data();
+    void accentKeys();
+    void keysThatPassUnchanged_data();
+    void keysThatPassUnchanged();
+    void mapAccentKeyLeavesOtherCodes();
+    void enterAndBackspaceStillWork();
+
+    void initMessages();
+    void initMessagesDropsAppendedNumber();
+    void startValues();
+
+    void centerForm_data();
+    void centerForm();
+    void onTopTwiceRestoresStackingAndMark();
+    void onTopKeepsPlaceAndSize();
+};
+
+void tst_module1::accentKeys_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("received");
+    QTest::newRow("apostrophe") << "'" << QStringLiteral("\u00E1");
+    QTest::newRow("semicolon") << ";" << QStringLiteral("\u00E9");
+    QTest::newRow("grave") << "`" << QStringLiteral("\u00ED");
+    QTest::newRow("backslash") << "\\" << QStringLiteral("\u0171");
+    QTest::newRow("left_bracket") << "[" << QStringLiteral("\u0151");
+    QTest::newRow("hyphen") << "-" << QStringLiteral("\u00FC");
+    QTest::newRow("zero") << "0" << QStringLiteral("\u00F6");
+    QTest::newRow("right_bracket") << "]" << QStringLiteral("\u00FA");
+    QTest::newRow("equals") << "=" << QStringLiteral("\u00F3");
+    QTest::newRow("double_quote") << "\"" << QStringLiteral("\u00C1");
+    QTest::newRow("colon") << ":" << QStringLiteral("\u00C9");
+    QTest::newRow("tilde") << "~" << QStringLiteral("\u00CD");
+    QTest::newRow("vertical_bar") << "|" << QStringLiteral("\u0170");
+    QTest::newRow("left_brace") << "{" << QStringLiteral("\u0150");
+    QTest::newRow("underscore") << "_" << QStringLiteral("\u00DC");
+    QTest::newRow("right_parenthesis") << ")" << QStringLiteral("\u00D6");
+    QTest::newRow("right_brace") << "}" << QStringLiteral("\u00DA");
+    QTest::newRow("plus") << "+" << QStringLiteral("\u00D3");
+    QTest::newRow("word") << "k0rte ;l" << QStringLiteral("k\u00F6rte \u00E9l");
+}
+
+void tst_module1::accentKeys()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, received);
+    QLineEdit box;
+    AccentKeyFilter::install(&box);
+    QTest::keyClicks(&box, typed);
+    QCOMPARE(box.text(), received);
+}
+
+void tst_module1::keysThatPassUnchanged_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("digits_1_to_9") << "123456789";
+    QTest::newRow("letters") << "abcXYZ";
+    QTest::newRow("blanks") << "a  b";
+    QTest::newRow("other_punctuation") << ".,!?/<>@#$%^&*(";
+    QTest::newRow("hungarian_keyboard_letters") << QStringLiteral("\u00E1\u00E9\u0151\u0171\u0150\u0170\u00F6\u00FC");
+}
+
+void tst_module1::keysThatPassUnchanged()
+{
+    QFETCH(QString, typed);
+    QLineEdit box;
+    AccentKeyFilter::install(&box);
+    typeText(&box, typed);
+    QCOMPARE(box.text(), typed);
+}
+
+void tst_module1::mapAccentKeyLeavesOtherCodes()
+{
+    for (char16_t code : {u'\r', u'\b', u' ', u'1', u'9', u'a', u'\u00F5', u'\u0151'}) {
+        char16_t key = code;
+        Module1::MapAccentKey(key);
+        QCOMPARE(int(key), int(code));
+    }
+    char16_t zero = u'0';
+    Module1::MapAccentKey(zero);
+    QCOMPARE(int(zero), 0x00F6);
+}
+
+void tst_module1::enterAndBackspaceStillWork()
+{
+    QLineEdit box;
+    AccentKeyFilter::install(&box);
+    int returns = 0;
+    connect(&box, &QLineEdit::returnPressed, this, [&] { ++returns; });
+    QTest::keyClicks(&box, "ab0");
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.text(), QStringLiteral("ab"));
+    QCOMPARE(returns, 1);
+}
+
+void tst_module1::initMessages()
+{
+    Module1 m;
+    m.InitMessages();
+    QCOMPARE(m.MsgWrong, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
+    QCOMPARE(m.TitleText, QStringLiteral("  Vidoma!  ---  2. lecke:"));
+    QCOMPARE(m.MsgCapitals, QStringLiteral("Attention to capital letters!"));
+    QCOMPARE(m.MsgFullStop, QStringLiteral("Do not forget to use a full stop at the end of the sentence."));
+    QCOMPARE(m.MsgDone, QStringLiteral("This exercise has been accomplished. If you want to restart it, "
+                                       "click on the \"Restart\" button."));
+    QCOMPARE(m.CrLf, QStringLiteral("\r\n"));
+}
+
+void tst_module1::initMessagesDropsAppendedNumber()
+{
+    Module1 m;
+    m.AboutSeen = 1;
+    m.ConjMode = 3;
+    m.InitMessages();
+    m.TitleText += QStringLiteral(" 2/b.");
+    m.InitMessages();
+    QCOMPARE(m.TitleText, QStringLiteral("  Vidoma!  ---  2. lecke:"));
+    QCOMPARE(m.AboutSeen, 1);
+    QCOMPARE(int(m.ConjMode), 3);
+}
+
+void tst_module1::startValues()
+{
+    const Module1 m;
+    QVERIFY(m.MsgWrong.isEmpty() && m.TitleText.isEmpty() && m.MsgCapitals.isEmpty()
+            && m.MsgFullStop.isEmpty() && m.MsgDone.isEmpty());
+    QCOMPARE(m.AboutSeen, 0);
+    QCOMPARE(int(m.ConjMode), 0);
+    QCOMPARE(m.CrLf.size(), 2);
+}
+
+void tst_module1::centerForm_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("small") << QSize(300, 200);
+    QTest::newRow("odd_sizes") << QSize(301, 203);
+    QTest::newRow("larger_than_screen") << QSize(3000, 2500);
+}
+
+void tst_module1::centerForm()
+{
+    QFETCH(QSize, size);
+    QWidget window;
+    window.setFixedSize(size);
+    Module1::CenterForm(&window);
+    const QRect screen = window.screen()->geometry();
+    const QRect outer = window.frameGeometry();
+    QVERIFY(qAbs(outer.left() - screen.left() - (screen.width() - outer.width()) / 2) <= 1);
+    QVERIFY(qAbs(outer.top() - screen.top() - (screen.height() - outer.height()) / 2) <= 1);
+    QCOMPARE(window.size(), size);
+    if (size.width() > screen.width())
+        QVERIFY(outer.left() < screen.left());
+}
+
+void tst_module1::onTopTwiceRestoresStackingAndMark()
+{
+    QWidget window;
+    window.resize(200, 100);
+    QMenu menu;
+    QAction *item = addOnTopItem(&menu, QStringLiteral("&OnTop"), &window);
+    QCOMPARE(item->objectName(), QStringLiteral("mnuOntop"));
+    QVERIFY(item->isCheckable());
+    QVERIFY(!item->isChecked());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    item->trigger();
+    QVERIFY(IsTopMost(&window));
+    QVERIFY(item->isChecked());
+    item->trigger();
+    QVERIFY(!IsTopMost(&window));
+    QVERIFY(!item->isChecked());
+    QVERIFY(window.isVisible());
+}
+
+void tst_module1::onTopKeepsPlaceAndSize()
+{
+    QWidget window;
+    window.setGeometry(40, 50, 220, 110);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect before = window.geometry();
+    QVERIFY(SetWindowPos(&window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+    QCOMPARE(window.geometry(), before);
+    QVERIFY(window.isVisible());
+    QVERIFY(SetWindowPos(&window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+    QCOMPARE(window.geometry(), before);
+    QVERIFY(!IsTopMost(&window));
+}
+
+QTEST_MAIN(tst_module1)
+#include "tst_module1.moc"
