@@ -40,11 +40,10 @@ void Module1::MapAccentKey(char16_t &key)
     }
 }
 
-void Module1::CenterForm(QWidget *window)
+namespace {
+
+void centre(QWidget *window)
 {
-    // Before the window is shown its size may still be pending in the layout.
-    if (!window->isVisible())
-        window->adjustSize();
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
     const QSize outer = window->frameGeometry().size();
@@ -52,6 +51,36 @@ void Module1::CenterForm(QWidget *window)
     const float left = (float(area.width()) - float(outer.width())) / 2.0f;
     const float top = (float(area.height()) - float(outer.height())) / 2.0f;
     window->move(area.x() + int(std::nearbyint(left)), area.y() + int(std::nearbyint(top)));
+}
+
+// The title bar and borders are known only once the window is on screen; until then the
+// outer rectangle is the inner one, so the window is centred again as it appears.
+class CentreOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            centre(static_cast<QWidget *>(watched));
+            deleteLater();
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void Module1::CenterForm(QWidget *window)
+{
+    if (!window->isVisible()) {
+        // Before the window is shown its size may still be pending in the layout.
+        window->adjustSize();
+        window->installEventFilter(new CentreOnShow(window));
+    }
+    centre(window);
 }
 
 void Module1::ToggleOnTop(QWidget *window, QAction *mnuOntop)
