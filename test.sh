@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs the whole test suite twice: a normal build
+# in build/ and one with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
+set -euo pipefail
+VIDOMA_ROOT=$(cd "$(dirname "$0")" && pwd)
+. "$VIDOMA_ROOT/tools/setup.sh"
+vidoma_install_missing
+export QT_QPA_PLATFORM=offscreen
+
+echo "== normal build"
+vidoma_build "$VIDOMA_ROOT/build"
+ctest --test-dir "$VIDOMA_ROOT/build" --output-on-failure --parallel "$(nproc)"
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
+vidoma_build "$VIDOMA_ROOT/build-asan" -DVIDOMA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS=suppressions="$VIDOMA_ROOT/tests/lsan.supp" \
+    ctest --test-dir "$VIDOMA_ROOT/build-asan" --output-on-failure --parallel "$(nproc)"

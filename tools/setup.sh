@@ -1,0 +1,33 @@
+# Shared set-up of run.sh and test.sh: the Debian or Ubuntu packages the program needs,
+# then a configured build. Meant to be sourced.
+
+VIDOMA_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
+
+vidoma_install_missing() {
+    if ! command -v dpkg-query >/dev/null 2>&1; then
+        echo "Not a Debian-style system: make sure CMake 3.25+, a C++20 compiler and Qt 6.4+ are installed." >&2
+        return 0
+    fi
+    local missing=()
+    for p in "${VIDOMA_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    else
+        echo "Some packages are missing. Install them with:" >&2
+        echo "    sudo apt-get install ${missing[*]}" >&2
+        echo "then run this command again." >&2
+        return 1
+    fi
+}
+
+# vidoma_build DIR [cmake options...]
+vidoma_build() {
+    local dir=$1
+    shift
+    cmake -S "$VIDOMA_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
+        cmake --build "$dir" --parallel
+}
