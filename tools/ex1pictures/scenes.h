@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+
+inline constexpr int pictureWidth = 240;
+inline constexpr int pictureHeight = 170;
+inline constexpr int pictureCount = 17;
+
+// Draws picture i (0-based) of the first exercise on a white RGB image.
+QImage drawScene(int index);
