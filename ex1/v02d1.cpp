@@ -1,0 +1,269 @@
+#include "ex1/v02d1.h"
+
+#include "res/pictures.h"
+#include "shell/accentkeys.h"
+#include "shell/look.h"
+#include "shell/randomsource.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const FrameDesign design{
+    "v02d1",
+    QColor(), // the system's button face
+    "Cerrar",
+    72,
+    "Label3",
+    QRect(256, 8, 121, 25),
+    Qt::AlignLeft | Qt::AlignTop,
+    {{
+        {"Command6", 376, 49, Exercise::Ex1, GoToButton::Own},
+        {"Command1", 424, 49, Exercise::Ex2a, GoToButton::Opens},
+        {"Command2", 472, 49, Exercise::Ex2b, GoToButton::Opens},
+        {"Command3", 520, 49, Exercise::Ex3, GoToButton::Opens},
+        {"Command4", 568, 49, Exercise::Ex4, GoToButton::Opens},
+    }},
+    "Command5",
+    QRect(16, 328, 49, 33),
+    "Label6",
+    16,
+    false,
+    true,
+    "mnuOpciones",
+    "&OnTop",
+    HelpText::PictureSentences,
+};
+
+const QString Picked = QStringLiteral("b");
+
+} // namespace
+
+v02d1::v02d1(App &app)
+    : ExerciseFrame(app, design)
+{
+    using sentencerules::ItemCount;
+    QWidget *c = client();
+    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    const QFont buttonFont = look::font(sansSerif, 9.75, true);
+
+    Comenzar = look::button(c, QStringLiteral("Comenzar"), QStringLiteral("&Start"), QRect(0, 0, 73, 33), buttonFont);
+    Solucion = look::button(c, QStringLiteral("Soluci\u00F3n"), QStringLiteral("So&lution"),
+                            QRect(144, 0, 73, 33), buttonFont);
+    Modelo = look::button(c, QStringLiteral("Modelo"), QStringLiteral("&Example"), QRect(488, 120, 89, 33), buttonFont);
+    Siguiente = look::button(c, QStringLiteral("Siguiente"), QStringLiteral("&Next"), QRect(488, 160, 89, 33),
+                             buttonFont);
+    Plusd1 = look::button(c, QStringLiteral("Plusd1"), QStringLiteral("&Plus"), QRect(520, 312, 57, 41), buttonFont);
+    Solucion->hide();
+    Siguiente->hide();
+
+    Label4 = look::label(c, QStringLiteral("Label4"), QStringLiteral("1. Make sentences:"), QRect(8, 48, 169, 25),
+                         look::font(QStringLiteral("Times New Roman"), 14.25, true));
+    Label5 = look::label(c, QStringLiteral("Label5"), QString(), QRect(32, 72, 129, 25),
+                         look::font(QStringLiteral("Arial"), 9.75, true));
+
+    Picture1 = new QFrame(c);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(184, 40, 273, 193);
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Picture1->setLineWidth(2);
+    look::setBackground(Picture1, QColor(0xC0, 0xFF, 0xFF));
+    // The picture's place counts from inside the box's border.
+    Image1 = new ClickableImage(Picture1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(Picture1->lineWidth() + 5, Picture1->lineWidth() + 4, 262, 183);
+
+    Text1 = new QLineEdit(c);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(40, 240, 537, 33);
+    Text1->setFont(look::font(QStringLiteral("MS Serif"), 12, true));
+    Text1->hide();
+    AccentKeyFilter::install(Text1);
+    setAnswerBox(Text1);
+
+    Label1 = look::boxedLabel(c, QStringLiteral("Label1"), QString(), QRect(40, 280, 537, 25),
+                              look::font(sansSerif, 12, true), Qt::AlignLeft | Qt::AlignTop,
+                              QColor(0xFF, 0xFF, 0xFF));
+    Label1->hide();
+    Label2 = look::boxedLabel(c, QStringLiteral("Label2"),
+                              QStringLiteral(" If you want to practise with an extended variant  of this exercise, "
+                                             "click the \"Plus\" button:"),
+                              QRect(184, 312, 329, 41), buttonFont, Qt::AlignLeft | Qt::AlignTop,
+                              QColor(0xC0, 0xFF, 0xC0));
+
+    // The store lies just below the client area, out of the learner's sight.
+    for (int i = 0; i < ItemCount; ++i) {
+        auto *store = new QLabel(c);
+        store->setObjectName(QStringLiteral("Image2(%1)").arg(i));
+        store->setGeometry(8 + 16 * i, ClientHeight, 225, 137);
+        store->setScaledContents(true);
+        store->setPixmap(pictures::exercise1(i));
+        Image2[std::size_t(i)] = store;
+    }
+
+    connect(Comenzar, &QPushButton::clicked, this, &v02d1::startClicked);
+    connect(Plusd1, &QPushButton::clicked, this, &v02d1::plusClicked);
+    connect(Modelo, &QPushButton::clicked, this, &v02d1::exampleClicked);
+    connect(Solucion, &QPushButton::clicked, this, &v02d1::solutionClicked);
+    connect(Siguiente, &QPushButton::clicked, this, &v02d1::nextClicked);
+    connect(Image1, &ClickableImage::clicked, this, &v02d1::pictureClicked);
+    connect(Text1, &QLineEdit::textChanged, Label1, &QLabel::hide);
+
+    centre();
+    toggleOnTop();
+    disableOwnButton();
+    mondlista();
+    szolista();
+    show();
+    Comenzar->setFocus();
+    setCaption(QStringLiteral(" 1."));
+}
+
+void v02d1::mondlista()
+{
+    Sentences = sentencerules::sentences();
+}
+
+void v02d1::szolista()
+{
+    NounHints = sentencerules::nounHints();
+}
+
+void v02d1::startClicked()
+{
+    Text1->show();
+    Text1->setFocus();
+    Marks.fill(Picked);
+    FirstItem(0, hi());
+    Siguiente->show();
+    setDefaultButton(Siguiente);
+    Solucion->show();
+    Label1->hide();
+    Modelo->hide();
+    Comenzar->setEnabled(false);
+    Plusd1->setEnabled(false);
+}
+
+void v02d1::plusClicked()
+{
+    PlusMode = 1;
+    Comenzar->setFocus();
+    Label5->setText(QStringLiteral("(Extended)"));
+    Label2->hide();
+    Plusd1->hide();
+}
+
+void v02d1::exampleClicked()
+{
+    Label1->setText(Sentences[0]);
+    Label1->show();
+    Image1->setPixmap(Image2[0]->pixmap());
+    Comenzar->setFocus();
+}
+
+void v02d1::solutionClicked()
+{
+    Label1->show();
+    Text1->setFocus();
+}
+
+void v02d1::pictureClicked()
+{
+    // Outside a run the picture is only an example, and has no hint.
+    if (Siguiente->isHidden())
+        return;
+    message(QMessageBox::Information, NounHints[std::size_t(ItemNo)]);
+}
+
+void v02d1::nextClicked()
+{
+    Label1->hide();
+    Squeeze();
+    Upper();
+    pontok();
+    // The run's range is taken before the draw: the end of a run sets PlusMode back to 0.
+    if (sentencerules::trimBlanks(Text1->text()) == Sentences[std::size_t(ItemNo)]) {
+        NextItem(0, hi());
+        Text1->clear();
+    } else {
+        beep();
+        message(QMessageBox::Warning, m().MsgWrong);
+    }
+    Text1->setFocus();
+}
+
+void v02d1::FirstItem(int lo, int hi)
+{
+    ItemNo = drawIndex(app().random, lo, hi);
+    showItem();
+    Marks[std::size_t(ItemNo)].clear();
+    DrawnCount = 1;
+}
+
+void v02d1::NextItem(int lo, int hi)
+{
+    const int n = hi - lo + 1;
+    if (DrawnCount < n) {
+        // While fewer than n are drawn, one of the range still has its mark, so this ends.
+        do
+            ItemNo = drawIndex(app().random, lo, hi);
+        while (Marks[std::size_t(ItemNo)].isEmpty());
+        showItem();
+        Marks[std::size_t(ItemNo)].clear();
+        ++DrawnCount;
+        return;
+    }
+    beep();
+    message(QMessageBox::Warning, m().MsgDone);
+    Comenzar->setText(QStringLiteral("&Restart"));
+    Change();
+}
+
+void v02d1::showItem()
+{
+    Image1->setPixmap(Image2[std::size_t(ItemNo)]->pixmap());
+    Label1->setText(Sentences[std::size_t(ItemNo)]);
+}
+
+void v02d1::Change()
+{
+    ItemNo = 0;
+    DrawnCount = 0;
+    PlusMode = 0;
+    Image1->clear();
+    Comenzar->setEnabled(true);
+    Comenzar->setFocus();
+    Plusd1->setEnabled(true);
+    Label5->clear();
+    Plusd1->show();
+    Modelo->show();
+    Label2->show();
+    Siguiente->hide();
+    Solucion->hide();
+}
+
+void v02d1::Squeeze()
+{
+    Text1->setText(sentencerules::squeezeBlanks(Text1->text()));
+}
+
+void v02d1::Upper()
+{
+    const sentencerules::Corrected corrected = sentencerules::capitalFirst(Text1->text());
+    Text1->setText(corrected.text);
+    if (corrected.warn) {
+        beep();
+        message(QMessageBox::Warning, m().MsgCapitals);
+    }
+}
+
+void v02d1::pontok()
+{
+    const sentencerules::Corrected corrected = sentencerules::fullStop(Text1->text());
+    Text1->setText(corrected.text);
+    if (corrected.warn)
+        message(QMessageBox::Warning, m().MsgFullStop);
+}
