@@ -51,6 +51,11 @@ sobre::sobre(App &app)
     Label5 = look::label(SSPanel1, QStringLiteral("Label5"),
                          QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
                          QRect(72, 64, 209, 41), look::font(serif, 12), Qt::AlignHCenter | Qt::AlignTop);
+    // The English line is a few pixels wider than the box in the metric-compatible serif
+    // faces; a hair less letter spacing keeps the text on the two lines it was set in.
+    QFont tight = Label5->font();
+    tight.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
+    Label5->setFont(tight);
     Label1 = look::label(SSPanel1, QStringLiteral("Label1"),
                          QStringLiteral("On the basis of the book: Zumirka  "), QRect(24, 112, 265, 17),
                          look::font(serif, 9, false, true));
@@ -145,7 +150,7 @@ QString sobre::aboutMessage(const QString &crLf)
     const QString p2 = QStringLiteral(
         "     The program is free: you may download, copy, duplicate and distribute it, provided "
         "that it is distributed unchanged and without charging for the copy. It is available on "
-        "the Internet at https://vidoma.example.org/. It is a normal desktop application for "
+        "the Internet at vidoma.example.org. It is a normal desktop application for "
         "Windows, macOS and Linux, developed with C++ and Qt.");
     const QString p3 = QStringLiteral(
         "     If you have any remark or suggestion, or you just want to let us know you are using "

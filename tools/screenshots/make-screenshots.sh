@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Renders the windows shown in the README into docs/screenshots/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${TMPDIR:-/tmp}/vidoma-screenshots-build
+cmake -S "$root" -B "$build" -G Ninja -DVIDOMA_BUILD_TOOLS=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --target vidoma_screenshots --parallel
+QT_QPA_PLATFORM=offscreen "$build/vidoma_screenshots" "$root/docs/screenshots"
