@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 
 App::App(Feedback &feedback_, RandomSource &random_)
     : feedback(feedback_)
@@ -87,8 +88,12 @@ void App::showMainMenu()
 
 void App::showBackground()
 {
-    if (!m_background)
+    if (!m_background) {
         m_background = new hatter;
+        // Where no window manager maximises it, the window still covers the screen.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            m_background->setGeometry(screen->availableGeometry());
+    }
     m_background->showMaximized();
 }
 
