@@ -153,7 +153,7 @@ Parsed parse(const QByteArray &bytes)
     const int h = in.u16();
     const int flags = in.u8();
     in.u8(); // background index
-    in.u8(); // aspect
+    in.u8(); // pixel shape
     if (w != wantWidth || h != wantHeight)
         bad("logical screen is " + std::to_string(w) + "x" + std::to_string(h));
     if (flags < 0 || !(flags & 0x80)) {

@@ -149,10 +149,14 @@ void nightstand(QPainter &p, int x, int top, int w, int floorY)
     block(p, x + w - 5, floorY - 4, 4, 4, brown);
 }
 
-void telephone(QPainter &p, int cx, int baseY)
+// An old desk telephone: the dial and the handset on its cradle say "telephone" better
+// than any modern handset at this size.
+void telephone(QPainter &p, int atX, int atY, double scale)
 {
-    // An old desk telephone: the dial and the handset on its cradle say "telephone"
-    // better than any modern handset at this size.
+    p.save();
+    p.translate(atX, atY);
+    p.scale(scale, scale);
+    const int cx = 0, baseY = 0;
     QPainterPath body;
     body.moveTo(cx - 22, baseY);
     body.lineTo(cx + 22, baseY);
@@ -180,6 +184,7 @@ void telephone(QPainter &p, int cx, int baseY)
     cord.moveTo(cx - 21, baseY - 5);
     cord.cubicTo(cx - 28, baseY - 7, cx - 30, baseY - 1, cx - 24, baseY - 1);
     path(p, cord, black, none, 1);
+    p.restore();
 }
 
 void key(QPainter &p, int cx, int ringY)
@@ -298,9 +303,6 @@ void car(QPainter &p, int x, int groundY, double scale)
 void tree(QPainter &p, int trunkX, int groundY, int trunkTop, int crownCx, int crownCy, int crownRx,
           int crownRy)
 {
-    polygon(p, {{trunkX - 11, groundY}, {trunkX - 6, groundY - 8}, {trunkX - 5, trunkTop},
-                {trunkX + 5, trunkTop}, {trunkX + 6, groundY - 8}, {trunkX + 11, groundY}},
-            brown, white);
     // A leafy outline: many small bumps around a slightly irregular oval. Few large bumps
     // would read as a cloud.
     const double perimeter = std::numbers::pi * (crownRx + crownRy);
@@ -319,12 +321,30 @@ void tree(QPainter &p, int trunkX, int groundY, int trunkTop, int crownCx, int c
     }
     crown.closeSubpath();
     path(p, crown, green, white);
-    // Branches showing through the leaves tie the crown to the trunk.
-    const int fork = std::min(trunkTop, crownCy + crownRy / 3);
-    line(p, trunkX, trunkTop + 2, trunkX, fork, brown, 4);
-    line(p, trunkX, fork + 4, trunkX - crownRx / 3, fork - crownRy / 3, brown, 3);
-    line(p, trunkX, fork + 2, trunkX + crownRx / 3, fork - crownRy / 2, brown, 3);
-    line(p, trunkX, fork, trunkX + crownRx / 8, fork - crownRy * 2 / 3, brown, 2);
+    // The trunk runs up into the leaves and splits into two boughs there.
+    const double h = std::max(5, crownRx / 10);
+    const double x = trunkX, g = groundY;
+    const double fork = std::min(trunkTop, crownCy + crownRy / 6);
+    const QPointF leftTip(x - crownRx * 0.38, fork - crownRy * 0.35);
+    const QPointF rightTip(x + crownRx * 0.36, fork - crownRy * 0.5);
+    QPainterPath trunk;
+    trunk.moveTo(x - h - 8, g);
+    trunk.quadTo(x - h, g - 2, x - h, g - 12);
+    trunk.lineTo(x - h, fork);
+    trunk.quadTo(x - h, fork - 6, leftTip.x(), leftTip.y());
+    trunk.lineTo(leftTip.x() + 3, leftTip.y() - 6);
+    trunk.quadTo(x - h + 2, fork - 14, x - 1, fork - 10);
+    trunk.quadTo(x + h - 2, fork - 16, rightTip.x() - 3, rightTip.y() - 6);
+    trunk.lineTo(rightTip.x(), rightTip.y() + 1);
+    trunk.quadTo(x + h, fork - 8, x + h, fork);
+    trunk.lineTo(x + h, g - 12);
+    trunk.quadTo(x + h, g - 2, x + h + 8, g);
+    trunk.closeSubpath();
+    path(p, trunk, brown, white);
+    line(p, static_cast<int>(x - h / 3), static_cast<int>(g - 20), static_cast<int>(x - h / 3),
+         static_cast<int>(g - 34), brown, 1);
+    line(p, static_cast<int>(x + h / 3), static_cast<int>(fork + 8), static_cast<int>(x + h / 3),
+         static_cast<int>(fork + 20), brown, 1);
     // Tufts of leaves inside the crown.
     constexpr double spots[][2] = {{-0.55, -0.35}, {0.05, -0.6}, {0.55, -0.3}, {-0.3, 0.25},
                                    {0.35, 0.3},    {-0.75, 0.2}, {0.78, 0.15}, {0.0, 0.0}};
@@ -342,7 +362,7 @@ void tree(QPainter &p, int trunkX, int groundY, int trunkTop, int crownCx, int c
 void house(QPainter &p, int x, int w, int wallTop, int groundY)
 {
     const int apexY = wallTop - w * 45 / 100;
-    rect(p, x + w * 68 / 100, apexY + 6, 12, 30, brown, white);
+    rect(p, x + w * 20 / 100, apexY + 8, 12, 30, brown, white);
     rect(p, x, wallTop, w, groundY - wallTop, brown, white);
     polygon(p, {{x - 12, wallTop + 2}, {x + w / 2, apexY}, {x + w + 12, wallTop + 2}}, brown, white);
     for (int k = 1; k <= 3; ++k) {
@@ -510,22 +530,28 @@ void church(QPainter &p, int x, int groundY)
     line(p, x + 15, g - 28, x + 15, g, brown, 1);
 }
 
-void water(QPainter &p, const QPolygon &area)
+void water(QPainter &p, const QPainterPath &area)
 {
-    style(p, none, lightGrey);
-    p.drawPolygon(area);
+    path(p, area, none, white);
     p.save();
-    p.setClipRegion(QRegion(area));
-    const QRect box = area.boundingRect();
+    p.setClipPath(area);
+    // Rows of little waves; smaller and closer together towards the far side.
+    const QRectF box = area.boundingRect();
     int row = 0;
-    for (int y = box.top() + 5; y < box.bottom(); y += 7, ++row) {
-        for (int x = box.left() - 20 + (row % 2) * 11; x < box.right(); x += 22) {
+    for (double y = box.top() + 4; y < box.bottom() + 4; ++row) {
+        const double depth = (y - box.top()) / std::max(1.0, box.height());
+        const int len = 6 + static_cast<int>(std::lround(8 * depth));
+        const int amp = 1 + static_cast<int>(std::lround(2 * depth));
+        const int step = len * 2 + 4;
+        for (int x = static_cast<int>(box.left()) - step + (row % 2) * step / 2; x < box.right(); x += step) {
             QPainterPath wave;
-            wave.moveTo(x, y);
-            wave.quadTo(x + 3, y - 3, x + 6, y);
-            wave.quadTo(x + 9, y + 3, x + 12, y);
-            path(p, wave, grey, none, 1);
+            const int yy = static_cast<int>(std::lround(y));
+            wave.moveTo(x, yy);
+            wave.quadTo(x + len / 4.0, yy - amp * 2, x + len / 2.0, yy);
+            wave.quadTo(x + len * 3 / 4.0, yy + amp * 2, x + len, yy);
+            path(p, wave, grey, none, depth > 0.4 ? 2 : 1);
         }
+        y += 5 + 6 * depth;
     }
     p.restore();
 }

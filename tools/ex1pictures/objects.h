@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 
 // The things the pictures are made of. Positions are in picture pixels; where an object
@@ -17,7 +18,7 @@ void table(QPainter &p, int x, int top, int w, int floorY);
 void wardrobe(QPainter &p, int x, int top, int w, int floorY);
 void bed(QPainter &p, int x, int w, int floorY);
 void nightstand(QPainter &p, int x, int top, int w, int floorY);
-void telephone(QPainter &p, int cx, int baseY);
+void telephone(QPainter &p, int cx, int baseY, double scale = 1.0);
 void key(QPainter &p, int cx, int ringY);
 void lamp(QPainter &p, int cx, int ceilingY, int shadeY, int lightToY, int lightHalfWidth);
 void bag(QPainter &p, int cx, int floorY);
@@ -37,7 +38,7 @@ void postOffice(QPainter &p, int x, int top, int w, int groundY);
 void station(QPainter &p, int groundY);
 void church(QPainter &p, int x, int groundY);
 void bridge(QPainter &p, int deckY, int waterY);
-void water(QPainter &p, const QPolygon &area);
+void water(QPainter &p, const QPainterPath &area);
 void lift(QPainter &p, int x, int top, int w, int floorY);
 void stairs(QPainter &p, int x, int floorY, int steps, int rise, int run);
 

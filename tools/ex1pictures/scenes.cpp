@@ -16,26 +16,26 @@ void tableBesideDoor(QPainter &p)
 {
     obj::floor(p, 150);
     obj::door(p, 34, 44, 52, 150);
-    obj::shadow(p, 122, 212, 150);
-    obj::table(p, 124, 106, 86, 150);
+    obj::shadow(p, 108, 198, 150);
+    obj::table(p, 110, 106, 86, 150);
 }
 
 // 1: a wide crown with the taxi parked in its shade.
 void taxiUnderTree(QPainter &p)
 {
-    obj::ground(p, 158);
-    ellipse(p, 126, 158, 100, 4, none, grey);
-    obj::tree(p, 70, 158, 80, 126, 44, 100, 36);
-    obj::taxi(p, 110, 158);
+    obj::ground(p, 162);
+    ellipse(p, 124, 162, 96, 4, none, grey);
+    obj::tree(p, 78, 162, 84, 124, 48, 90, 38);
+    obj::taxi(p, 120, 162);
 }
 
 // 2: bed on the left, wardrobe on the right, the telephone on a small stand between them.
 void telephoneBetweenBedAndWardrobe(QPainter &p)
 {
     obj::floor(p, 150);
-    obj::bed(p, 4, 100, 150);
-    obj::nightstand(p, 110, 118, 44, 150);
-    obj::telephone(p, 132, 118);
+    obj::bed(p, 4, 104, 150);
+    obj::nightstand(p, 116, 114, 38, 150);
+    obj::telephone(p, 135, 114, 0.8);
     obj::wardrobe(p, 164, 38, 64, 150);
 }
 
@@ -54,8 +54,10 @@ void keyAboveTelephone(QPainter &p)
 {
     obj::floor(p, 150);
     rect(p, 92, 18, 56, 10, brown, brown);
-    block(p, 119, 28, 3, 8, black);
+    for (int hx : {102, 119, 136})
+        block(p, hx, 28, 3, hx == 119 ? 8 : 5, black);
     obj::key(p, 120, 40);
+    obj::shadow(p, 74, 166, 150);
     obj::table(p, 76, 124, 88, 150);
     obj::telephone(p, 120, 116);
 }
@@ -64,7 +66,7 @@ void keyAboveTelephone(QPainter &p)
 void treeBehindHouse(QPainter &p)
 {
     obj::ground(p, 152);
-    obj::tree(p, 140, 150, 80, 160, 48, 44, 38);
+    obj::tree(p, 152, 150, 80, 164, 50, 48, 40);
     obj::house(p, 54, 112, 92, 152);
 }
 
@@ -94,7 +96,7 @@ void taxiInFrontOfHotel(QPainter &p)
     line(p, 0, 132, 240, 132, brown);
     line(p, 0, 162, 240, 162, brown);
     line(p, 0, 166, 240, 166, lightGrey, 1);
-    obj::taxi(p, 66, 162);
+    obj::taxi(p, 108, 162);
 }
 
 // 9: the car park lies behind the hotel: its cars and sign show on either side and above.
@@ -151,10 +153,12 @@ void wardrobeBetweenWindowAndDoor(QPainter &p)
 // 14: the church hides the middle of the bridge that crosses the river behind it.
 void bridgeBehindChurch(QPainter &p)
 {
-    obj::water(p, QPolygon({QPoint(0, 112), QPoint(240, 112), QPoint(240, 128), QPoint(0, 128)}));
-    line(p, 0, 112, 240, 112, green, 1);
-    line(p, 0, 128, 240, 128, green);
-    obj::bridge(p, 70, 114);
+    QPainterPath river;
+    river.addRect(0, 106, 240, 28);
+    obj::water(p, river);
+    line(p, 0, 106, 240, 106, green, 1);
+    line(p, 0, 134, 240, 134, green);
+    obj::bridge(p, 62, 122);
     obj::ground(p, 160);
     obj::church(p, 62, 160);
 }
@@ -162,19 +166,29 @@ void bridgeBehindChurch(QPainter &p)
 // 15: the church on the bank, the river flowing past it towards the viewer.
 void churchBesideRiver(QPainter &p)
 {
-    const QPolygon river({QPoint(150, 58), QPoint(170, 58), QPoint(240, 118), QPoint(240, 170),
-                          QPoint(178, 170)});
+    // A winding river, narrow at the horizon and wide in front: its bends tell it from a road.
+    QPainterPath left;
+    left.moveTo(162, 58);
+    left.cubicTo(140, 86, 196, 112, 146, 170);
+    QPainterPath right;
+    right.moveTo(174, 58);
+    right.cubicTo(160, 84, 236, 100, 232, 170);
+    QPainterPath river = left;
+    river.lineTo(232, 170);
+    river.cubicTo(236, 100, 160, 84, 174, 58);
+    river.closeSubpath();
     obj::water(p, river);
-    line(p, 0, 58, 150, 58, green, 1);
-    line(p, 170, 58, 240, 58, green, 1);
-    line(p, 150, 58, 178, 170, green);
-    line(p, 170, 58, 240, 118, green);
-    for (int y : {90, 120, 150}) {
-        const int bx = 150 + (y - 58) * 28 / 112;
-        line(p, bx - 3, y, bx - 6, y - 8, green, 1);
-        line(p, bx - 2, y, bx - 1, y - 9, green, 1);
+    line(p, 0, 58, 162, 58, green, 1);
+    line(p, 174, 58, 240, 58, green, 1);
+    path(p, left, green, none);
+    path(p, right, green, none);
+    // Reeds along the near bank.
+    for (const QPoint &r : {QPoint(157, 90), QPoint(164, 112), QPoint(162, 146), QPoint(216, 120)}) {
+        line(p, r.x(), r.y(), r.x() - 3, r.y() - 9, green, 1);
+        line(p, r.x() + 1, r.y(), r.x() + 1, r.y() - 11, green, 1);
+        line(p, r.x() + 2, r.y(), r.x() + 5, r.y() - 8, green, 1);
     }
-    line(p, 0, 160, 150, 160, green);
+    obj::ground(p, 160, 0, 150);
     obj::church(p, 18, 160);
 }
 
