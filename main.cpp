@@ -5,7 +5,6 @@
 #include "shell/randomsource.h"
 
 #include <QApplication>
-#include <QPointer>
 
 int main(int argc, char *argv[])
 {
@@ -18,13 +17,7 @@ int main(int argc, char *argv[])
     registerExerciseWindows(app);
     app.start();
     const int status = QApplication::exec();
-    // Menus are top-level widgets owned by their windows: delete only the windows.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (!w->parentWidget())
-            windows << w;
-    }
-    for (const QPointer<QWidget> &w : windows)
+    for (const QPointer<QWidget> &w : App::windows())
         delete w.data();
     return status;
 }

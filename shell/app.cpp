@@ -97,18 +97,25 @@ void App::showBackground()
     m_background->showMaximized();
 }
 
+QList<QPointer<QWidget>> App::windows()
+{
+    QList<QPointer<QWidget>> open;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->parentWidget())
+            open << w;
+    }
+    return open;
+}
+
 void App::endProgram()
 {
     m_ending = true;
     // Hidden at once and deleted, never closed: no close handling runs, so AboutSeen stays
     // as it is. The deletion waits for the event loop because the End button's own window
     // is among them.
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (w->isWindow() && !w->parentWidget()) {
-            w->hide();
-            w->deleteLater();
-        }
+    for (const QPointer<QWidget> &w : windows()) {
+        w->hide();
+        w->deleteLater();
     }
     quit();
 }

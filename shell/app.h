@@ -41,6 +41,9 @@ public:
     void showMainMenu();
     void showBackground();
 
+    // The program's open windows; menus and other popups belong to them and are left out.
+    static QList<QPointer<QWidget>> windows();
+
     // The End button: every window goes at once, with no close handling.
     void endProgram();
     bool ending() const { return m_ending; }

@@ -46,12 +46,7 @@ QStringList openWindowNames()
 
 void deleteAllWindows()
 {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (!w->parentWidget())
-            windows << w;
-    }
-    for (const QPointer<QWidget> &w : windows)
+    for (const QPointer<QWidget> &w : App::windows())
         delete w.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
