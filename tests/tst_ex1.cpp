@@ -1,0 +1,983 @@
+// Exercise 1 in its window: layout, the run with its corrections and messages, Example,
+// Solution, Plus, the noun hint, the frame's controls, and the 17 pictures.
+#include "ex1/v02d1.h"
+#include "res/pictures.h"
+#include "shell/alap.h"
+#include "shell/look.h"
+#include "shell/setwindowpos.h"
+#include "shell/sobre.h"
+#include "testapp.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString title = QStringLiteral("  Vidoma!  ---  2. lecke: 1.");
+const QString baseTitle = QStringLiteral("  Vidoma!  ---  2. lecke:");
+
+// The model sentences as a learner types them with the accent keys of an English keyboard.
+const QStringList typedSentences{
+    QStringLiteral("Az asztal az ajt= mellett van."),
+    QStringLiteral("A taxi a fa alatt van."),
+    QStringLiteral("A telefon az 'gy ;s a szekr;ny k0z0tt van."),
+    QStringLiteral("A taxi'llom's a p'lyaudvar el[tt van."),
+    QStringLiteral("A kulcs a telefon f0l0tt van."),
+    QStringLiteral("A fa a h'z m0g0tt van."),
+    QStringLiteral("A l'mpa az asztal f0l0tt van."),
+    QStringLiteral("A t'ska az asztal alatt van."),
+    QStringLiteral("A taxi a sz'lloda el[tt van."),
+    QStringLiteral("A parkol= a sz'lloda m0g0tt van."),
+    QStringLiteral("A posta a sz'lloda mellett van."),
+    QStringLiteral("Az asztal az ablak el[tt van."),
+    QStringLiteral("A k;p az ablak mellett van."),
+    QStringLiteral("A szekr;ny az ablak ;s az ajt= k0z0tt van."),
+    QStringLiteral("A h`d a templom m0g0tt van."),
+    QStringLiteral("A templom a foly= mellett van."),
+    QStringLiteral("A l;pcs[ a lift mellett van."),
+};
+
+const QStringList hints{
+    QStringLiteral("asztal, ajt\u00F3"),
+    QStringLiteral("taxi, fa"),
+    QStringLiteral("telefon, \u00E1gy, szekr\u00E9ny"),
+    QStringLiteral("taxi\u00E1llom\u00E1s, p\u00E1lyaudvar"),
+    QStringLiteral("kulcs, telefon"),
+    QStringLiteral("fa, h\u00E1z"),
+    QStringLiteral("l\u00E1mpa, asztal"),
+    QStringLiteral("t\u00E1ska, asztal"),
+    QStringLiteral("taxi, sz\u00E1lloda"),
+    QStringLiteral("parkol\u00F3, sz\u00E1lloda"),
+    QStringLiteral("posta, sz\u00E1lloda"),
+    QStringLiteral("asztal, ablak"),
+    QStringLiteral("k\u00E9p, ablak"),
+    QStringLiteral("szekr\u00E9ny, ablak, ajt\u00F3"),
+    QStringLiteral("h\u00EDd, templom"),
+    QStringLiteral("templom, foly\u00F3"),
+    QStringLiteral("l\u00E9pcs\u0151, lift"),
+};
+
+const QString wrongText = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+const QString capitalsText = QStringLiteral("Attention to capital letters!");
+const QString fullStopText = QStringLiteral("Do not forget to use a full stop at the end of the sentence.");
+const QString doneText = QStringLiteral(
+    "This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button.");
+
+FeedbackCall warning(const QString &text)
+{
+    return FeedbackCall::message(QMessageBox::Warning, title, text);
+}
+
+// Short names for the expected beeps and boxes: beep, capitals, fullstop, wrong, done.
+QList<FeedbackCall> expected(const QStringList &codes)
+{
+    QList<FeedbackCall> calls;
+    for (const QString &code : codes) {
+        if (code == QLatin1String("beep"))
+            calls << FeedbackCall::beep();
+        else if (code == QLatin1String("capitals"))
+            calls << warning(capitalsText);
+        else if (code == QLatin1String("fullstop"))
+            calls << warning(fullStopText);
+        else if (code == QLatin1String("wrong"))
+            calls << warning(wrongText);
+        else if (code == QLatin1String("done"))
+            calls << warning(doneText);
+        else
+            qFatal("unknown feedback code");
+    }
+    return calls;
+}
+
+QList<int> range(int lo, int hi)
+{
+    QList<int> list;
+    for (int i = lo; i <= hi; ++i)
+        list << i;
+    return list;
+}
+
+void expectCentred(const QWidget *window)
+{
+    const QRect screen = window->screen()->geometry();
+    const QRect outer = window->frameGeometry();
+    QVERIFY(qAbs(outer.left() - screen.left() - (screen.width() - outer.width()) / 2) <= 1);
+    QVERIFY(qAbs(outer.top() - screen.top() - (screen.height() - outer.height()) / 2) <= 1);
+}
+
+// The bytes of a GIF file up to its first image that the checks below need.
+struct GifHeader {
+    QByteArray signature;
+    int width = 0;
+    int height = 0;
+    QList<QRgb> globalPalette;
+    bool interlaced = false;
+    bool transparent = false;
+    bool foundImage = false;
+};
+
+GifHeader readGifHeader(const QByteArray &data)
+{
+    GifHeader h;
+    const auto byte = [&](qsizetype i) { return i < data.size() ? int(quint8(data.at(i))) : -1; };
+    if (data.size() < 13)
+        return h;
+    h.signature = data.left(6);
+    h.width = byte(6) | byte(7) << 8;
+    h.height = byte(8) | byte(9) << 8;
+    const int packed = byte(10);
+    qsizetype at = 13;
+    if (packed & 0x80) {
+        const int entries = 2 << (packed & 0x07);
+        for (int e = 0; e < entries; ++e, at += 3)
+            h.globalPalette << qRgb(byte(at), byte(at + 1), byte(at + 2));
+    }
+    while (at < data.size()) {
+        const int introducer = byte(at);
+        if (introducer == 0x2C) {
+            h.interlaced = (byte(at + 9) & 0x40) != 0;
+            h.foundImage = true;
+            break;
+        }
+        if (introducer != 0x21)
+            break;
+        const int label = byte(at + 1);
+        if (label == 0xF9 && (byte(at + 3) & 0x01))
+            h.transparent = true;
+        at += 2;
+        while (byte(at) > 0)
+            at += byte(at) + 1;
+        ++at;
+    }
+    return h;
+}
+
+const QList<QRgb> designPalette{qRgb(0xC0, 0xC0, 0xC0), qRgb(0x72, 0xDF, 0x85), qRgb(0xF0, 0xF0, 0x96),
+                                qRgb(0xB8, 0x88, 0x63), qRgb(0xFF, 0x00, 0x00), qRgb(0xFF, 0xFF, 0xFF),
+                                qRgb(0xCC, 0xCC, 0xCC), qRgb(0x00, 0x00, 0x00)};
+
+QString gifPath(int item)
+{
+    return QStringLiteral(":/ex1/picture%1.gif").arg(item, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+class tst_ex1 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpTestApplication(); }
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void readyState();
+
+    void run_data();
+    void run();
+    void corrections_data();
+    void corrections();
+    void longPastedBlankRun();
+    void example();
+    void solutionThenTyping();
+    void pictureClick_data();
+    void pictureClick();
+    void plusOnlyOutsideRun();
+    void afterFinishedRun();
+    void reopenStartsWithNormalVariant_data();
+    void reopenStartsWithNormalVariant();
+
+    void frameLoad();
+    void frameOnTopTwice();
+    void frameChar();
+    void frameHowTo();
+    void frameAbout();
+    void frameClose();
+    void frameGoTo_data();
+    void frameGoTo();
+
+    void pictures_data();
+    void pictures();
+    void picturesDiffer();
+
+private:
+    bool openWindow();
+    QPushButton *button(const char *name) const { return w->findChild<QPushButton *>(QLatin1String(name)); }
+    QPushButton *start() const { return w->Comenzar; }
+    int pictureOnShow() const;
+    void startRun(const QList<int> &draws, int hi);
+    void answer(const QString &keys);
+    void finishNormalRun(const QList<int> &order);
+    QWidget *focused() const { return QApplication::focusWidget(); }
+
+    std::unique_ptr<TestApp> t;
+    v02d1 *w = nullptr;
+};
+
+void tst_ex1::init()
+{
+    t = std::make_unique<TestApp>();
+    QVERIFY(openWindow());
+}
+
+void tst_ex1::cleanup()
+{
+    if (t) {
+        const QList<FeedbackCall> left = t->feedback.take();
+        QVERIFY2(left.isEmpty(), "a beep or box that the test did not expect");
+    }
+    t.reset();
+    w = nullptr;
+    deleteAllWindows();
+}
+
+bool tst_ex1::openWindow()
+{
+    t->app.OpenExercise(Exercise::Ex1, nullptr);
+    w = findWindow<v02d1>(QStringLiteral("v02d1"));
+    return w && QTest::qWaitForWindowActive(w);
+}
+
+// The index of the picture that Image1 shows, -1 for none.
+int tst_ex1::pictureOnShow() const
+{
+    const QPixmap shown = w->Image1->pixmap();
+    if (shown.isNull())
+        return -1;
+    for (int i = 0; i < sentencerules::ItemCount; ++i) {
+        if (shown.cacheKey() == w->Image2[std::size_t(i)]->pixmap().cacheKey())
+            return i;
+    }
+    return -2;
+}
+
+void tst_ex1::startRun(const QList<int> &draws, int hi)
+{
+    t->random.pushIndices(draws, 0, hi);
+    QTest::mouseClick(start(), Qt::LeftButton);
+}
+
+void tst_ex1::answer(const QString &keys)
+{
+    typeText(w->Text1, keys);
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+}
+
+void tst_ex1::finishNormalRun(const QList<int> &order)
+{
+    startRun(order, 5);
+    for (int item : order)
+        answer(typedSentences[item]);
+    QCOMPARE(t->feedback.take(), expected({"beep", "done"}));
+}
+
+void tst_ex1::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+
+    const QString sans = QStringLiteral("MS Sans Serif");
+    const QString serif = QStringLiteral("MS Serif");
+    const QString arial = QStringLiteral("Arial");
+    QTest::newRow("Comenzar") << "Comenzar" << QRect(0, 0, 73, 33) << "&Start" << true << sans << 9.75;
+    QTest::newRow("Solucion") << QStringLiteral("Soluci\u00F3n") << QRect(144, 0, 73, 33) << "So&lution" << false
+                              << sans << 9.75;
+    QTest::newRow("Modelo") << "Modelo" << QRect(488, 120, 89, 33) << "&Example" << true << sans << 9.75;
+    QTest::newRow("Siguiente") << "Siguiente" << QRect(488, 160, 89, 33) << "&Next" << false << sans << 9.75;
+    QTest::newRow("Plusd1") << "Plusd1" << QRect(520, 312, 57, 41) << "&Plus" << true << sans << 9.75;
+    QTest::newRow("Label4") << "Label4" << QRect(8, 48, 169, 25) << "1. Make sentences:" << true
+                            << "Times New Roman" << 14.25;
+    QTest::newRow("Label5") << "Label5" << QRect(32, 72, 129, 25) << "" << true << arial << 9.75;
+    QTest::newRow("Picture1") << "Picture1" << QRect(184, 40, 273, 193) << "" << true << "" << 0.0;
+    QTest::newRow("Text1") << "Text1" << QRect(40, 240, 537, 33) << "" << false << serif << 12.0;
+    QTest::newRow("Label1") << "Label1" << QRect(40, 280, 537, 25) << "" << false << sans << 12.0;
+    QTest::newRow("Label2") << "Label2" << QRect(184, 312, 329, 41)
+                            << " If you want to practise with an extended variant  of this exercise, click the "
+                               "\"Plus\" button:"
+                            << true << sans << 9.75;
+    QTest::newRow("Cerrar") << "Cerrar" << QRect(72, 0, 73, 33) << "&Close" << true << sans << 9.75;
+    QTest::newRow("Label3") << "Label3" << QRect(256, 8, 121, 25) << "Go to exercise:" << true << arial << 12.0;
+    QTest::newRow("Command6") << "Command6" << QRect(376, 0, 49, 33) << "&1" << true << sans << 13.5;
+    QTest::newRow("Command1") << "Command1" << QRect(424, 0, 49, 33) << "2&a" << true << sans << 13.5;
+    QTest::newRow("Command2") << "Command2" << QRect(472, 0, 49, 33) << "2&b" << true << sans << 13.5;
+    QTest::newRow("Command3") << "Command3" << QRect(520, 0, 49, 33) << "&3" << true << sans << 13.5;
+    QTest::newRow("Command4") << "Command4" << QRect(568, 0, 49, 33) << "&4" << true << sans << 13.5;
+    QTest::newRow("Command5") << "Command5" << QRect(16, 328, 49, 33) << "Cha&r" << true << sans << 9.75;
+    QTest::newRow("Label6") << "Label6" << QRect(16, 360, 593, 25)
+                            << QStringLiteral("\u00E1  ( ' );  \u00E9 ( ; );  \u00ED ( ` );  \u00F3 ( = );  "
+                                              "\u00F6 ( 0 );  \u0151 ( [ );  \u00FA ( ] );  \u00FC ( - );  "
+                                              "\u0171 ( \\ )")
+                            << false << serif << 12.0;
+}
+
+void tst_ex1::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    QFETCH(bool, shown);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+
+    QWidget *control = w->client()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+    QCOMPARE(!control->isHidden(), shown);
+    if (auto *b = qobject_cast<QPushButton *>(control))
+        QCOMPARE(b->text(), text);
+    else if (auto *l = qobject_cast<QLabel *>(control))
+        QCOMPARE(l->text(), text);
+    else if (auto *e = qobject_cast<QLineEdit *>(control))
+        QCOMPARE(e->text(), text);
+    if (!family.isEmpty()) {
+        QCOMPARE(control->font().family(), family);
+        QCOMPARE(control->font().pixelSize(), int(std::lround(points * 96.0 / 72.0)));
+        QVERIFY(control->font().bold());
+    }
+}
+
+void tst_ex1::readyState()
+{
+    QCOMPARE(w->windowTitle(), title);
+    QCOMPARE(w->client()->size(), QSize(614, 392));
+    QCOMPARE(focused(), start());
+    QCOMPARE(pictureOnShow(), -1);
+    QVERIFY(w->Label5->text().isEmpty());
+    QVERIFY(!button("Command6")->isEnabled());
+
+    // The picture fills its place inside the light cyan box, stretched.
+    QCOMPARE(w->Image1->parentWidget(), w->Picture1);
+    QCOMPARE(w->Image1->size(), QSize(262, 183));
+    QVERIFY(w->Picture1->contentsRect().contains(w->Image1->geometry()));
+    QVERIFY(w->Image1->hasScaledContents());
+    QCOMPARE(w->Picture1->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
+    QCOMPARE(w->Label1->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFF));
+    QCOMPARE(w->Label2->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
+
+    // The store holds picture i at index i, out of sight below the client area.
+    for (int i = 0; i < sentencerules::ItemCount; ++i) {
+        QLabel *store = w->client()->findChild<QLabel *>(QStringLiteral("Image2(%1)").arg(i));
+        QCOMPARE(store, w->Image2[std::size_t(i)]);
+        QCOMPARE(store->geometry(), QRect(8 + 16 * i, 392, 225, 137));
+        QVERIFY(!w->client()->rect().intersects(store->geometry()));
+        QCOMPARE(store->pixmap().toImage(), pictures::exercise1(i).toImage());
+    }
+    QVERIFY(!w->client()->findChild<QLabel *>(QStringLiteral("Image2(17)")));
+
+    // No button is the default one yet: Enter on the focused Start clicks Start itself.
+    QVERIFY(!w->Siguiente->isDefault());
+}
+
+void tst_ex1::run_data()
+{
+    QTest::addColumn<bool>("plus");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QList<int>>("shown");
+
+    // Draws of items already shown are drawn again, as many times as they come.
+    QTest::newRow("normal") << false << QList<int>{3, 0, 3, 5, 0, 1, 4, 4, 4, 2} << QList<int>{3, 0, 5, 1, 4, 2};
+    QTest::newRow("extended") << true
+                              << QList<int>{16, 0, 16, 8, 13, 2, 2, 5, 11, 7, 1, 16, 9, 15, 3, 12, 6, 14, 0, 4, 10}
+                              << QList<int>{16, 0, 8, 13, 2, 5, 11, 7, 1, 9, 15, 3, 12, 6, 14, 4, 10};
+}
+
+void tst_ex1::run()
+{
+    QFETCH(bool, plus);
+    QFETCH(QList<int>, draws);
+    QFETCH(QList<int>, shown);
+    const int hi = plus ? 16 : 5;
+    {
+        QList<int> sorted = shown;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted, range(0, hi)); // every picture of the variant once
+    }
+
+    if (plus)
+        QTest::mouseClick(w->Plusd1, Qt::LeftButton);
+    startRun(draws, hi);
+    QCOMPARE(focused(), w->Text1);
+    QVERIFY(!w->Siguiente->isHidden());
+    QVERIFY(!w->Solucion->isHidden());
+    QVERIFY(w->Modelo->isHidden());
+    QVERIFY(!start()->isEnabled());
+    QVERIFY(!w->Plusd1->isEnabled());
+    QCOMPARE(w->Plusd1->isHidden(), plus);
+    QCOMPARE(w->Label2->isHidden(), plus);
+    QCOMPARE(w->Label5->text(), plus ? QStringLiteral("(Extended)") : QString());
+
+    for (qsizetype k = 0; k < shown.size(); ++k) {
+        const int item = shown[k];
+        // Picture, hint and accepted sentence belong to one item.
+        QCOMPARE(pictureOnShow(), item);
+        QTest::mouseClick(w->Image1, Qt::LeftButton);
+        QCOMPARE(t->feedback.take(),
+                 QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Information, title, hints[item])});
+        QVERIFY(start()->text() == QLatin1String("&Start"));
+        answer(typedSentences[item]);
+        if (k + 1 < shown.size()) {
+            QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+            QVERIFY(w->Text1->text().isEmpty());
+            QCOMPARE(focused(), w->Text1);
+        }
+    }
+    QCOMPARE(t->feedback.take(), expected({"beep", "done"}));
+    QCOMPARE(t->random.remaining(), qsizetype(0));
+    QVERIFY(!t->random.overrun());
+
+    // Finished: the normal variant is back, Enter does nothing.
+    QCOMPARE(start()->text(), QStringLiteral("&Restart"));
+    QVERIFY(start()->isEnabled());
+    QVERIFY(!w->Plusd1->isHidden() && w->Plusd1->isEnabled());
+    QVERIFY(!w->Label2->isHidden());
+    QVERIFY(w->Label5->text().isEmpty());
+    QVERIFY(!w->Modelo->isHidden());
+    QVERIFY(w->Siguiente->isHidden());
+    QVERIFY(w->Solucion->isHidden());
+    QVERIFY(!w->Text1->isHidden());
+    QVERIFY(w->Text1->text().isEmpty());
+    QVERIFY(w->Label1->isHidden());
+    QCOMPARE(focused(), w->Text1);
+    QCOMPARE(pictureOnShow(), -1);
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+
+    // Restart draws from items 0..5; in 0..16 the same number would give item 15.
+    startRun({5}, 5);
+    QCOMPARE(pictureOnShow(), 5);
+    QCOMPARE(start()->text(), QStringLiteral("&Restart"));
+    QVERIFY(!start()->isEnabled());
+    QTest::mouseClick(w->Solucion, Qt::LeftButton);
+    QCOMPARE(w->Label1->text(), QStringLiteral("A fa a h\u00E1z m\u00F6g\u00F6tt van."));
+}
+
+void tst_ex1::corrections_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("feedback");
+    QTest::addColumn<QStringList>("boxWhileOpen"); // the answer box while each box is open
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("boxAfter");
+
+    const QString taxi = QStringLiteral("A taxi a fa alatt van");
+    QTest::newRow("model_sentence") << 3 << typedSentences[3] << QStringList{} << QStringList{} << true << "";
+    QTest::newRow("small_letter_and_no_full_stop")
+        << 1 << "a taxi a fa alatt van" << QStringList{"beep", "capitals", "fullstop"}
+        << QStringList{taxi, taxi + "."} << true << "";
+    QTest::newRow("full_stop_only") << 1 << "A taxi a fa alatt van" << QStringList{"fullstop"}
+                                    << QStringList{taxi + "."} << true << "";
+    QTest::newRow("blanks_around_and_doubled")
+        << 1 << "   A  taxi a    fa alatt   van.   " << QStringList{} << QStringList{} << true << "";
+    QTest::newRow("blanks_before_small_letter")
+        << 1 << "   a taxi a fa  alatt van.  " << QStringList{"beep", "capitals"} << QStringList{taxi + "."}
+        << true << "";
+    QTest::newRow("small_accented_letter")
+        << 1 << "'gy" << QStringList{"beep", "capitals", "fullstop", "beep", "wrong"}
+        << QStringList{QStringLiteral("\u00C1gy"), QStringLiteral("\u00C1gy."), QStringLiteral("\u00C1gy.")} << false
+        << QStringLiteral("\u00C1gy.");
+    QTest::newRow("all_three_messages")
+        << 1 << "a taxi a fa alat van" << QStringList{"beep", "capitals", "fullstop", "beep", "wrong"}
+        << QStringList{"A taxi a fa alat van", "A taxi a fa alat van.", "A taxi a fa alat van."} << false
+        << "A taxi a fa alat van.";
+    QTest::newRow("empty") << 1 << "" << QStringList{"fullstop", "beep", "wrong"} << QStringList{".", "."} << false
+                           << ".";
+    QTest::newRow("blanks_only") << 1 << "     " << QStringList{"fullstop", "beep", "wrong"}
+                                 << QStringList{".", "."} << false << ".";
+    QTest::newRow("exclamation_mark") << 1 << "A taxi a fa alatt van!" << QStringList{"fullstop", "beep", "wrong"}
+                                      << QStringList{taxi + "!.", taxi + "!."} << false << taxi + "!.";
+    QTest::newRow("question_mark") << 1 << "A taxi a fa alatt van?" << QStringList{"fullstop", "beep", "wrong"}
+                                   << QStringList{taxi + "?.", taxi + "?."} << false << taxi + "?.";
+    QTest::newRow("blank_before_full_stop") << 1 << "A taxi a fa alatt van ." << QStringList{"beep", "wrong"}
+                                            << QStringList{taxi + " ."} << false << taxi + " .";
+    QTest::newRow("capital_inside") << 1 << "A Taxi a fa alatt van." << QStringList{"beep", "wrong"}
+                                    << QStringList{"A Taxi a fa alatt van."} << false << "A Taxi a fa alatt van.";
+    QTest::newRow("missing_word") << 1 << "A taxi a fa van." << QStringList{"beep", "wrong"}
+                                  << QStringList{"A taxi a fa van."} << false << "A taxi a fa van.";
+    const QString station = QStringLiteral("A taxi\u00E1llom\u00E1s a p\u00E1lyaudvar el%1tt van.");
+    QTest::newRow("o_umlaut_for_double_acute")
+        << 3 << "A taxi'llom's a p'lyaudvar el0tt van." << QStringList{"beep", "wrong"}
+        << QStringList{station.arg(QStringLiteral("\u00F6"))} << false << station.arg(QStringLiteral("\u00F6"));
+    QTest::newRow("o_tilde_for_double_acute")
+        << 3 << QStringLiteral("A taxi'llom's a p'lyaudvar el\u00F5tt van.") << QStringList{"beep", "wrong"}
+        << QStringList{station.arg(QStringLiteral("\u00F5"))} << false << station.arg(QStringLiteral("\u00F5"));
+    QTest::newRow("a_for_a_acute") << 3 << "A taxiallom's a p'lyaudvar el[tt van." << QStringList{"beep", "wrong"}
+                                   << QStringList{QStringLiteral("A taxiallom\u00E1s a p\u00E1lyaudvar el\u0151tt van.")}
+                                   << false << QStringLiteral("A taxiallom\u00E1s a p\u00E1lyaudvar el\u0151tt van.");
+    QTest::newRow("another_pictures_sentence") << 1 << typedSentences[0] << QStringList{"beep", "wrong"}
+                                               << QStringList{QStringLiteral("Az asztal az ajt\u00F3 mellett van.")}
+                                               << false << QStringLiteral("Az asztal az ajt\u00F3 mellett van.");
+}
+
+void tst_ex1::corrections()
+{
+    QFETCH(int, item);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, feedback);
+    QFETCH(QStringList, boxWhileOpen);
+    QFETCH(bool, accepted);
+    QFETCH(QString, boxAfter);
+
+    const int next = item == 0 ? 1 : 0;
+    startRun({item, next}, 5);
+    QCOMPARE(pictureOnShow(), item);
+    QStringList seen;
+    t->feedback.whileOpen = [&](const FeedbackCall &) {
+        seen << w->Text1->text();
+        // The solution line never stays up once Next has begun.
+        QVERIFY(w->Label1->isHidden());
+    };
+    QTest::mouseClick(w->Solucion, Qt::LeftButton);
+    QVERIFY(!w->Label1->isHidden());
+    typeText(w->Text1, keys);
+    if (keys.isEmpty())
+        QVERIFY(!w->Label1->isHidden()); // no change of the answer yet
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    t->feedback.whileOpen = nullptr;
+
+    QCOMPARE(t->feedback.take(), expected(feedback));
+    QCOMPARE(seen, boxWhileOpen);
+    QCOMPARE(pictureOnShow(), accepted ? next : item);
+    QCOMPARE(w->Text1->text(), boxAfter);
+    QCOMPARE(t->random.remaining(), qsizetype(accepted ? 0 : 1));
+    QVERIFY(w->Label1->isHidden());
+    QCOMPARE(focused(), w->Text1);
+    QVERIFY(!w->Siguiente->isHidden());
+}
+
+void tst_ex1::longPastedBlankRun()
+{
+    startRun({1, 0}, 5);
+    const QString blanks(15000, u' ');
+    QGuiApplication::clipboard()->setText(QStringLiteral("A") + blanks + QStringLiteral("taxi a fa") + blanks
+                                          + QStringLiteral("alatt van."));
+    QTest::keyClick(w->Text1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->Text1->text().size(), 30020);
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    QCOMPARE(pictureOnShow(), 0);
+}
+
+void tst_ex1::example()
+{
+    QTest::mouseClick(w->Modelo, Qt::LeftButton);
+    QVERIFY(!w->Label1->isHidden());
+    QCOMPARE(w->Label1->text(), QStringLiteral("Az asztal az ajt\u00F3 mellett van."));
+    QCOMPARE(pictureOnShow(), 0);
+    QVERIFY(w->Siguiente->isHidden());
+    QVERIFY(w->Solucion->isHidden());
+    QVERIFY(w->Text1->isHidden());
+    QCOMPARE(focused(), start());
+
+    // Start replaces the example; item 0 is drawn like any other.
+    startRun({4, 0}, 5);
+    QVERIFY(w->Label1->isHidden());
+    QCOMPARE(pictureOnShow(), 4);
+    QTest::mouseClick(w->Solucion, Qt::LeftButton);
+    QCOMPARE(w->Label1->text(), QStringLiteral("A kulcs a telefon f\u00F6l\u00F6tt van."));
+    answer(typedSentences[4]);
+    QCOMPARE(pictureOnShow(), 0);
+
+    // In the extended variant too, the example is item 0.
+    deleteAllWindows();
+    t = std::make_unique<TestApp>();
+    QVERIFY(openWindow());
+    QTest::mouseClick(w->Plusd1, Qt::LeftButton);
+    QTest::mouseClick(w->Modelo, Qt::LeftButton);
+    QCOMPARE(pictureOnShow(), 0);
+    QCOMPARE(w->Label1->text(), QStringLiteral("Az asztal az ajt\u00F3 mellett van."));
+    QCOMPARE(w->Label5->text(), QStringLiteral("(Extended)"));
+}
+
+void tst_ex1::solutionThenTyping()
+{
+    startRun({2, 0}, 5);
+    answer(QStringLiteral("A telefon"));
+    QCOMPARE(t->feedback.take(), expected({"fullstop", "beep", "wrong"}));
+
+    // The line shows the sentence of the picture on show, until the answer changes.
+    QTest::mouseClick(w->Solucion, Qt::LeftButton);
+    QVERIFY(!w->Label1->isHidden());
+    QCOMPARE(w->Label1->text(),
+             QStringLiteral("A telefon az \u00E1gy \u00E9s a szekr\u00E9ny k\u00F6z\u00F6tt van."));
+    QCOMPARE(focused(), w->Text1);
+    QTest::keyClicks(w->Text1, "x");
+    QVERIFY(w->Label1->isHidden());
+    QTest::mouseClick(w->Solucion, Qt::LeftButton);
+    QVERIFY(!w->Label1->isHidden());
+    QTest::keyClick(w->Text1, Qt::Key_Backspace);
+    QVERIFY(w->Label1->isHidden());
+
+    // Having seen the solution, the learner may type it and have it accepted.
+    QTest::mouseClick(w->Solucion, Qt::LeftButton);
+    QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
+    answer(typedSentences[2]);
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    QCOMPARE(pictureOnShow(), 0);
+    QVERIFY(w->Label1->isHidden());
+    QVERIFY(w->Text1->text().isEmpty());
+}
+
+void tst_ex1::pictureClick_data()
+{
+    QTest::addColumn<QString>("before"); // what the learner does first
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("hint");   // empty: no box
+
+    QTest::newRow("before_start") << "" << "Image1" << "";
+    QTest::newRow("after_example") << "example" << "Image1" << "";
+    QTest::newRow("after_plus") << "plus,example" << "Image1" << "";
+    QTest::newRow("during_run") << "start" << "Image1" << hints[2];
+    QTest::newRow("during_extended_run") << "plus,start" << "Image1" << hints[13];
+    QTest::newRow("border_of_the_box_during_run") << "start" << "Picture1" << "";
+    QTest::newRow("after_wrong_answer") << "start,wrong" << "Image1" << hints[2];
+    QTest::newRow("after_finished_run") << "finish" << "Image1" << "";
+    QTest::newRow("example_after_finished_run") << "finish,example" << "Image1" << "";
+}
+
+void tst_ex1::pictureClick()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, target);
+    QFETCH(QString, hint);
+
+    bool plus = false;
+    for (const QString &step : before.split(u',', Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("example")) {
+            QTest::mouseClick(w->Modelo, Qt::LeftButton);
+        } else if (step == QLatin1String("plus")) {
+            QTest::mouseClick(w->Plusd1, Qt::LeftButton);
+            plus = true;
+        } else if (step == QLatin1String("start")) {
+            startRun({plus ? 13 : 2}, plus ? 16 : 5);
+        } else if (step == QLatin1String("wrong")) {
+            answer(QStringLiteral("A telefon."));
+            QCOMPARE(t->feedback.take(), expected({"beep", "wrong"}));
+        } else if (step == QLatin1String("finish")) {
+            finishNormalRun({5, 4, 3, 2, 1, 0});
+        }
+    }
+    QWidget *clicked = target == QLatin1String("Image1") ? static_cast<QWidget *>(w->Image1) : w->Picture1;
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(1, 1));
+    if (hint.isEmpty())
+        QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    else
+        QCOMPARE(t->feedback.take(),
+                 QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Information, title, hint)});
+}
+
+void tst_ex1::plusOnlyOutsideRun()
+{
+    // During a normal run Plus is there but greyed out, by mouse and by its access key.
+    startRun({0}, 5);
+    QVERIFY(!w->Plusd1->isHidden());
+    QVERIFY(!w->Plusd1->isEnabled());
+    QTest::mouseClick(w->Plusd1, Qt::LeftButton);
+    QTest::keyClick(w, Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(150);
+    QVERIFY(w->Label5->text().isEmpty());
+    QVERIFY(!w->Label2->isHidden());
+
+    // Outside a run it chooses the extended variant.
+    deleteAllWindows();
+    t = std::make_unique<TestApp>();
+    QVERIFY(openWindow());
+    QTest::mouseClick(w->Plusd1, Qt::LeftButton);
+    QCOMPARE(w->Label5->text(), QStringLiteral("(Extended)"));
+    QVERIFY(w->Label2->isHidden());
+    QVERIFY(w->Plusd1->isHidden());
+    QVERIFY(!w->Modelo->isHidden());
+    QVERIFY(w->Text1->isHidden());
+    QCOMPARE(focused(), start());
+    QCOMPARE(start()->text(), QStringLiteral("&Start"));
+
+    // Gone for the whole extended run; back once it is finished.
+    startRun({7}, 16);
+    QCOMPARE(pictureOnShow(), 7);
+    QVERIFY(w->Plusd1->isHidden());
+    QVERIFY(w->Label2->isHidden());
+    QCOMPARE(w->Label5->text(), QStringLiteral("(Extended)"));
+}
+
+void tst_ex1::afterFinishedRun()
+{
+    finishNormalRun({0, 1, 2, 3, 4, 5});
+    QCOMPARE(focused(), w->Text1);
+
+    // What the learner types now stays through Plus and Restart.
+    typeText(w->Text1, QStringLiteral("k0rte"));
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    QCOMPARE(w->Text1->text(), QStringLiteral("k\u00F6rte"));
+
+    QTest::mouseClick(w->Plusd1, Qt::LeftButton);
+    QCOMPARE(start()->text(), QStringLiteral("&Restart"));
+    QVERIFY(!w->Text1->isHidden());
+    QCOMPARE(w->Label5->text(), QStringLiteral("(Extended)"));
+    QCOMPARE(focused(), start());
+
+    startRun({12}, 16);
+    QCOMPARE(pictureOnShow(), 12);
+    QCOMPARE(w->Text1->text(), QStringLiteral("k\u00F6rte"));
+    QCOMPARE(focused(), w->Text1);
+    QVERIFY(w->Siguiente->isDefault());
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QCOMPARE(t->feedback.take(), expected({"beep", "capitals", "fullstop", "beep", "wrong"}));
+    QCOMPARE(w->Text1->text(), QStringLiteral("K\u00F6rte."));
+}
+
+void tst_ex1::reopenStartsWithNormalVariant_data()
+{
+    QTest::addColumn<bool>("extendedRun");
+    QTest::newRow("after_plus") << false;
+    QTest::newRow("during_extended_run") << true;
+}
+
+void tst_ex1::reopenStartsWithNormalVariant()
+{
+    QFETCH(bool, extendedRun);
+    QTest::mouseClick(w->Plusd1, Qt::LeftButton);
+    if (extendedRun)
+        startRun({16}, 16);
+    QTest::mouseClick(w->closeButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!findWindow(QStringLiteral("v02d1")));
+    auto *menu = findWindow<alap>(QStringLiteral("alap"));
+    QVERIFY(menu);
+
+    QTest::mouseClick(menu->findChild<QWidget *>(QStringLiteral("Button1")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = findWindow<v02d1>(QStringLiteral("v02d1"));
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(w->Label5->text().isEmpty());
+    QVERIFY(!w->Plusd1->isHidden());
+    QVERIFY(!w->Label2->isHidden());
+    QCOMPARE(start()->text(), QStringLiteral("&Start"));
+
+    // A draw of item 5 of 0..5 would be item 15 of 0..16.
+    startRun({5, 4, 3, 2, 1, 0}, 5);
+    QCOMPARE(pictureOnShow(), 5);
+    for (int item : {5, 4, 3, 2, 1, 0})
+        answer(typedSentences[item]);
+    QCOMPARE(t->feedback.take(), expected({"beep", "done"}));
+}
+
+void tst_ex1::frameLoad()
+{
+    QCOMPARE(w->windowTitle(), title);
+    QCOMPARE(t->app.m.TitleText, title);
+    expectCentred(w);
+    QVERIFY(IsTopMost(w));
+    QVERIFY(w->mnuOntop->isChecked());
+    QCOMPARE(w->mnuOntop->text(), QStringLiteral("&OnTop"));
+    QCOMPARE(w->optionsMenu->objectName(), QStringLiteral("mnuOpciones"));
+    QCOMPARE(w->optionsMenu->title(), QStringLiteral("&Options"));
+    QCOMPARE(w->mnuHow->text(), QStringLiteral("&How to..."));
+    QCOMPARE(w->mnuAbout->text(), QStringLiteral("&About"));
+    QVERIFY(!button("Command6")->isEnabled());
+    for (const char *other : {"Command1", "Command2", "Command3", "Command4", "Cerrar", "Command5"})
+        QVERIFY2(button(other)->isEnabled(), other);
+    QVERIFY(w->keyTable->isHidden());
+
+    // The own button has no action even if clicked.
+    QTest::mouseClick(button("Command6"), Qt::LeftButton);
+    QCOMPARE(openWindowNames(), QStringList{QStringLiteral("v02d1")});
+}
+
+void tst_ex1::frameOnTopTwice()
+{
+    w->mnuOntop->trigger();
+    QVERIFY(!IsTopMost(w));
+    QVERIFY(!w->mnuOntop->isChecked());
+    w->mnuOntop->trigger();
+    QVERIFY(IsTopMost(w));
+    QVERIFY(w->mnuOntop->isChecked());
+    QVERIFY(w->isVisible());
+}
+
+void tst_ex1::frameChar()
+{
+    QPushButton *charButton = button("Command5");
+    QCOMPARE(w->keyTable->objectName(), QStringLiteral("Label6"));
+
+    // Outside a run the answer box is hidden and does not take the focus.
+    QTest::mouseClick(charButton, Qt::LeftButton);
+    QVERIFY(!w->keyTable->isHidden());
+    QVERIFY(focused() != w->Text1);
+    QTest::mouseClick(charButton, Qt::LeftButton);
+    QVERIFY(w->keyTable->isHidden());
+
+    // During a run showing the table puts the cursor back into the box; hiding leaves it.
+    startRun({3}, 5);
+    QTest::mouseClick(charButton, Qt::LeftButton);
+    QVERIFY(!w->keyTable->isHidden());
+    QCOMPARE(focused(), w->Text1);
+    QTest::mouseClick(charButton, Qt::LeftButton);
+    QVERIFY(w->keyTable->isHidden());
+    QCOMPARE(focused(), charButton);
+    QTest::mouseClick(charButton, Qt::LeftButton);
+    QCOMPARE(focused(), w->Text1);
+    typeText(w->Text1, QStringLiteral("el[tt"));
+    QCOMPARE(w->Text1->text(), QStringLiteral("el\u0151tt"));
+}
+
+void tst_ex1::frameHowTo()
+{
+    w->mnuHow->trigger();
+    const QString text = QStringLiteral(
+        "Click the \"Start\" button and put your solution. Then press the \"Enter\" key. Go on.\r\n"
+        "Click on the picture to see the nouns you have to use in the sentence.\r\n\r\n"
+        "If you want to see how to type the special Hungarian characters (\u00E1, \u00E9 etc.) on an English "
+        "keyboard, click the \"Char\" button. If you want that information to desappear, click again.");
+    QCOMPARE(t->feedback.take(),
+             QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Information, title, text)});
+}
+
+void tst_ex1::frameAbout()
+{
+    w->mnuAbout->trigger();
+    auto *about = findWindow<sobre>(QStringLiteral("sobre"));
+    QVERIFY(about);
+    QVERIFY(!about->Command1->isHidden());
+    QVERIFY(!about->Timer1->isActive());
+    QVERIFY(findWindow(QStringLiteral("v02d1")));
+}
+
+void tst_ex1::frameClose()
+{
+    startRun({2}, 5);
+    typeText(w->Text1, QStringLiteral("A telefon"));
+    QTest::mouseClick(w->closeButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(openWindowNames(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
+    auto *menu = findWindow<alap>(QStringLiteral("alap"));
+    QVERIFY(menu);
+    QCOMPARE(menu->windowTitle(), baseTitle);
+    QCOMPARE(t->app.m.TitleText, baseTitle);
+}
+
+void tst_ex1::frameGoTo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("conjMode");
+    QTest::addColumn<QString>("disabledThere");
+    QTest::newRow("2a") << "Command1" << int(Exercise::Ex2a) << 2 << "Command5";
+    QTest::newRow("2b") << "Command2" << int(Exercise::Ex2b) << 3 << "Command6";
+    QTest::newRow("3") << "Command3" << int(Exercise::Ex3) << 0 << "";
+    QTest::newRow("4") << "Command4" << int(Exercise::Ex4) << 0 << "";
+}
+
+void tst_ex1::frameGoTo()
+{
+    QFETCH(QString, name);
+    QFETCH(int, exercise);
+    QFETCH(int, conjMode);
+    QFETCH(QString, disabledThere);
+
+    // A stand-in for the target window, with the two mode buttons the conjugation window has.
+    t->app.setExerciseWindow(Exercise(exercise), [](App &) -> QWidget * {
+        auto *target = new QWidget;
+        target->setObjectName(QStringLiteral("target"));
+        target->setAttribute(Qt::WA_DeleteOnClose);
+        for (const char *mode : {"Command5", "Command6"})
+            (new QPushButton(target))->setObjectName(QLatin1String(mode));
+        return target;
+    });
+    startRun({1}, 5); // a run in progress is given up without a word
+    QTest::mouseClick(w->client()->findChild<QPushButton *>(name), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(openWindowNames(), QStringList{QStringLiteral("target")});
+    QCOMPARE(int(t->app.m.ConjMode), conjMode);
+    QWidget *target = findWindow(QStringLiteral("target"));
+    for (const char *mode : {"Command5", "Command6"})
+        QCOMPARE(target->findChild<QPushButton *>(QLatin1String(mode))->isEnabled(),
+                 disabledThere != QLatin1String(mode));
+}
+
+void tst_ex1::pictures_data()
+{
+    QTest::addColumn<int>("item");
+    for (int i = 0; i < sentencerules::ItemCount; ++i)
+        QTest::addRow("picture%02d", i) << i;
+}
+
+void tst_ex1::pictures()
+{
+    QFETCH(int, item);
+    const QString path = gifPath(item);
+    QVERIFY(pictures::allPaths().contains(path));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const GifHeader header = readGifHeader(file.readAll());
+    QCOMPARE(header.signature, QByteArray("GIF89a"));
+    QCOMPARE(header.globalPalette.size(), 8);
+    QCOMPARE(QSet<QRgb>(header.globalPalette.begin(), header.globalPalette.end()),
+             QSet<QRgb>(designPalette.begin(), designPalette.end()));
+    QVERIFY(header.foundImage);
+    QVERIFY(header.interlaced);
+    QVERIFY(!header.transparent);
+
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("gif"));
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QVERIFY2((image.width() == 240 || image.width() == 239) && (image.height() == 170 || image.height() == 169),
+             qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
+    QCOMPARE(QSize(header.width, header.height), image.size());
+
+    // A line drawing on white, in brown with green where a scene has plants or signs.
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) & 0xFFFFFF];
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        QVERIFY(designPalette.contains(it.key() | 0xFF000000));
+    const int white = counts.value(0xFFFFFF);
+    QVERIFY2(white > image.width() * image.height() / 2, "mostly white");
+    QVERIFY2(counts.value(0xB88863) > 200, "brown lines");
+
+    // What the program loads is the same picture.
+    QCOMPARE(pictures::exercise1(item).toImage().convertToFormat(QImage::Format_RGB32),
+             image.convertToFormat(QImage::Format_RGB32));
+}
+
+void tst_ex1::picturesDiffer()
+{
+    QList<QImage> images;
+    for (int i = 0; i < sentencerules::ItemCount; ++i) {
+        const QImage image = pictures::exercise1(i).toImage().convertToFormat(QImage::Format_RGB32);
+        for (int j = 0; j < images.size(); ++j)
+            QVERIFY2(image != images[j], qPrintable(QStringLiteral("pictures %1 and %2").arg(j).arg(i)));
+        images << image;
+    }
+}
+
+QTEST_MAIN(tst_ex1)
+#include "tst_ex1.moc"
