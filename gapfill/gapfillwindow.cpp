@@ -1,0 +1,250 @@
+#include "gapfill/gapfillwindow.h"
+
+#include "shell/accentkeys.h"
+#include "shell/look.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <utility>
+
+const QString GapFillWindow::CompletedText = QStringLiteral(
+    "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
+
+namespace {
+
+const QString RestartCaption = QStringLiteral("&Restart");
+
+QFont textFont()
+{
+    return look::font(QStringLiteral("MS Serif"), 12, true);
+}
+
+} // namespace
+
+GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design)
+    : ExerciseFrame(app, design.frame)
+    , m_design(design)
+{
+    QWidget *c = client();
+    const QFont buttonFont = look::font(QStringLiteral("MS Sans Serif"), 9.75, true);
+    const QFont headingFont = look::font(QStringLiteral("Arial"), 12, true);
+
+    for (const TextPiece &p : design.pieces) {
+        const QString name = QLatin1String(p.name);
+        const QString text = QString::fromUtf8(p.text);
+        QLabel *l = nullptr;
+        switch (p.kind) {
+        case TextPiece::Piece:
+            l = look::boxedLabel(c, name, text, p.place, textFont(), p.alignment, QColor(0xFF, 0xFF, 0xFF));
+            break;
+        case TextPiece::Heading:
+            l = look::label(c, name, text, p.place, headingFont, p.alignment);
+            break;
+        case TextPiece::SubHeading:
+            l = look::label(c, name, text, p.place, headingFont, p.alignment);
+            look::setBackground(l, design.frame.background);
+            break;
+        }
+        m_pieces << l;
+    }
+
+    for (int k = 0; k < int(design.gaps.size()); ++k) {
+        const GapPlace &g = design.gaps[std::size_t(k)];
+        auto *gap = new QLineEdit(c);
+        gap->setObjectName(QStringLiteral("Text1(%1)").arg(k));
+        gap->setGeometry(g.place);
+        gap->setFont(textFont());
+        gap->setAlignment(g.alignment);
+        AccentKeyFilter::install(gap);
+        gap->installEventFilter(this);
+        Text1 << gap;
+        setOpenLook(k);
+    }
+
+    if (design.stemGap >= 0) {
+        Text2 = new QLineEdit(QString::fromUtf8(design.stemText), c);
+        Text2->setObjectName(QStringLiteral("Text2"));
+        Text2->setGeometry(design.stemPlace);
+        Text2->setFont(textFont());
+        Text2->setAlignment(Qt::AlignRight);
+        AccentKeyFilter::install(Text2);
+    }
+
+    Command1 = look::button(c, QStringLiteral("Command1"), QStringLiteral("&Start"), QRect(0, 0, 73, 33), buttonFont);
+    Command4 = look::button(c, QStringLiteral("Command4"), QString::fromUtf8(design.solutionCaption),
+                            QRect(72, 0, 73, 33), buttonFont);
+    Command2 = look::button(c, QStringLiteral("Command2"), QStringLiteral("&Next"), design.nextPlace, buttonFont);
+    Command4->setEnabled(false);
+    Command2->setEnabled(false);
+    // A click on these leaves the focus in the gap, so only the button's own action runs,
+    // as with Enter; otherwise the click would first check the gap it takes the focus from.
+    for (QPushButton *b : {Command1, Command4, Command2})
+        b->setFocusPolicy(Qt::TabFocus);
+    setDefaultButton(Command2);
+
+    // The gaps first, in reading order, then the engine's buttons, then the stem field.
+    QList<QWidget *> order(Text1.cbegin(), Text1.cend());
+    order << Command1 << Command4 << Command2;
+    if (Text2)
+        order << Text2;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    connect(Command1, &QPushButton::clicked, this, &GapFillWindow::startClicked);
+    connect(Command2, &QPushButton::clicked, this, &GapFillWindow::nextClicked);
+    connect(Command4, &QPushButton::clicked, this, &GapFillWindow::solutionClicked);
+
+    if (!Text1.isEmpty())
+        Text1.first()->setFocus();
+}
+
+bool GapFillWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const qsizetype gap = Text1.indexOf(static_cast<QLineEdit *>(watched));
+        if (gap >= 0) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (event->type() == QEvent::FocusIn)
+                gapGotFocus(int(gap), reason);
+            else
+                gapLostFocus(reason);
+        }
+    }
+    return ExerciseFrame::eventFilter(watched, event);
+}
+
+void GapFillWindow::gapGotFocus(int gap, Qt::FocusReason reason)
+{
+    // The focus coming back after a message box, a menu or another window is not the
+    // learner entering a gap: it may return to a gap that the check is about to leave.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || m_locking)
+        return;
+    CurrentGap = gap;
+}
+
+void GapFillWindow::gapLostFocus(Qt::FocusReason reason)
+{
+    // A message box, an opened menu or another window takes the focus without the learner
+    // leaving the gap; checking then would open box after box for one wrong answer.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    if (m_checking || m_locking)
+        return;
+    // Untrimmed: a gap holding only blanks is checked too.
+    if (Text1[CurrentGap]->text().isEmpty() || CurrentGap == m_design.stemGap)
+        return;
+    nextClicked();
+}
+
+void GapFillWindow::startClicked()
+{
+    if (Command1->text() == RestartCaption) {
+        for (int k = 0; k < gapCount(); ++k) {
+            Text1[k]->setEnabled(true);
+            Text1[k]->clear();
+            setOpenLook(k);
+        }
+        RightCount = 0;
+    }
+    Command2->setEnabled(true);
+    Command4->setEnabled(true);
+    if (Text2)
+        Text2->setText(QString::fromUtf8(m_design.stemText));
+    // A locked gap 0 cannot take the focus, which then stays where it was.
+    Text1.first()->setFocus();
+}
+
+bool GapFillWindow::isRight(int gap) const
+{
+    if (gap == m_design.stemGap)
+        return Text2->text().trimmed() + Text1[gap]->text().trimmed() == QString::fromUtf8(m_design.stemAnswer);
+    const QString answer = Text1[gap]->text().trimmed();
+    for (const QStringList *list : {&MainList, &SecondList, &ThirdList}) {
+        if (gap < list->size() && answer == list->at(gap))
+            return true;
+    }
+    return false;
+}
+
+void GapFillWindow::nextClicked()
+{
+    // A gap already locked was counted once and is not checked again.
+    if (m_checking || !Text1[CurrentGap]->isEnabled())
+        return;
+    m_checking = true;
+    if (isRight(CurrentGap))
+        Oke();
+    else
+        Hiba();
+    m_checking = false;
+}
+
+void GapFillWindow::Hiba()
+{
+    beep();
+    message(QMessageBox::Warning, m().MsgWrong);
+    Text1[CurrentGap]->setFocus();
+}
+
+void GapFillWindow::Oke()
+{
+    QLineEdit *gap = Text1[CurrentGap];
+    setLockedLook(CurrentGap);
+    m_locking = true;
+    gap->setEnabled(false);
+    m_locking = false;
+    ++RightCount;
+    if (RightCount == gapCount()) {
+        message(QMessageBox::Critical, CompletedText);
+        Command1->setText(RestartCaption);
+        Command2->setEnabled(false);
+        Command4->setEnabled(false);
+        return;
+    }
+    dodo();
+}
+
+void GapFillWindow::dodo()
+{
+    const int last = gapCount() - 1;
+    // Oke calls this only while a gap is open, so the search ends; the bound is a safeguard.
+    for (int tried = 0; tried <= last; ++tried) {
+        CurrentGap = CurrentGap < last ? CurrentGap + 1 : 0;
+        // CurrentGap names the new gap before the focus moves, so the focus-lost step of the
+        // gap the focus leaves looks at the gap that receives it.
+        if (Text1[CurrentGap]->isEnabled()) {
+            Text1[CurrentGap]->setFocus();
+            return;
+        }
+    }
+}
+
+void GapFillWindow::solutionClicked()
+{
+    QStringList answers;
+    for (const QStringList *list : {&MainList, &SecondList, &ThirdList}) {
+        if (CurrentGap < list->size() && !answers.contains(list->at(CurrentGap)))
+            answers << list->at(CurrentGap);
+    }
+    message(QMessageBox::Warning, QString::fromUtf8(m_design.solutionPrefix) + answers.join(QStringLiteral(" / ")));
+    Text1[CurrentGap]->setFocus();
+}
+
+void GapFillWindow::setOpenLook(int gap)
+{
+    const GapColours &c = m_design.colours[std::size_t(m_design.gaps[std::size_t(gap)].colours)];
+    look::setBackground(Text1[gap], c.openBackground);
+    if (c.openText.isValid())
+        look::setTextColour(Text1[gap], c.openText);
+}
+
+void GapFillWindow::setLockedLook(int gap)
+{
+    const GapColours &c = m_design.colours[std::size_t(m_design.gaps[std::size_t(gap)].colours)];
+    look::setBackground(Text1[gap], c.lockedBackground);
+    if (c.lockedText.isValid())
+        look::setTextColour(Text1[gap], c.lockedText);
+}

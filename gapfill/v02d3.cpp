@@ -1,0 +1,133 @@
+#include "gapfill/v02d3.h"
+
+#include <array>
+
+namespace {
+
+constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
+
+const FrameDesign frame{
+    "v02d3",
+    QColor(0xE0, 0xE0, 0xE0),
+    "Command3",
+    144,
+    "Label4",
+    QRect(264, 8, 129, 25),
+    Centre,
+    {{
+        {"Command5", 400, 41, Exercise::Ex1, GoToButton::Opens},
+        {"Command6", 440, 49, Exercise::Ex2a, GoToButton::Opens},
+        {"Command7", 488, 49, Exercise::Ex2b, GoToButton::Opens},
+        {"Command10", 536, 41, Exercise::Ex3, GoToButton::Own},
+        {"Command8", 576, 41, Exercise::Ex4, GoToButton::Opens},
+    }},
+    "Command9",
+    QRect(8, 328, 49, 33),
+    "Label3",
+    8,
+    false,
+    false,
+    "mnuOptions",
+    "On&Top",
+    HelpText::AnyGap,
+};
+
+// The label numbers do not all follow the reading order: Label1(18) stands before gap 11.
+const std::array<TextPiece, 24> pieces{{
+    {"Label2(0)", {8, 40, 401, 25}, "3. Put in the right adverbs or postpositions.", Left, TextPiece::Heading},
+    {"Label2(1)", {24, 64, 25, 33}, "a)", Left, TextPiece::SubHeading},
+    {"Label2(2)", {24, 136, 25, 25}, "b)", Left, TextPiece::SubHeading},
+    {"Label1(0)", {48, 64, 217, 25}, "Az asztal lent van, a lámpa ", Right},
+    {"Label1(1)", {312, 64, 17, 25}, ".", Left},
+    {"Label1(2)", {336, 64, 73, 25}, "A portás", Centre},
+    {"Label1(3)", {456, 64, 145, 25}, "van, a sofőr kint.", Centre},
+    {"Label1(4)", {48, 96, 201, 25}, "A taxi itt van, a szálloda", Centre},
+    {"Label1(5)", {296, 96, 17, 25}, ".", Left},
+    {"Label1(6)", {48, 136, 137, 25}, "A szék az asztal", Centre},
+    {"Label1(7)", {256, 136, 161, 25}, ", a lámpa az asztal", Centre},
+    {"Label1(8)", {488, 136, 81, 25}, ", a táska ", Centre},
+    {"Label1(9)", {48, 168, 81, 25}, "az asztal", Centre},
+    {"Label5", {192, 168, 49, 25}, "van.", Centre},
+    {"Label1(10)", {48, 200, 137, 25}, "A taxi a szálloda", Centre},
+    {"Label1(11)", {232, 200, 153, 25}, ", a posta a szálloda", Centre},
+    {"Label1(12)", {456, 200, 97, 25}, ", a parkoló", Centre},
+    {"Label6", {48, 232, 89, 25}, "a szálloda", Centre},
+    {"Label1(13)", {208, 232, 41, 25}, "van.", Centre},
+    {"Label1(14)", {48, 264, 153, 25}, "Az asztal az ablak", Centre},
+    {"Label1(15)", {272, 264, 129, 25}, ", a kép az ablak", Centre},
+    {"Label1(16)", {472, 264, 105, 25}, ", a szekrény", Centre},
+    {"Label1(18)", {48, 296, 153, 25}, "az ablak és az ajtó", Centre},
+    {"Label1(17)", {264, 296, 41, 25}, "van.", Centre},
+}};
+
+const std::array<GapPlace, 12> gaps{{
+    {{264, 64, 49, 27}, Qt::AlignCenter},
+    {{408, 64, 49, 27}, Qt::AlignCenter},
+    {{248, 96, 49, 27}, Qt::AlignCenter},
+    {{184, 136, 73, 27}, Qt::AlignCenter},
+    {{416, 136, 73, 27}, Qt::AlignCenter},
+    {{128, 168, 65, 27}, Qt::AlignCenter},
+    {{184, 200, 49, 27}, Qt::AlignCenter},
+    {{384, 200, 73, 27}, Qt::AlignCenter},
+    {{136, 232, 73, 27}, Qt::AlignCenter},
+    {{200, 264, 73, 27}, Qt::AlignCenter},
+    {{400, 264, 73, 27}, Qt::AlignCenter},
+    {{200, 296, 65, 27}, Qt::AlignCenter},
+}};
+
+const std::array<GapColours, 1> colours{{
+    {QColor(0xFF, 0xE0, 0xC0), QColor(), QColor(0xFF, 0xC0, 0x80), QColor()},
+}};
+
+const GapFillDesign design{
+    frame,
+    "S&olution",
+    QRect(248, 328, 81, 33),
+    "The correct postposition is: ",
+    pieces,
+    gaps,
+    colours,
+};
+
+QStringList fromUtf8(std::initializer_list<const char *> words)
+{
+    QStringList list;
+    for (const char *w : words)
+        list << QString::fromUtf8(w);
+    return list;
+}
+
+} // namespace
+
+v02d3::v02d3(App &app)
+    : GapFillWindow(app, design)
+{
+    centre();
+    toggleOnTop();
+    postlista();
+    postblista();
+    postclista();
+    setCaption(QStringLiteral(" 3."));
+    disableOwnButton();
+    RightCount = 0;
+}
+
+void v02d3::postblista()
+{
+    SecondList = fromUtf8({"fent", "bent", "ott", "előtt", "fölött", "alatt", "előtt", "mellett", "mögött",
+                           "alatt", "mellett", "között"});
+}
+
+void v02d3::postclista()
+{
+    ThirdList = fromUtf8({"fent", "bent", "ott", "mögött", "fölött", "alatt", "előtt", "mellett", "mögött",
+                          "előtt", "mellett", "között"});
+}
+
+void v02d3::postlista()
+{
+    MainList = fromUtf8({"fent", "bent", "ott", "mellett", "fölött", "alatt", "előtt", "mellett", "mögött",
+                         "előtt", "mellett", "között"});
+}
