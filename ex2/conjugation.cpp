@@ -1,0 +1,103 @@
+#include "ex2/conjugation.h"
+
+namespace conjugation {
+
+const std::array<QString, VerbCount> &verbList()
+{
+    static const std::array<QString, VerbCount> verbs{
+        QStringLiteral("\u00E1ll"),      QStringLiteral("tanul"), QStringLiteral("v\u00E1r"),
+        QStringLiteral("besz\u00E9l"),   QStringLiteral("siet"),  QStringLiteral("\u00FCl"),
+        QStringLiteral("\u00F6r\u00FCl"), QStringLiteral("van"),
+    };
+    return verbs;
+}
+
+QString verb(int item)
+{
+    return verbList()[std::size_t(item % VerbCount)];
+}
+
+int person(int item)
+{
+    return item / VerbCount;
+}
+
+QString pronounText(int item)
+{
+    static const std::array<QString, 3> pronouns{
+        QStringLiteral("\u00E9n"), QStringLiteral("te"), QStringLiteral("\u0151")};
+    return pronouns[std::size_t(person(item))];
+}
+
+int pronounPicture(int item)
+{
+    return 51 + person(item);
+}
+
+const Slots &endingList()
+{
+    const QString ok = QStringLiteral("ok");
+    const QString ek = QStringLiteral("ek");
+    const QString ook = QStringLiteral("\u00F6k");
+    const QString sz = QStringLiteral("sz");
+    const QString none; // an irregular item or the third person
+    static const Slots endings{
+        ok, ok, ok, ek, ek, ook, ook, none,
+        sz, sz, sz, sz, sz, sz, sz, none,
+        none, none, none, none, none, none, none, none,
+    };
+    return endings;
+}
+
+QString irregularWord(int item)
+{
+    if (item == 7)
+        return QStringLiteral("vagyok");
+    if (item == 15)
+        return QStringLiteral("vagy");
+    return QString();
+}
+
+QString acceptedAnswer(int item, const QString &stem, const QString &ending)
+{
+    const QString word = irregularWord(item);
+    return word.isEmpty() ? stem + ending : word;
+}
+
+QString acceptedAnswer(int item)
+{
+    return acceptedAnswer(item, verb(item), endingList()[std::size_t(item)]);
+}
+
+QString listEntry(const QString &accepted)
+{
+    return accepted + QStringLiteral("; ");
+}
+
+QString listEntry(int item)
+{
+    return listEntry(acceptedAnswer(item));
+}
+
+bool stemEditable(int item)
+{
+    return item % VerbCount == 7;
+}
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text.at(from) == u' ')
+        ++from;
+    while (to > from && text.at(to - 1) == u' ')
+        --to;
+    return text.mid(from, to - from);
+}
+
+QString answer(const QString &stemBox, const QString &gapBox)
+{
+    return trimBlanks(stemBox) + trimBlanks(gapBox);
+}
+
+} // namespace conjugation

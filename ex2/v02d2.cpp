@@ -1,0 +1,256 @@
+#include "ex2/v02d2.h"
+
+#include "ex2/multilinebox.h"
+#include "res/pictures.h"
+#include "shell/accentkeys.h"
+#include "shell/look.h"
+#include "shell/randomsource.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const FrameDesign design{
+    "v02d2",
+    QColor(0xCE, 0xDD, 0xDD),
+    "Command3",
+    72,
+    "Label4",
+    QRect(288, 8, 129, 25),
+    Qt::AlignHCenter | Qt::AlignTop,
+    {{
+        {"Command10", 416, 41, Exercise::Ex1, GoToButton::Opens},
+        {"Command5", 456, 41, Exercise::Ex2a, GoToButton::Mode},
+        {"Command6", 496, 41, Exercise::Ex2b, GoToButton::Mode},
+        {"Command7", 536, 41, Exercise::Ex3, GoToButton::Opens},
+        {"Command8", 576, 41, Exercise::Ex4, GoToButton::Opens},
+    }},
+    "Command11",
+    QRect(16, 320, 57, 33),
+    "Label6",
+    16,
+    true,
+    true,
+    "mnuOptions",
+    "On&Top",
+    HelpText::OneGap,
+};
+
+const QString Heading = QStringLiteral("Put in the correct suffixes:");
+
+} // namespace
+
+v02d2::v02d2(App &app)
+    : ExerciseFrame(app, design)
+{
+    QWidget *c = client();
+    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    const QFont buttonFont = look::font(sansSerif, 9.75, true);
+    const QFont serif = look::font(QStringLiteral("MS Serif"), 12, true);
+
+    Command1 = look::button(c, QStringLiteral("Command1"), QStringLiteral("&Start"), QRect(0, 0, 73, 33), buttonFont);
+    Command4 = look::button(c, QStringLiteral("Command4"), QStringLiteral("S&olution"), QRect(144, 0, 73, 33),
+                            buttonFont);
+    Command4->setEnabled(false);
+    Command5 = goToButtons[1];
+    Command6 = goToButtons[2];
+
+    Label2 = look::label(c, QStringLiteral("Label2"), QString(), QRect(8, 40, 281, 33),
+                         look::font(QStringLiteral("Arial"), 12, true));
+    Label3 = look::boxedLabel(c, QStringLiteral("Label3"), QString(), QRect(24, 64, 569, 169), serif,
+                              Qt::AlignHCenter | Qt::AlignTop, QColor(0xFF, 0xFF, 0xFF));
+
+    Image1 = new QLabel(c);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(144, 240, 49, 49);
+    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Image1->setLineWidth(1);
+    Image1->setScaledContents(true);
+    Image1->hide();
+
+    Label1 = look::boxedLabel(c, QStringLiteral("Label1"), QString(), QRect(200, 256, 41, 33),
+                              look::font(sansSerif, 12, true), Qt::AlignHCenter | Qt::AlignTop,
+                              QColor(0x80, 0xFF, 0x80));
+    look::setTextColour(Label1, QColor(0x00, 0x00, 0x00));
+    Label1->hide();
+
+    // The stem box ends where the gap box begins, so stem and ending read as one word.
+    Text1 = new QLineEdit(c);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(248, 256, 121, 33);
+    Text1->setFont(serif);
+    Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text1->setReadOnly(true);
+
+    Text2 = new MultiLineBox(c);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(368, 256, 49, 33);
+    Text2->setFont(serif);
+    look::setBackground(Text2, QColor(0xFF, 0xFF, 0xFF));
+    look::setTextColour(Text2, QColor(0xFF, 0x00, 0x00));
+    AccentKeyFilter::install(Text2);
+    setAnswerBox(Text2);
+
+    Command2 = look::button(c, QStringLiteral("Command2"), QStringLiteral("&Next"), QRect(256, 304, 81, 33),
+                            buttonFont);
+    Command2->setEnabled(false);
+    setDefaultButton(Command2);
+
+    connect(Command1, &QPushButton::clicked, this, &v02d2::startClicked);
+    connect(Command2, &QPushButton::clicked, this, &v02d2::nextClicked);
+    connect(Command4, &QPushButton::clicked, this, &v02d2::solutionClicked);
+    connect(Command5, &QPushButton::clicked, this, &v02d2::mode2aClicked);
+    connect(Command6, &QPushButton::clicked, this, &v02d2::mode2bClicked);
+
+    toggleOnTop();
+    centre();
+    QString suffix;
+    if (m().ConjMode == 2) {
+        suffix = QStringLiteral(" 2/a.");
+        Label2->setText(QStringLiteral("2/a.  ") + Heading);
+    } else if (m().ConjMode == 3) {
+        suffix = QStringLiteral(" 2/b.");
+        Label2->setText(QStringLiteral("2/b. ") + Heading);
+    }
+    setCaption(suffix);
+    FillVerbs();
+    FillSuffixes();
+    SolvedCount = 0;
+    ItemNo = 0;
+    // The learner begins at Start, so Enter does not reach Close first.
+    Command1->setFocus();
+}
+
+void v02d2::FillVerbs()
+{
+    for (int n = 0; n < conjugation::ItemCount; ++n)
+        Verbs[std::size_t(n)] = conjugation::verb(n);
+}
+
+void v02d2::FillSuffixes()
+{
+    Suffixes = conjugation::endingList();
+}
+
+QString v02d2::acceptedAnswer() const
+{
+    const auto n = std::size_t(ItemNo);
+    return conjugation::acceptedAnswer(ItemNo, Verbs[n], Suffixes[n]);
+}
+
+void v02d2::nevmas()
+{
+    Image1->setPixmap(pictures::pronoun(conjugation::pronounPicture(ItemNo)));
+    Label1->setText(conjugation::pronounText(ItemNo));
+}
+
+void v02d2::showItem()
+{
+    Text1->setText(Verbs[std::size_t(ItemNo)]);
+    Text2->setFocus();
+    nevmas();
+    Text1->setReadOnly(!conjugation::stemEditable(ItemNo));
+}
+
+void v02d2::startClicked()
+{
+    // The mode lives in the mode buttons: 2/a while "2a" is greyed out.
+    const bool wordMode = !Command5->isEnabled();
+    Label1->setVisible(wordMode);
+    Image1->setVisible(!wordMode);
+    Command4->setEnabled(true);
+    Command2->setEnabled(true);
+    Label3->clear();
+    // Every stem slot is filled here, so the first draw takes any item.
+    ItemNo = drawIndex(app().random, 0, conjugation::ItemCount - 1);
+    showItem();
+    Command1->setEnabled(false);
+}
+
+void v02d2::nextClicked()
+{
+    if (conjugation::answer(Text1->text(), Text2->toPlainText()) == acceptedAnswer())
+        RightAnswer();
+    else
+        WrongAnswer();
+}
+
+void v02d2::WrongAnswer()
+{
+    beep();
+    message(QMessageBox::Warning, m().MsgWrong);
+}
+
+void v02d2::RightAnswer()
+{
+    Label3->setText(Label3->text() + conjugation::listEntry(acceptedAnswer()));
+    Text1->clear();
+    Text2->clear();
+    Verbs[std::size_t(ItemNo)].clear();
+    ++SolvedCount;
+    if (SolvedCount < conjugation::ItemCount) {
+        // An unsolved item is left while fewer than 24 are solved, so this ends.
+        do
+            ItemNo = drawIndex(app().random, 0, conjugation::ItemCount - 1);
+        while (Verbs[std::size_t(ItemNo)].isEmpty());
+        showItem();
+        return;
+    }
+    message(QMessageBox::Warning, m().MsgDone);
+    Command2->setEnabled(false);
+    Command4->setEnabled(false);
+    FillVerbs();
+    Image1->clear();
+    Label1->clear();
+    SolvedCount = 0;
+    Command1->setEnabled(true);
+    Command1->setText(QStringLiteral("&Restart"));
+    Command1->setFocus();
+}
+
+void v02d2::solutionClicked()
+{
+    message(QMessageBox::Warning, QStringLiteral("The correct solution is: ") + acceptedAnswer());
+    Text2->setFocus();
+}
+
+void v02d2::Change()
+{
+    Command1->setEnabled(true);
+    Command1->setText(QStringLiteral("&Start"));
+    Command4->setEnabled(false);
+    Command2->setEnabled(false);
+    Text1->clear();
+    Text2->clear();
+    Label1->clear();
+    Label3->clear();
+    ItemNo = 0;
+    SolvedCount = 0;
+    Image1->clear();
+    FillVerbs();
+}
+
+void v02d2::mode2aClicked()
+{
+    Command6->setEnabled(true);
+    Change();
+    // The caption carries the mode; the message titles stay plain after a switch.
+    m().InitMessages();
+    setWindowTitle(m().TitleText + QStringLiteral(" 2/a."));
+    Label2->setText(QStringLiteral("2/a. ") + Heading);
+    Command5->setEnabled(false);
+}
+
+void v02d2::mode2bClicked()
+{
+    m().InitMessages();
+    setWindowTitle(m().TitleText + QStringLiteral(" 2/b."));
+    Label2->setText(QStringLiteral("2/b. ") + Heading);
+    Command5->setEnabled(true);
+    Image1->show();
+    Label1->hide();
+    Change();
+    Command6->setEnabled(false);
+}

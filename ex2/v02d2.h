@@ -1,0 +1,52 @@
+// The window of exercises 2/a and 2/b: the learner completes the present-tense form of a
+// verb for the pronoun on show, written out (2/a) or as a picture (2/b).
+#pragma once
+
+#include "ex2/conjugation.h"
+#include "frame/exerciseframe.h"
+
+class MultiLineBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class v02d2 : public ExerciseFrame {
+    Q_OBJECT
+public:
+    explicit v02d2(App &app);
+
+    QPushButton *Command1;
+    QPushButton *Command2;
+    QPushButton *Command4;
+    QPushButton *Command5; // the frame's "2&a", a mode button here
+    QPushButton *Command6; // the frame's "2&b", a mode button here
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Image1;
+    QLabel *Label1;
+    QLineEdit *Text1;
+    MultiLineBox *Text2;
+
+    int ItemNo = 0;
+    int SolvedCount = 0;
+    conjugation::Slots Verbs;    // an empty slot marks an item solved in this run
+    conjugation::Slots Suffixes;
+
+    void Change();
+    void nevmas();
+
+private:
+    void FillVerbs();
+    void FillSuffixes();
+
+    void startClicked();
+    void nextClicked();
+    void solutionClicked();
+    void mode2aClicked();
+    void mode2bClicked();
+
+    void WrongAnswer();
+    void RightAnswer();
+    void showItem();
+    QString acceptedAnswer() const;
+};
