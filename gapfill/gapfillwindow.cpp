@@ -6,9 +6,8 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
-
-#include <utility>
 
 const QString GapFillWindow::CompletedText = QStringLiteral(
     "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
@@ -70,6 +69,8 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design)
         Text2->setGeometry(design.stemPlace);
         Text2->setFont(textFont());
         Text2->setAlignment(Qt::AlignRight);
+        // A plain white field, not the window's grey that it would inherit.
+        look::setBackground(Text2, QColor(0xFF, 0xFF, 0xFF));
         AccentKeyFilter::install(Text2);
     }
 
@@ -245,6 +246,13 @@ void GapFillWindow::setLockedLook(int gap)
 {
     const GapColours &c = m_design.colours[std::size_t(m_design.gaps[std::size_t(gap)].colours)];
     look::setBackground(Text1[gap], c.lockedBackground);
-    if (c.lockedText.isValid())
+    if (c.lockedText.isValid()) {
         look::setTextColour(Text1[gap], c.lockedText);
+        return;
+    }
+    // Otherwise the grey text of a disabled field, dark enough to read on the light gap
+    // colours (the style's own is barely visible there).
+    QPalette p = Text1[gap]->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    Text1[gap]->setPalette(p);
 }
