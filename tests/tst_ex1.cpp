@@ -548,11 +548,10 @@ void tst_ex1::corrections()
         // The solution line never stays up once Next has begun.
         QVERIFY(w->Label1->isHidden());
     };
+    typeText(w->Text1, keys);
     QTest::mouseClick(w->Solucion, Qt::LeftButton);
     QVERIFY(!w->Label1->isHidden());
-    typeText(w->Text1, keys);
-    if (keys.isEmpty())
-        QVERIFY(!w->Label1->isHidden()); // no change of the answer yet
+    QCOMPARE(focused(), w->Text1);
     QTest::keyClick(w->Text1, Qt::Key_Return);
     t->feedback.whileOpen = nullptr;
 
