@@ -7,6 +7,7 @@
 #include "shell/randomsource.h"
 
 #include <QLabel>
+#include <QTextDocument>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -76,18 +77,21 @@ v02d2::v02d2(App &app)
     look::setTextColour(Label1, QColor(0x00, 0x00, 0x00));
     Label1->hide();
 
-    // The stem box ends where the gap box begins, so stem and ending read as one word.
+    // The stem box ends where the gap box begins and its text sits on the gap box's line,
+    // so stem and ending read as one word.
     Text1 = new QLineEdit(c);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(248, 256, 121, 33);
     Text1->setFont(serif);
-    Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Text1->setReadOnly(true);
+    look::setBackground(Text1, QColor(0xFF, 0xFF, 0xFF));
 
     Text2 = new MultiLineBox(c);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(368, 256, 49, 33);
     Text2->setFont(serif);
+    Text2->document()->setDocumentMargin(1);
     look::setBackground(Text2, QColor(0xFF, 0xFF, 0xFF));
     look::setTextColour(Text2, QColor(0xFF, 0x00, 0x00));
     AccentKeyFilter::install(Text2);
