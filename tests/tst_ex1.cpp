@@ -1,6 +1,7 @@
 // Exercise 1 in its window: layout, the run with its corrections and messages, Example,
 // Solution, Plus, the noun hint, the frame's controls, and the 17 pictures.
 #include "ex1/v02d1.h"
+#include "exercises.h"
 #include "res/pictures.h"
 #include "shell/alap.h"
 #include "shell/look.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -195,6 +197,7 @@ private slots:
     void corrections_data();
     void corrections();
     void longPastedBlankRun();
+    void realMessageBoxes();
     void example();
     void solutionThenTyping();
     void pictureClick_data();
@@ -579,6 +582,42 @@ void tst_ex1::longPastedBlankRun()
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
     QCOMPARE(pictureOnShow(), 0);
+}
+
+void tst_ex1::realMessageBoxes()
+{
+    // The real boxes are closed with Enter; that Enter must not reach Next again.
+    t.reset();
+    deleteAllWindows();
+    MessageBoxFeedback real;
+    ScriptedRandom random;
+    App app(real, random);
+    registerExerciseWindows(app);
+    const auto closeWindows = qScopeGuard([] { deleteAllWindows(); });
+    RealBoxCloser closer;
+    app.OpenExercise(Exercise::Ex1, nullptr);
+    auto *window = findWindow<v02d1>(QStringLiteral("v02d1"));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    random.pushIndices({1, 4}, 0, 5);
+    QTest::mouseClick(window->Comenzar, Qt::LeftButton);
+
+    typeText(window->Text1, QStringLiteral("a taxi a fa alatt va"));
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    QCOMPARE(closer.boxes, (QList<FeedbackCall>{warning(capitalsText), warning(fullStopText), warning(wrongText)}));
+    QCOMPARE(window->Text1->text(), QStringLiteral("A taxi a fa alatt va."));
+    QCOMPARE(window->focusWidget(), window->Text1);
+
+    closer.boxes.clear();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->Text1, Qt::Key_Backspace);
+    typeText(window->Text1, QStringLiteral("n."));
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    QCOMPARE(closer.boxes, QList<FeedbackCall>{});
+    QVERIFY(window->Text1->text().isEmpty());
+    QCOMPARE(window->Image1->pixmap().cacheKey(), window->Image2[4]->pixmap().cacheKey());
+    QCOMPARE(random.remaining(), qsizetype(0));
 }
 
 void tst_ex1::example()
