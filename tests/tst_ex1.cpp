@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -908,6 +909,17 @@ void tst_ex1::frameAbout()
 
 void tst_ex1::frameClose()
 {
+    // Opened from the menu, which closes; Close then brings a new one.
+    deleteAllWindows();
+    t->app.showMainMenu();
+    QPointer<alap> firstMenu = findWindow<alap>(QStringLiteral("alap"));
+    QVERIFY(firstMenu);
+    QTest::mouseClick(firstMenu->findChild<QWidget *>(QStringLiteral("Button1")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!firstMenu);
+    w = findWindow<v02d1>(QStringLiteral("v02d1"));
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
     startRun({2}, 5);
     typeText(w->Text1, QStringLiteral("A telefon"));
     QTest::mouseClick(w->closeButton, Qt::LeftButton);
