@@ -12,7 +12,7 @@
 
 namespace {
 
-const FrameDesign design{
+const FrameDesign frame{
     "v02d1",
     QColor(), // the system's button face
     "Cerrar",
@@ -43,7 +43,7 @@ const QString Picked = QStringLiteral("b");
 } // namespace
 
 v02d1::v02d1(App &app)
-    : ExerciseFrame(app, design)
+    : ExerciseFrame(app, frame)
 {
     using sentencerules::ItemCount;
     QWidget *c = client();

@@ -171,7 +171,7 @@ GifHeader readGifHeader(const QByteArray &data)
     return h;
 }
 
-const QList<QRgb> designPalette{qRgb(0xC0, 0xC0, 0xC0), qRgb(0x72, 0xDF, 0x85), qRgb(0xF0, 0xF0, 0x96),
+const QList<QRgb> pictureColours{qRgb(0xC0, 0xC0, 0xC0), qRgb(0x72, 0xDF, 0x85), qRgb(0xF0, 0xF0, 0x96),
                                 qRgb(0xB8, 0x88, 0x63), qRgb(0xFF, 0x00, 0x00), qRgb(0xFF, 0xFF, 0xFF),
                                 qRgb(0xCC, 0xCC, 0xCC), qRgb(0x00, 0x00, 0x00)};
 
@@ -989,7 +989,7 @@ void tst_ex1::pictures()
     QCOMPARE(header.signature, QByteArray("GIF89a"));
     QCOMPARE(header.globalPalette.size(), 8);
     QCOMPARE(QSet<QRgb>(header.globalPalette.begin(), header.globalPalette.end()),
-             QSet<QRgb>(designPalette.begin(), designPalette.end()));
+             QSet<QRgb>(pictureColours.begin(), pictureColours.end()));
     QVERIFY(header.foundImage);
     QVERIFY(header.interlaced);
     QVERIFY(!header.transparent);
@@ -1008,7 +1008,7 @@ void tst_ex1::pictures()
         for (int x = 0; x < image.width(); ++x)
             ++counts[image.pixel(x, y) & 0xFFFFFF];
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        QVERIFY(designPalette.contains(it.key() | 0xFF000000));
+        QVERIFY(pictureColours.contains(it.key() | 0xFF000000));
     const int white = counts.value(0xFFFFFF);
     QVERIFY2(white > image.width() * image.height() / 2, "mostly white");
     QVERIFY2(counts.value(0xB88863) > 200, "brown lines");
