@@ -1,0 +1,787 @@
+// The gap-fill engine as exercises 3 and 4 run it: checking, locking and counting the gaps,
+// the focus moves between them, the stem gap, Solution, completion and Restart.
+#include "gapfill/gapfillwindow.h"
+#include "gapfill/v02d3.h"
+#include "gapfill/v02d4.h"
+#include "exercises.h"
+#include "shell/feedback.h"
+#include "testapp.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString baseTitle = QStringLiteral("  Vidoma!  ---  2. lecke:");
+const QString wrongText = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+const QString completedText = QStringLiteral(
+    "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
+
+// The keys that type each gap's (first) accepted answer on an English keyboard.
+const QStringList ex3Keys{"fent", "bent", "ott", "mellett", "f0l0tt", "alatt",
+                          "el[tt", "mellett", "m0g0tt", "el[tt", "mellett", "k0z0tt"};
+const QStringList ex4Keys{"vagyok", "0k", "ok", "ek", "sz", "ul", "ul", "-l", "ek", "", "ul",
+                          "", "ul", "-l", "ul", "ul", "van", "", "", "ok", "ok", "ek"};
+
+bool isEx3(const QString &window)
+{
+    return window == QLatin1String("v02d3");
+}
+
+Exercise exerciseOf(const QString &window)
+{
+    return isEx3(window) ? Exercise::Ex3 : Exercise::Ex4;
+}
+
+QString titleOf(const QString &window)
+{
+    return baseTitle + (isEx3(window) ? QStringLiteral(" 3.") : QStringLiteral(" 4."));
+}
+
+const QStringList &keysOf(const QString &window)
+{
+    return isEx3(window) ? ex3Keys : ex4Keys;
+}
+
+bool isUlGap(int k)
+{
+    return QList<int>{5, 6, 7, 10, 12, 13, 14, 15}.contains(k);
+}
+
+QColor openBackground(const QString &window, int k)
+{
+    return isEx3(window) || isUlGap(k) ? QColor(0xFF, 0xE0, 0xC0) : QColor(0xFF, 0xC0, 0xC0);
+}
+
+QColor lockedBackground(const QString &window, int k)
+{
+    if (isEx3(window))
+        return QColor(0xFF, 0xC0, 0x80);
+    return isUlGap(k) ? QColor(0xFF, 0xE0, 0xC0) : QColor(0xFF, 0xC0, 0xCC);
+}
+
+void addWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("v02d3") << QStringLiteral("v02d3");
+    QTest::newRow("v02d4") << QStringLiteral("v02d4");
+}
+
+QList<FeedbackCall> wrong(const QString &title)
+{
+    return {FeedbackCall::beep(), FeedbackCall::message(QMessageBox::Warning, title, wrongText)};
+}
+
+QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+void selectAllAndType(QLineEdit *box, const QString &keys)
+{
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    typeText(box, keys);
+}
+
+// What a modal box does to the focus where the platform hands the activation back at once:
+// the focused control loses the focus to the box and gets it back as the box closes.
+void boxFocusRoundTrip()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return;
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(focus, &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(focus, &in);
+}
+
+// An App with the real message boxes, for the paths where the focus moves they cause matter.
+struct RealApp {
+    MessageBoxFeedback feedback;
+    ScriptedRandom random;
+    App app{feedback, random};
+    RealApp() { registerExerciseWindows(app); }
+    ~RealApp() { deleteAllWindows(); }
+};
+
+} // namespace
+
+class tst_gapfill : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpTestApplication(); }
+    void cleanup();
+
+    void fresh_data() { addWindowRows(); }
+    void fresh();
+    void leavingFilledGap_data();
+    void leavingFilledGap();
+    void wrongGapHoldsFocus_data() { addWindowRows(); }
+    void wrongGapHoldsFocus();
+    void emptyAnswerGaps_data();
+    void emptyAnswerGaps();
+    void stemGap_data();
+    void stemGap();
+    void leavingStemGapNeverChecks();
+    void dodoWraps_data() { addWindowRows(); }
+    void dodoWraps();
+    void mouseClickOnNextChecksOnce_data() { addWindowRows(); }
+    void mouseClickOnNextChecksOnce();
+    void completionAndRestart_data() { addWindowRows(); }
+    void completionAndRestart();
+    void startMidwayClearsNothing_data() { addWindowRows(); }
+    void startMidwayClearsNothing();
+    void startWithGap0Locked_data() { addWindowRows(); }
+    void startWithGap0Locked();
+    void menuAndOtherWindowDoNotCheck_data() { addWindowRows(); }
+    void menuAndOtherWindowDoNotCheck();
+    void reopenIsFresh_data() { addWindowRows(); }
+    void reopenIsFresh();
+    void boxFocusRoundTrip_data();
+    void boxFocusRoundTrip();
+    void realMessageBoxes_data() { addWindowRows(); }
+    void realMessageBoxes();
+
+private:
+    bool open(const QString &window);
+    QLineEdit *gap(int k) const { return w->Text1.at(k); }
+    void start() { QTest::mouseClick(w->Command1, Qt::LeftButton); }
+    void click(QWidget *box) { QTest::mouseClick(box, Qt::LeftButton); }
+    void enter(QWidget *box) { QTest::keyClick(box, Qt::Key_Return); }
+    // Types the right answer of gap k into the focused gap and presses Enter; in exercise 4's
+    // gap 5 the stem is lengthened in Text2 and Enter pressed there.
+    void answerFocusedGap(const QString &window, int k);
+    void expectAllOpenAndEmpty(const QString &window);
+
+    std::unique_ptr<TestApp> t;
+    GapFillWindow *w = nullptr;
+};
+
+void tst_gapfill::cleanup()
+{
+    if (t) {
+        const QList<FeedbackCall> left = t->feedback.take();
+        QVERIFY2(left.isEmpty(), "a beep or box that the test did not expect");
+    }
+    t.reset();
+    w = nullptr;
+    deleteAllWindows();
+}
+
+bool tst_gapfill::open(const QString &window)
+{
+    t = std::make_unique<TestApp>();
+    t->app.OpenExercise(exerciseOf(window), nullptr);
+    w = findWindow<GapFillWindow>(window);
+    return w && QTest::qWaitForWindowActive(w);
+}
+
+void tst_gapfill::answerFocusedGap(const QString &window, int k)
+{
+    QCOMPARE(focused(), gap(k));
+    typeText(gap(k), keysOf(window).at(k));
+    if (!isEx3(window) && k == 5) {
+        click(w->Text2);
+        selectAllAndType(w->Text2, QStringLiteral("franci'"));
+        enter(w->Text2);
+    } else {
+        enter(gap(k));
+    }
+}
+
+void tst_gapfill::expectAllOpenAndEmpty(const QString &window)
+{
+    for (int k = 0; k < w->gapCount(); ++k) {
+        QVERIFY2(gap(k)->isEnabled(), qPrintable(gap(k)->objectName()));
+        QCOMPARE(gap(k)->text(), QString());
+        QCOMPARE(gap(k)->palette().color(QPalette::Base), openBackground(window, k));
+        if (!isEx3(window) && !isUlGap(k))
+            QCOMPARE(gap(k)->palette().color(QPalette::Text), QColor(0, 0, 0));
+    }
+}
+
+void tst_gapfill::fresh()
+{
+    QFETCH(QString, window);
+    QVERIFY(open(window));
+    QCOMPARE(w->gapCount(), isEx3(window) ? 12 : 22);
+    QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
+    QVERIFY(w->Command1->isEnabled());
+    QVERIFY(!w->Command2->isEnabled());
+    QVERIFY(!w->Command4->isEnabled());
+    expectAllOpenAndEmpty(window);
+    QCOMPARE(focused(), gap(0));
+    QCOMPARE(w->CurrentGap, 0);
+    QCOMPARE(w->RightCount, 0);
+    if (isEx3(window))
+        QVERIFY(!w->findChild<QLineEdit *>(QStringLiteral("Text2")));
+    else
+        QCOMPARE(w->Text2->text(), QStringLiteral("francia"));
+
+    // Before Start, Enter does nothing: Next is disabled, and no line break goes in.
+    typeText(gap(0), keysOf(window).at(0));
+    enter(gap(0));
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    QVERIFY(gap(0)->isEnabled());
+    QCOMPARE(gap(0)->text(), isEx3(window) ? QStringLiteral("fent") : QStringLiteral("vagyok"));
+
+    // Tab order: the gaps first, in index order, then Start, Solution, Next (and Text2).
+    QList<QWidget *> chain;
+    for (QWidget *next = gap(0)->nextInFocusChain(); chain.size() < w->gapCount() + 3;
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus)
+            chain << next;
+    }
+    for (int k = 1; k < w->gapCount(); ++k)
+        QCOMPARE(chain.at(k - 1), gap(k));
+    QCOMPARE(chain.at(w->gapCount() - 1), w->Command1);
+    QCOMPARE(chain.at(w->gapCount()), w->Command4);
+    QCOMPARE(chain.at(w->gapCount() + 1), w->Command2);
+    if (!isEx3(window))
+        QCOMPARE(chain.at(w->gapCount() + 2), w->Text2);
+}
+
+void tst_gapfill::leavingFilledGap_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("right");
+    for (const char *window : {"v02d3", "v02d4"}) {
+        for (const bool started : {false, true}) {
+            for (const bool right : {true, false}) {
+                QTest::addRow("%s_%s_%s", window, right ? "right" : "wrong", started ? "started" : "before_start")
+                    << QString::fromLatin1(window) << started << right;
+            }
+        }
+    }
+}
+
+void tst_gapfill::leavingFilledGap()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, started);
+    QFETCH(bool, right);
+    QVERIFY(open(window));
+    if (started)
+        start();
+    const int k = 3;
+    click(gap(k));
+    QCOMPARE(w->CurrentGap, k);
+    const QString keys = right ? keysOf(window).at(k) : QStringLiteral("x");
+    typeText(gap(k), keys);
+    const QString typed = gap(k)->text();
+    QTest::keyClick(gap(k), Qt::Key_Tab);
+
+    if (right) {
+        QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+        QVERIFY(!gap(k)->isEnabled());
+        QCOMPARE(gap(k)->text(), typed);
+        QCOMPARE(gap(k)->palette().color(QPalette::Base), lockedBackground(window, k));
+        QCOMPARE(w->RightCount, 1);
+        QCOMPARE(focused(), gap(k + 1));
+        QCOMPARE(w->CurrentGap, k + 1);
+    } else {
+        QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
+        QVERIFY(gap(k)->isEnabled());
+        QCOMPARE(gap(k)->text(), typed);
+        QCOMPARE(w->RightCount, 0);
+        QCOMPARE(focused(), gap(k));
+        QCOMPARE(w->CurrentGap, k);
+    }
+    QCOMPARE(w->Command2->isEnabled(), started);
+}
+
+void tst_gapfill::wrongGapHoldsFocus()
+{
+    QFETCH(QString, window);
+    QVERIFY(open(window));
+    start();
+    click(gap(2));
+    typeText(gap(2), QStringLiteral("oot"));
+
+    // Every attempt to leave is refused once, by Tab, Shift+Tab or the mouse.
+    QTest::keyClick(gap(2), Qt::Key_Tab);
+    QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
+    QCOMPARE(focused(), gap(2));
+    QTest::keyClick(gap(2), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
+    QCOMPARE(focused(), gap(2));
+    click(gap(7));
+    QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
+    QCOMPARE(focused(), gap(2));
+    QCOMPARE(w->CurrentGap, 2);
+    QCOMPARE(gap(2)->text(), QStringLiteral("oot"));
+
+    // Emptying the gap releases it.
+    selectAllAndType(gap(2), QString());
+    click(gap(7));
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    QCOMPARE(focused(), gap(7));
+    QCOMPARE(w->CurrentGap, 7);
+    QCOMPARE(w->RightCount, 0);
+}
+
+void tst_gapfill::emptyAnswerGaps_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<bool>("byBlanksAndTab");
+    for (const int k : {9, 11, 17, 18})
+        QTest::addRow("gap%d_enter", k) << k << false;
+    QTest::newRow("gap9_blanks_tab") << 9 << true;
+    QTest::newRow("gap18_blanks_tab") << 18 << true;
+}
+
+void tst_gapfill::emptyAnswerGaps()
+{
+    QFETCH(int, k);
+    QFETCH(bool, byBlanksAndTab);
+    const QString window = QStringLiteral("v02d4");
+    const QString title = titleOf(window);
+    QVERIFY(open(window));
+    start();
+
+    // Leaving it empty does nothing.
+    click(gap(k));
+    QTest::keyClick(gap(k), Qt::Key_Tab);
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    QVERIFY(gap(k)->isEnabled());
+    QCOMPARE(focused(), gap(k + 1));
+
+    click(gap(k));
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QCOMPARE(t->feedback.take(), (QList<FeedbackCall>{FeedbackCall::message(
+                                     QMessageBox::Warning, title, QStringLiteral("The correct form is: "))}));
+    QCOMPARE(focused(), gap(k));
+
+    typeText(gap(k), QStringLiteral("ok"));
+    enter(gap(k));
+    QCOMPARE(t->feedback.take(), wrong(title));
+    QCOMPARE(gap(k)->text(), QStringLiteral("ok"));
+    selectAllAndType(gap(k), QString());
+
+    if (byBlanksAndTab) {
+        // Blanks count as text for leaving, and trim to the empty answer.
+        typeText(gap(k), QStringLiteral("  "));
+        QTest::keyClick(gap(k), Qt::Key_Tab);
+    } else {
+        enter(gap(k));
+    }
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    QVERIFY(!gap(k)->isEnabled());
+    QCOMPARE(w->RightCount, 1);
+    QCOMPARE(focused(), gap(k + 1));
+}
+
+void tst_gapfill::stemGap_data()
+{
+    QTest::addColumn<QString>("gapKeys");
+    QTest::addColumn<QString>("stemKeys"); // "-": Text2 left as it is
+    QTest::addColumn<QString>("stemText");
+    QTest::addColumn<bool>("right");
+    const QString unchanged = QStringLiteral("-");
+    QTest::newRow("ul_with_francia") << "ul" << unchanged << "francia" << false;
+    QTest::newRow("ul_with_francia_lengthened") << "ul" << "franci'" << "franci\u00E1" << true;
+    QTest::newRow("whole_word_in_gap_stem_emptied") << "franci'ul" << "" << "" << true;
+    QTest::newRow("other_split") << "l" << "franci'u" << "franci\u00E1u" << true;
+    QTest::newRow("lengthened_without_suffix") << "" << "franci'" << "franci\u00E1" << false;
+    QTest::newRow("capital_stem") << "ul" << "Franci'" << "Franci\u00E1" << false;
+    QTest::newRow("blanks_around_both") << " ul " << " franci' " << " franci\u00E1 " << true;
+}
+
+void tst_gapfill::stemGap()
+{
+    QFETCH(QString, gapKeys);
+    QFETCH(QString, stemKeys);
+    QFETCH(QString, stemText);
+    QFETCH(bool, right);
+    const QString window = QStringLiteral("v02d4");
+    QVERIFY(open(window));
+    start();
+    click(gap(5));
+    typeText(gap(5), gapKeys);
+
+    // Text2 takes the accent keys and the focus without changing CurrentGap.
+    click(w->Text2);
+    QCOMPARE(focused(), w->Text2);
+    QCOMPARE(w->CurrentGap, 5);
+    if (stemKeys != QLatin1String("-"))
+        selectAllAndType(w->Text2, stemKeys);
+    QCOMPARE(w->Text2->text(), stemText);
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    enter(w->Text2);
+
+    if (right) {
+        QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+        QVERIFY(!gap(5)->isEnabled());
+        QVERIFY(w->Text2->isEnabled());
+        QCOMPARE(w->RightCount, 1);
+        QCOMPARE(focused(), gap(6));
+    } else {
+        QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
+        QVERIFY(gap(5)->isEnabled());
+        QCOMPARE(w->RightCount, 0);
+        QCOMPARE(focused(), gap(5));
+    }
+    QCOMPARE(w->Text2->text(), stemText);
+}
+
+void tst_gapfill::leavingStemGapNeverChecks()
+{
+    QVERIFY(open(QStringLiteral("v02d4")));
+    start();
+    click(gap(5));
+    typeText(gap(5), QStringLiteral("xy"));
+    QTest::keyClick(gap(5), Qt::Key_Tab);
+    QCOMPARE(focused(), gap(6));
+    click(gap(5));
+    click(w->Text2);
+    click(gap(0));
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    QCOMPARE(gap(5)->text(), QStringLiteral("xy"));
+    QVERIFY(gap(5)->isEnabled());
+    QCOMPARE(w->CurrentGap, 0);
+
+    // Only Next checks it, also from gap 5's own Enter.
+    click(gap(5));
+    enter(gap(5));
+    QCOMPARE(t->feedback.take(), wrong(titleOf(QStringLiteral("v02d4"))));
+    QCOMPARE(focused(), gap(5));
+}
+
+void tst_gapfill::dodoWraps()
+{
+    QFETCH(QString, window);
+    QVERIFY(open(window));
+    start();
+    const int last = w->gapCount() - 1;
+
+    click(gap(1));
+    answerFocusedGap(window, 1);
+    QCOMPARE(focused(), gap(2));
+
+    // A right answer in the last gap goes on to the first open gap from the top.
+    click(gap(last));
+    answerFocusedGap(window, last);
+    QCOMPARE(focused(), gap(0));
+    QCOMPARE(w->CurrentGap, 0);
+
+    // From gap 0 the locked gap 1 is skipped.
+    answerFocusedGap(window, 0);
+    QCOMPARE(focused(), gap(2));
+    QCOMPARE(w->CurrentGap, 2);
+
+    // The last open gap before a run of locked ones at the end wraps past them.
+    click(gap(last - 1));
+    answerFocusedGap(window, last - 1);
+    QCOMPARE(focused(), gap(2));
+    QCOMPARE(w->CurrentGap, 2);
+    QCOMPARE(w->RightCount, 4);
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+}
+
+void tst_gapfill::mouseClickOnNextChecksOnce()
+{
+    QFETCH(QString, window);
+    QVERIFY(open(window));
+    start();
+    typeText(gap(0), keysOf(window).at(0));
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    QVERIFY(!gap(0)->isEnabled());
+    QCOMPARE(w->RightCount, 1);
+    QCOMPARE(focused(), gap(1));
+
+    typeText(gap(1), QStringLiteral("kint"));
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
+    QCOMPARE(focused(), gap(1));
+    QVERIFY(gap(1)->isEnabled());
+    QCOMPARE(w->RightCount, 1);
+}
+
+void tst_gapfill::completionAndRestart()
+{
+    QFETCH(QString, window);
+    QVERIFY(open(window));
+    const int n = w->gapCount();
+    start();
+
+    QString captionWhileOpen;
+    int countWhileOpen = -1;
+    t->feedback.whileOpen = [&](const FeedbackCall &) {
+        captionWhileOpen = w->Command1->text();
+        countWhileOpen = w->RightCount;
+    };
+    for (int k = 0; k < n; ++k) {
+        answerFocusedGap(window, k);
+        if (k < n - 1)
+            QVERIFY2(t->feedback.calls().isEmpty(), qPrintable(gap(k)->objectName()));
+    }
+    QCOMPARE(t->feedback.take(), (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Critical,
+                                                                             titleOf(window), completedText)}));
+    QCOMPARE(captionWhileOpen, QStringLiteral("&Start"));
+    QCOMPARE(countWhileOpen, n);
+
+    QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
+    QVERIFY(!w->Command2->isEnabled());
+    QVERIFY(!w->Command4->isEnabled());
+    QCOMPARE(w->RightCount, n);
+    for (int k = 0; k < n; ++k) {
+        QVERIFY(!gap(k)->isEnabled());
+        QCOMPARE(gap(k)->palette().color(QPalette::Base), lockedBackground(window, k));
+        if (!isEx3(window) && !isUlGap(k))
+            QCOMPARE(gap(k)->palette().color(QPalette::Disabled, QPalette::Text), QColor(0xFF, 0, 0));
+    }
+    QCOMPARE(gap(3)->text(), isEx3(window) ? QStringLiteral("mellett") : QStringLiteral("ek"));
+
+    // Restart opens and empties everything and starts over in gap 0.
+    t->feedback.whileOpen = nullptr;
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    expectAllOpenAndEmpty(window);
+    QCOMPARE(w->RightCount, 0);
+    QVERIFY(w->Command2->isEnabled());
+    QVERIFY(w->Command4->isEnabled());
+    QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
+    QCOMPARE(focused(), gap(0));
+    QCOMPARE(w->CurrentGap, 0);
+    if (!isEx3(window))
+        QCOMPARE(w->Text2->text(), QStringLiteral("francia"));
+
+    // From now on every click restarts, at any point.
+    answerFocusedGap(window, 0);
+    answerFocusedGap(window, 1);
+    QCOMPARE(w->RightCount, 2);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    expectAllOpenAndEmpty(window);
+    QCOMPARE(w->RightCount, 0);
+    QCOMPARE(focused(), gap(0));
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+}
+
+void tst_gapfill::startMidwayClearsNothing()
+{
+    QFETCH(QString, window);
+    QVERIFY(open(window));
+    start();
+    click(gap(1));
+    answerFocusedGap(window, 1);
+    QCOMPARE(focused(), gap(2));
+    if (!isEx3(window))
+        selectAllAndType(w->Text2, QStringLiteral("xyz"));
+
+    start();
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    QVERIFY(!gap(1)->isEnabled());
+    QCOMPARE(gap(1)->text(), isEx3(window) ? QStringLiteral("bent") : QStringLiteral("\u00F6k"));
+    QCOMPARE(w->RightCount, 1);
+    QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
+    QCOMPARE(focused(), gap(0));
+    QCOMPARE(w->CurrentGap, 0);
+    if (!isEx3(window))
+        QCOMPARE(w->Text2->text(), QStringLiteral("francia"));
+}
+
+void tst_gapfill::startWithGap0Locked()
+{
+    QFETCH(QString, window);
+    QVERIFY(open(window));
+    // Accepted by leaving the gap, before Start.
+    typeText(gap(0), keysOf(window).at(0));
+    QTest::keyClick(gap(0), Qt::Key_Tab);
+    QVERIFY(!gap(0)->isEnabled());
+    QCOMPARE(focused(), gap(1));
+
+    // Start enables Next and Solution, but the focus cannot go to the locked gap 0.
+    start();
+    QVERIFY(w->Command2->isEnabled());
+    QVERIFY(w->Command4->isEnabled());
+    QCOMPARE(focused(), gap(1));
+    QCOMPARE(w->CurrentGap, 1);
+    QCOMPARE(w->RightCount, 1);
+    answerFocusedGap(window, 1);
+    QCOMPARE(w->RightCount, 2);
+    QCOMPARE(focused(), gap(2));
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+}
+
+void tst_gapfill::menuAndOtherWindowDoNotCheck()
+{
+    QFETCH(QString, window);
+    QVERIFY(open(window));
+    start();
+    click(gap(4));
+    typeText(gap(4), QStringLiteral("al"));
+
+    // An opened menu takes the focus without the learner leaving the gap.
+    w->optionsMenu->popup(w->mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(w->optionsMenu->isVisible());
+    QTest::keyClick(w->optionsMenu, Qt::Key_Escape);
+    QTRY_VERIFY(!w->optionsMenu->isVisible());
+    QTRY_COMPARE(focused(), gap(4));
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+
+    // So does another window.
+    auto *other = new QWidget;
+    other->setObjectName(QStringLiteral("other"));
+    other->show();
+    other->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(other));
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    delete other;
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(focused(), gap(4));
+    QCOMPARE(w->CurrentGap, 4);
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+
+    // The learner leaving it still runs the check.
+    QTest::keyClick(gap(4), Qt::Key_Tab);
+    QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
+    QCOMPARE(focused(), gap(4));
+}
+
+void tst_gapfill::reopenIsFresh()
+{
+    QFETCH(QString, window);
+    QVERIFY(open(window));
+    start();
+    answerFocusedGap(window, 0);
+    QCOMPARE(w->RightCount, 1);
+
+    // "&4" in exercise 3 and "&3" in exercise 4 are both Command8.
+    const QString toOther = QStringLiteral("Command8");
+    const QString otherName = isEx3(window) ? QStringLiteral("v02d4") : QStringLiteral("v02d3");
+    QTest::mouseClick(w->findChild<QPushButton *>(toOther), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *other = findWindow<GapFillWindow>(otherName);
+    QVERIFY(other);
+    QVERIFY(!findWindow(window));
+    QTest::mouseClick(other->findChild<QPushButton *>(toOther), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    w = findWindow<GapFillWindow>(window);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(w->RightCount, 0);
+    QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
+    QVERIFY(!w->Command2->isEnabled());
+    expectAllOpenAndEmpty(window);
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+}
+
+void tst_gapfill::boxFocusRoundTrip_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("how");
+    for (const char *window : {"v02d3", "v02d4"}) {
+        for (const char *how : {"enter", "tab", "mouse", "solution", "complete"})
+            QTest::addRow("%s_%s", window, how) << QString::fromLatin1(window) << QString::fromLatin1(how);
+    }
+}
+
+void tst_gapfill::boxFocusRoundTrip()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, how);
+    const QString title = titleOf(window);
+    QVERIFY(open(window));
+    start();
+    t->feedback.whileOpen = [](const FeedbackCall &) { ::boxFocusRoundTrip(); };
+    const int k = 2;
+    click(gap(k));
+
+    if (how == QLatin1String("complete")) {
+        click(gap(0));
+        for (int j = 0; j < w->gapCount(); ++j)
+            answerFocusedGap(window, j);
+        QCOMPARE(t->feedback.take(),
+                 (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Critical, title, completedText)}));
+        QCOMPARE(w->RightCount, w->gapCount());
+        QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
+        return;
+    }
+    if (how == QLatin1String("solution")) {
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QCOMPARE(t->feedback.take().size(), 1);
+    } else {
+        typeText(gap(k), QStringLiteral("itt"));
+        if (how == QLatin1String("enter"))
+            enter(gap(k));
+        else if (how == QLatin1String("tab"))
+            QTest::keyClick(gap(k), Qt::Key_Tab);
+        else
+            click(gap(k + 3));
+        QCOMPARE(t->feedback.take(), wrong(title));
+    }
+    // One box only, and the gap keeps the focus and stays the one worked on.
+    QCOMPARE(focused(), gap(k));
+    QCOMPARE(w->CurrentGap, k);
+    QVERIFY(gap(k)->isEnabled());
+}
+
+void tst_gapfill::realMessageBoxes()
+{
+    QFETCH(QString, window);
+    const QString title = titleOf(window);
+    RealApp real;
+    RealBoxCloser closer;
+    real.app.OpenExercise(exerciseOf(window), nullptr);
+    w = findWindow<GapFillWindow>(window);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    start();
+    // Once a box is closed the window manager gives the window back its activation; the
+    // offscreen platform has none, so the test does that part.
+    const auto backInGap = [&](int k) {
+        return QTest::qWaitFor([&] {
+            if (!QApplication::activeWindow() && !QApplication::activeModalWidget())
+                w->activateWindow();
+            return w->isActiveWindow() && focused() == gap(k);
+        });
+    };
+
+    // A wrong answer by Enter: one box, and the focus back in the gap.
+    typeText(gap(0), QStringLiteral("lent"));
+    enter(gap(0));
+    QVERIFY(backInGap(0));
+    QCOMPARE(closer.boxes.size(), 1);
+
+    // By Tab: the box takes the focus from the gap the Tab went to; still one box only.
+    QTest::keyClick(gap(0), Qt::Key_Tab);
+    QVERIFY(backInGap(0));
+    QCOMPARE(closer.boxes.size(), 2);
+    QCOMPARE(w->CurrentGap, 0);
+
+    // Solution of the gap, then the focus back in it.
+    selectAllAndType(gap(0), QString());
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QVERIFY(backInGap(0));
+    QCOMPARE(closer.boxes.size(), 3);
+
+    // Every gap right: each lock moves on to the next gap, and only the last one reports.
+    for (int k = 0; k < w->gapCount(); ++k) {
+        QVERIFY2(backInGap(k), qPrintable(gap(k)->objectName()));
+        answerFocusedGap(window, k);
+    }
+    QTRY_COMPARE(w->Command1->text(), QStringLiteral("&Restart"));
+    QCOMPARE(w->RightCount, w->gapCount());
+    QTest::qWait(100);
+
+    const QString solution = isEx3(window) ? QStringLiteral("The correct postposition is: fent")
+                                           : QStringLiteral("The correct form is: vagyok");
+    QCOMPARE(closer.boxes,
+             (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Warning, title, wrongText),
+                                  FeedbackCall::message(QMessageBox::Warning, title, wrongText),
+                                  FeedbackCall::message(QMessageBox::Warning, title, solution),
+                                  FeedbackCall::message(QMessageBox::Critical, title, completedText)}));
+    deleteAllWindows();
+    w = nullptr;
+}
+
+QTEST_MAIN(tst_gapfill)
+#include "tst_gapfill.moc"
