@@ -43,13 +43,14 @@ struct FrameRow {
     const char *optionsName;
     const char *answerBox; // the box Char puts the focus into, "" for none
     QString help;
+    const char *menuButton; // the main menu's button that opens the window
 };
 
 const QList<FrameRow> frames{
     {"v02d3", Exercise::Ex3, " 3.", {"Command5", "Command6", "Command7", "Command10", "Command8"}, 3, "Command9",
-     "Label3", QRect(8, 360, 593, 25), "On&Top", "mnuOptions", "", anyGapHelp},
+     "Label3", QRect(8, 360, 593, 25), "On&Top", "mnuOptions", "", anyGapHelp, "Button3"},
     {"v02d4", Exercise::Ex4, " 4.", {"Command5", "Command6", "Command7", "Command8", "Command9"}, 4, "Command10",
-     "Label3", QRect(16, 360, 593, 25), "On&Top", "mnuOptions", "", anyGapHelp},
+     "Label3", QRect(16, 360, 593, 25), "On&Top", "mnuOptions", "", anyGapHelp, "Button4"},
 };
 
 void addFrameRows()
@@ -91,6 +92,8 @@ private slots:
     void initTestCase() { setUpTestApplication(); }
     void cleanup();
 
+    void opensFromMainMenu_data() { addFrameRows(); }
+    void opensFromMainMenu();
     void load_data() { addFrameRows(); }
     void load();
     void onTopTwice_data() { addFrameRows(); }
@@ -138,6 +141,25 @@ bool tst_frame::open(int row)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     w = findWindow<ExerciseFrame>(QLatin1String(f.window));
     return w && QTest::qWaitForWindowActive(w);
+}
+
+void tst_frame::opensFromMainMenu()
+{
+    QFETCH(int, row);
+    const FrameRow &f = frames.at(row);
+    t = std::make_unique<TestApp>();
+    t->app.m.AboutSeen = 1;
+    t->app.showMainMenu();
+    alap *menu = t->app.mainMenu();
+    QVERIFY(menu);
+    auto *b = menu->findChild<QPushButton *>(QLatin1String(f.menuButton));
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(openWindowNames(), (QStringList{QStringLiteral("hatter"), QLatin1String(f.window)}));
+    w = findWindow<ExerciseFrame>(QLatin1String(f.window));
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), baseTitle + QLatin1String(f.suffix));
 }
 
 void tst_frame::load()
