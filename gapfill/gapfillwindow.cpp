@@ -105,7 +105,7 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design)
 bool GapFillWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        const qsizetype gap = Text1.indexOf(static_cast<QLineEdit *>(watched));
+        const qsizetype gap = Text1.indexOf(qobject_cast<QLineEdit *>(watched));
         if (gap >= 0) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (event->type() == QEvent::FocusIn)
