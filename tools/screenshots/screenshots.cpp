@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -56,19 +58,32 @@ int main(int argc, char *argv[])
     app.ShowAboutWindow();
     save("sobre", out + QStringLiteral("/about.png"));
 
+    // Each exercise as a learner sees it a moment after starting: what to click, what to type.
     const struct {
         Exercise exercise;
         const char *name;
         const char *file;
+        const char *start;
+        const char *box;
+        const char *typed;
     } exercises[] = {
-        {Exercise::Ex1, "v02d1", "/exercise-1.png"},
-        {Exercise::Ex2a, "v02d2", "/exercise-2a.png"},
-        {Exercise::Ex2b, "v02d2", "/exercise-2b.png"},
-        {Exercise::Ex3, "v02d3", "/exercise-3.png"},
-        {Exercise::Ex4, "v02d4", "/exercise-4.png"},
+        {Exercise::Ex1, "v02d1", "/exercise-1.png", "Comenzar", "Text1", "A taxi a fa alatt"},
+        {Exercise::Ex2a, "v02d2", "/exercise-2a.png", "Command1", "Text2", ""},
+        {Exercise::Ex2b, "v02d2", "/exercise-2b.png", "Command1", "Text2", ""},
+        {Exercise::Ex3, "v02d3", "/exercise-3.png", "Command1", "Text1(0)", "fent"},
+        {Exercise::Ex4, "v02d4", "/exercise-4.png", "Command1", "Text1(0)", "vagyok"},
     };
     for (const auto &e : exercises) {
         app.OpenExercise(e.exercise, window("alap"));
+        if (QWidget *w = window(e.name)) {
+            if (auto *start = w->findChild<QPushButton *>(QLatin1String(e.start)))
+                start->click();
+            if (auto *box = w->findChild<QWidget *>(QLatin1String(e.box))) {
+                QTest::keyClicks(box, QLatin1String(e.typed));
+                if (qobject_cast<QLineEdit *>(box) && e.exercise >= Exercise::Ex3)
+                    QTest::keyClick(box, Qt::Key_Return);
+            }
+        }
         save(e.name, out + QLatin1String(e.file));
         if (QWidget *w = window(e.name)) {
             app.showMainMenu();
