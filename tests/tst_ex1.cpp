@@ -33,7 +33,6 @@
 namespace {
 
 const QString title = QStringLiteral("  Vidoma!  ---  2. lecke: 1.");
-const QString baseTitle = QStringLiteral("  Vidoma!  ---  2. lecke:");
 
 // The model sentences as a learner types them with the accent keys of an English keyboard.
 const QStringList typedSentences{
@@ -116,13 +115,6 @@ QList<int> range(int lo, int hi)
     return list;
 }
 
-void expectCentred(const QWidget *window)
-{
-    const QRect screen = window->screen()->geometry();
-    const QRect outer = window->frameGeometry();
-    QVERIFY(qAbs(outer.left() - screen.left() - (screen.width() - outer.width()) / 2) <= 1);
-    QVERIFY(qAbs(outer.top() - screen.top() - (screen.height() - outer.height()) / 2) <= 1);
-}
 
 // The bytes of a GIF file up to its first image that the checks below need.
 struct GifHeader {
@@ -830,7 +822,7 @@ void tst_ex1::frameLoad()
 {
     QCOMPARE(w->windowTitle(), title);
     QCOMPARE(t->app.m.TitleText, title);
-    expectCentred(w);
+    QVERIFY(isCentred(w));
     QVERIFY(IsTopMost(w));
     QVERIFY(w->mnuOntop->isChecked());
     QCOMPARE(w->mnuOntop->text(), QStringLiteral("&OnTop"));

@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString baseTitle = QStringLiteral("  Vidoma!  ---  2. lecke:");
 const QString wrongText = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
 const QString doneText = QStringLiteral(
     "This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button.");
@@ -103,13 +102,6 @@ bool isPermutationOfAll(QList<int> items)
 const QList<int> order2a{5, 17, 7, 3, 22, 12, 0, 9, 15, 20, 1, 11, 23, 4, 14, 19, 6, 8, 2, 13, 16, 10, 21, 18};
 const QList<int> order2b{23, 15, 7, 0, 8, 16, 1, 9, 17, 2, 10, 18, 3, 11, 19, 4, 12, 20, 5, 13, 21, 6, 14, 22};
 
-void expectCentred(const QWidget *window)
-{
-    const QRect screen = window->screen()->geometry();
-    const QRect outer = window->frameGeometry();
-    QVERIFY(qAbs(outer.left() - screen.left() - (screen.width() - outer.width()) / 2) <= 1);
-    QVERIFY(qAbs(outer.top() - screen.top() - (screen.height() - outer.height()) / 2) <= 1);
-}
 
 } // namespace
 
@@ -829,7 +821,7 @@ void tst_ex2::openFrom()
 void tst_ex2::frameLoad()
 {
     QVERIFY(open(Exercise::Ex2b));
-    expectCentred(w);
+    QVERIFY(isCentred(w));
     QVERIFY(IsTopMost(w));
     QVERIFY(w->mnuOntop->isChecked());
     QCOMPARE(w->mnuOntop->text(), QStringLiteral("On&Top"));

@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString baseTitle = QStringLiteral("  Vidoma!  ---  2. lecke:");
 
 const QString keyTableText = QString::fromUtf8(
     "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
@@ -25,6 +24,13 @@ const QString keyTableText = QString::fromUtf8(
 const QString charHelp = QString::fromUtf8(
     "If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, "
     "click the \"Char\" button. If you want that information to desappear, click again.");
+const QString pictureHelp =
+    QStringLiteral("Click the \"Start\" button and put your solution. Then press the \"Enter\" key. Go on.\r\n"
+                   "Click on the picture to see the nouns you have to use in the sentence.\r\n\r\n")
+    + charHelp;
+const QString oneGapHelp = QStringLiteral("Click the \"Start\" button and put your solution in the gap. "
+                                          "Then press the \"Enter\" key. Go on.\r\n\r\n")
+                         + charHelp;
 const QString anyGapHelp = QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. "
                                           "Then press the \"Enter\" key. Go on.\r\n\r\n")
                          + charHelp;
@@ -35,7 +41,8 @@ struct FrameRow {
     Exercise exercise;
     const char *suffix;
     std::array<const char *, 5> goTo; // "&1", "2&a", "2&b", "&3", "&4"
-    int own;                          // index of the own go-to button, -1 for none
+    int own;                          // index of the go-to button disabled at opening
+    bool modeButtons;                 // "2&a" and "2&b" switch modes inside the window
     const char *charName;
     const char *keyTableName;
     QRect keyTablePlace;
@@ -47,17 +54,29 @@ struct FrameRow {
 };
 
 const QList<FrameRow> frames{
-    {"v02d3", Exercise::Ex3, " 3.", {"Command5", "Command6", "Command7", "Command10", "Command8"}, 3, "Command9",
-     "Label3", QRect(8, 360, 593, 25), "On&Top", "mnuOptions", "", anyGapHelp, "Button3"},
-    {"v02d4", Exercise::Ex4, " 4.", {"Command5", "Command6", "Command7", "Command8", "Command9"}, 4, "Command10",
-     "Label3", QRect(16, 360, 593, 25), "On&Top", "mnuOptions", "", anyGapHelp, "Button4"},
+    {"v02d1", Exercise::Ex1, " 1.", {"Command6", "Command1", "Command2", "Command3", "Command4"}, 0, false,
+     "Command5", "Label6", QRect(16, 360, 593, 25), "&OnTop", "mnuOpciones", "Text1", pictureHelp, "Button1"},
+    {"v02d2", Exercise::Ex2a, " 2/a.", {"Command10", "Command5", "Command6", "Command7", "Command8"}, 1, true,
+     "Command11", "Label6", QRect(16, 360, 593, 25), "On&Top", "mnuOptions", "Text2", oneGapHelp, "Button2"},
+    {"v02d2", Exercise::Ex2b, " 2/b.", {"Command10", "Command5", "Command6", "Command7", "Command8"}, 2, true,
+     "Command11", "Label6", QRect(16, 360, 593, 25), "On&Top", "mnuOptions", "Text2", oneGapHelp,
+     "AniPushButton1"},
+    {"v02d3", Exercise::Ex3, " 3.", {"Command5", "Command6", "Command7", "Command10", "Command8"}, 3, false,
+     "Command9", "Label3", QRect(8, 360, 593, 25), "On&Top", "mnuOptions", "", anyGapHelp, "Button3"},
+    {"v02d4", Exercise::Ex4, " 4.", {"Command5", "Command6", "Command7", "Command8", "Command9"}, 4, false,
+     "Command10", "Label3", QRect(16, 360, 593, 25), "On&Top", "mnuOptions", "", anyGapHelp, "Button4"},
 };
+
+QByteArray rowName(const FrameRow &f)
+{
+    return QByteArray(f.window) + QByteArray(f.suffix).replace('/', "").replace('.', "").replace(' ', '_');
+}
 
 void addFrameRows()
 {
     QTest::addColumn<int>("row");
     for (int i = 0; i < frames.size(); ++i)
-        QTest::newRow(frames.at(i).window) << i;
+        QTest::newRow(rowName(frames.at(i)).constData()) << i;
 }
 
 struct Target {
@@ -76,13 +95,6 @@ const std::array<Target, 5> targets{{
     {Exercise::Ex4, "v02d4", " 4.", 0, "Command9"},
 }};
 
-void expectCentred(const QWidget *window)
-{
-    const QRect screen = window->screen()->geometry();
-    const QRect outer = window->frameGeometry();
-    QVERIFY(qAbs(outer.left() - screen.left() - (screen.width() - outer.width()) / 2) <= 1);
-    QVERIFY(qAbs(outer.top() - screen.top() - (screen.height() - outer.height()) / 2) <= 1);
-}
 
 } // namespace
 
@@ -170,7 +182,7 @@ void tst_frame::load()
     const QString title = baseTitle + QLatin1String(f.suffix);
     QCOMPARE(w->windowTitle(), title);
     QCOMPARE(t->app.m.TitleText, title);
-    expectCentred(w);
+    QVERIFY(isCentred(w));
     QVERIFY(IsTopMost(w));
     QVERIFY(w->mnuOntop->isChecked());
     QCOMPARE(w->mnuOntop->text(), QString::fromUtf8(f.onTopCaption));
@@ -204,8 +216,8 @@ void tst_frame::load()
     QCOMPARE(w->keyTable->geometry(), f.keyTablePlace);
     QVERIFY(w->keyTable->isHidden());
 
-    // The own button has no action even if clicked.
-    if (f.own >= 0) {
+    // The disabled button has no action even if clicked.
+    {
         QTest::mouseClick(w->goToButtons[std::size_t(f.own)], Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(findWindow(QLatin1String(f.window)), w);
@@ -223,7 +235,7 @@ void tst_frame::onTopTwice()
     QVERIFY(IsTopMost(w));
     QVERIFY(w->mnuOntop->isChecked());
     QVERIFY(w->isVisible());
-    expectCentred(w);
+    QVERIFY(isCentred(w));
 }
 
 void tst_frame::charShowsAndHides()
@@ -320,8 +332,9 @@ void tst_frame::goTo_data()
     static const char *const captions[] = {"1", "2a", "2b", "3", "4"};
     for (int r = 0; r < frames.size(); ++r) {
         for (int b = 0; b < 5; ++b) {
-            if (b != frames.at(r).own)
-                QTest::addRow("%s_to_%s", frames.at(r).window, captions[b]) << r << b;
+            const bool modeButton = frames.at(r).modeButtons && (b == 1 || b == 2);
+            if (b != frames.at(r).own && !modeButton)
+                QTest::addRow("%s_to_%s", rowName(frames.at(r)).constData(), captions[b]) << r << b;
         }
     }
 }

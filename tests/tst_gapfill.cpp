@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString baseTitle = QStringLiteral("  Vidoma!  ---  2. lecke:");
 const QString wrongText = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
 const QString completedText = QStringLiteral(
     "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");

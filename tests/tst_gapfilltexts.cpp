@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString baseTitle = QStringLiteral("  Vidoma!  ---  2. lecke:");
 const QString wrongText = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
 
 bool isEx3(const QString &window)

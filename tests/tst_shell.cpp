@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString baseTitle = QStringLiteral("  Vidoma!  ---  2. lecke:");
 
 qint64 key(const QLabel *picture)
 {
@@ -33,13 +32,6 @@ int emblemOnShow(const sobre *about)
     return k == key(about->Image3) ? 1 : k == key(about->Image4) ? 2 : k == key(about->Image5) ? 3 : 0;
 }
 
-void expectCentred(const QWidget *window)
-{
-    const QRect screen = window->screen()->geometry();
-    const QRect outer = window->frameGeometry();
-    QVERIFY(qAbs(outer.left() - screen.left() - (screen.width() - outer.width()) / 2) <= 1);
-    QVERIFY(qAbs(outer.top() - screen.top() - (screen.height() - outer.height()) / 2) <= 1);
-}
 
 // A stand-in exercise window that records what it saw of the program while it loaded.
 struct Probe {
@@ -129,7 +121,7 @@ void tst_shell::splashAtStart()
     QCOMPARE(about->cursor().shape(), Qt::WaitCursor);
     QVERIFY(about->Command1->isHidden());
     QVERIFY(IsTopMost(about));
-    expectCentred(about);
+    QVERIFY(isCentred(about));
     QVERIFY(about->Timer1->isActive());
     QCOMPARE(about->Timer1->interval(), 800);
     QVERIFY(about->Timer2->isActive());
@@ -290,7 +282,7 @@ void tst_shell::mainMenuLoad()
     QCOMPARE(t->app.m.MsgWrong, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
     QVERIFY(IsTopMost(menu));
     QVERIFY(!menu->mnuOntop->isChecked());
-    expectCentred(menu);
+    QVERIFY(isCentred(menu));
     QCOMPARE(menu->centralWidget()->size(), QSize(399, 461));
 
     auto *background = findWindow<hatter>(QStringLiteral("hatter"));
@@ -434,7 +426,7 @@ void tst_shell::returnToMenuRecreatesBackground()
     QVERIFY(!fresh->mnuOntop->isChecked());
     QVERIFY(IsTopMost(fresh));
     QCOMPARE(fresh->windowTitle(), baseTitle);
-    expectCentred(fresh);
+    QVERIFY(isCentred(fresh));
 }
 
 void tst_shell::openExercise_data()

@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 TestApp::TestApp()
@@ -17,6 +18,14 @@ TestApp::TestApp()
 TestApp::~TestApp()
 {
     deleteAllWindows();
+}
+
+bool isCentred(const QWidget *window)
+{
+    const QRect screen = window->screen()->geometry();
+    const QRect outer = window->frameGeometry();
+    return qAbs(outer.left() - screen.left() - (screen.width() - outer.width()) / 2) <= 1
+        && qAbs(outer.top() - screen.top() - (screen.height() - outer.height()) / 2) <= 1;
 }
 
 void setUpTestApplication()

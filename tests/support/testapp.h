@@ -20,6 +20,12 @@ struct TestApp {
     int quitCalls = 0;
 };
 
+// TitleText as InitMessages leaves it, before a window appends its number.
+inline const QString baseTitle = QStringLiteral("  Vidoma!  ---  2. lecke:");
+
+// Whether the window's outer rectangle is centred on its screen, to the pixel.
+bool isCentred(const QWidget *window);
+
 // Sets up the application as main() does; call from initTestCase().
 void setUpTestApplication();
 
