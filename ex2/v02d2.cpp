@@ -245,6 +245,7 @@ void v02d2::mode2aClicked()
     setWindowTitle(m().TitleText + QStringLiteral(" 2/a."));
     Label2->setText(QStringLiteral("2/a. ") + Heading);
     Command5->setEnabled(false);
+    focusStartAfterSwitch();
 }
 
 void v02d2::mode2bClicked()
@@ -257,4 +258,12 @@ void v02d2::mode2bClicked()
     Label1->hide();
     Change();
     Command6->setEnabled(false);
+    focusStartAfterSwitch();
+}
+
+void v02d2::focusStartAfterSwitch()
+{
+    // The clicked mode button has just disabled itself, and Qt would hand its focus to the
+    // next button in the row, so that Enter would open another exercise or switch back.
+    Command1->setFocus();
 }

@@ -44,6 +44,7 @@ private:
     void solutionClicked();
     void mode2aClicked();
     void mode2bClicked();
+    void focusStartAfterSwitch();
 
     void WrongAnswer();
     void RightAnswer();

@@ -127,6 +127,8 @@ private slots:
     void solution();
     void modeSwitch_data();
     void modeSwitch();
+    void enterAfterModeSwitchStarts_data();
+    void enterAfterModeSwitchStarts();
     void realBoxes();
 
     void openFrom_data();
@@ -627,6 +629,29 @@ void tst_ex2::modeSwitch_data()
     QTest::newRow("2a_to_2b_before_start") << a << false << QStringList{"2b"} << false << true << heading2b;
 }
 
+void tst_ex2::enterAfterModeSwitchStarts_data()
+{
+    QTest::addColumn<int>("openedIn");
+    QTest::newRow("2a_to_2b") << int(Exercise::Ex2a);
+    QTest::newRow("2b_to_2a") << int(Exercise::Ex2b);
+}
+
+void tst_ex2::enterAfterModeSwitchStarts()
+{
+    QFETCH(int, openedIn);
+    const auto exercise = Exercise(openedIn);
+    QVERIFY(open(exercise));
+    QPushButton *other = exercise == Exercise::Ex2a ? w->Command6 : w->Command5;
+    QTest::mouseClick(other, Qt::LeftButton);
+    t->random.pushIndices({4}, 0, 23);
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(openWindowNames(), QStringList{QStringLiteral("v02d2")});
+    QVERIFY(!w->Command1->isEnabled());
+    QCOMPARE(w->Text1->text(), QStringLiteral("siet"));
+    QCOMPARE(w->windowTitle(), baseTitle + (exercise == Exercise::Ex2a ? " 2/b." : " 2/a."));
+}
+
 void tst_ex2::modeSwitch()
 {
     QFETCH(int, openedIn);
@@ -658,6 +683,7 @@ void tst_ex2::modeSwitch()
     QCOMPARE(w->Command6->isEnabled(), wordsAfter);
     QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
     QVERIFY(w->Command1->isEnabled());
+    QCOMPARE(focused(), w->Command1);
     QVERIFY(!w->Command2->isEnabled());
     QVERIFY(!w->Command4->isEnabled());
     QVERIFY(w->Text1->text().isEmpty());
@@ -841,6 +867,7 @@ void tst_ex2::frameLoad()
     // The greyed-out mode button does nothing, by mouse or by its access key.
     QTest::mouseClick(w->Command6, Qt::LeftButton);
     QTest::keyClick(w, Qt::Key_B, Qt::AltModifier);
+    QTest::qWait(150); // an access key clicks a little later, as a pressed-down button
     QCOMPARE(w->windowTitle(), titleOf(Exercise::Ex2b));
     QCOMPARE(openWindowNames(), QStringList{QStringLiteral("v02d2")});
 }
