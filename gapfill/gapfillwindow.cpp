@@ -117,20 +117,30 @@ bool GapFillWindow::eventFilter(QObject *watched, QEvent *event)
     return ExerciseFrame::eventFilter(watched, event);
 }
 
+namespace {
+
+// A message box, another window, a menu (by mouse, Alt or an access key) or an access key
+// shared by two controls moves the focus without the learner going to another gap.
+bool isPassingFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+        || reason == Qt::MenuBarFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+} // namespace
+
 void GapFillWindow::gapGotFocus(int gap, Qt::FocusReason reason)
 {
-    // The focus coming back after a message box, a menu or another window is not the
-    // learner entering a gap: it may return to a gap that the check is about to leave.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || m_locking)
+    // The focus coming back that way may return to a gap that the check is about to leave.
+    if (isPassingFocus(reason) || m_locking)
         return;
     CurrentGap = gap;
 }
 
 void GapFillWindow::gapLostFocus(Qt::FocusReason reason)
 {
-    // A message box, an opened menu or another window takes the focus without the learner
-    // leaving the gap; checking then would open box after box for one wrong answer.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    // Checking then would open box after box for one wrong answer, or lock a gap unasked.
+    if (isPassingFocus(reason))
         return;
     if (m_checking || m_locking)
         return;
@@ -203,6 +213,9 @@ void GapFillWindow::Oke()
         Command1->setText(RestartCaption);
         Command2->setEnabled(false);
         Command4->setEnabled(false);
+        // Locking the last gap handed its focus to Restart; one more habitual Enter would
+        // then wipe the finished text. The focus waits on the window instead.
+        client()->setFocus(Qt::OtherFocusReason);
         return;
     }
     dodo();

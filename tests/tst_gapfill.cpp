@@ -538,6 +538,12 @@ void tst_gapfill::completionAndRestart()
     }
     QCOMPARE(gap(3)->text(), isEx3(window) ? QStringLiteral("mellett") : QStringLiteral("ek"));
 
+    // Enter after the box, as the help text teaches, leaves the finished text as it is.
+    QVERIFY(qobject_cast<QPushButton *>(focused()) == nullptr);
+    QTest::keyClick(focused() ? focused() : static_cast<QWidget *>(w), Qt::Key_Return);
+    QCOMPARE(w->RightCount, n);
+    QVERIFY(!gap(0)->isEnabled());
+
     // Restart opens and empties everything and starts over in gap 0.
     t->feedback.whileOpen = nullptr;
     QTest::mouseClick(w->Command1, Qt::LeftButton);
@@ -622,6 +628,19 @@ void tst_gapfill::menuAndOtherWindowDoNotCheck()
     QTest::keyClick(w->optionsMenu, Qt::Key_Escape);
     QTRY_VERIFY(!w->optionsMenu->isVisible());
     QTRY_COMPARE(focused(), gap(4));
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+
+    // So does the menu bar from the keyboard: Alt alone, and a menu's access key.
+    QTest::keyClick(gap(4), Qt::Key_Alt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(gap(4), Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(w->helpMenu->isVisible());
+    QTest::keyClick(w->helpMenu, Qt::Key_Escape);
+    QTRY_VERIFY(!w->helpMenu->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(focused(), gap(4));
+    QCOMPARE(w->CurrentGap, 4);
+    QVERIFY(gap(4)->isEnabled());
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
 
     // So does another window.
