@@ -383,6 +383,13 @@ void tst_ex1::readyState()
 
     // No button is the default one yet: Enter on the focused Start clicks Start itself.
     QVERIFY(!w->Siguiente->isDefault());
+    QCOMPARE(focused(), w->Comenzar);
+    t->random.pushIndices({4}, 0, 5);
+    QTest::keyClick(w->Comenzar, Qt::Key_Return);
+    QVERIFY(!w->Siguiente->isHidden());
+    QVERIFY(!w->Comenzar->isEnabled());
+    QCOMPARE(w->ItemNo, 4);
+    QCOMPARE(focused(), w->Text1);
 }
 
 void tst_ex1::run_data()

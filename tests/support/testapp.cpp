@@ -91,5 +91,11 @@ void RealBoxCloser::poll()
     if (!box)
         return;
     boxes << FeedbackCall::message(box->icon(), box->windowTitle(), box->text());
-    QTest::keyClick(box, Qt::Key_Return);
+    // As on a keyboard: the press closes the box, the release reaches whatever has the
+    // focus once the box is gone, which must not take it for a new Enter.
+    QTest::keyPress(box, Qt::Key_Return);
+    QTimer::singleShot(0, [] {
+        if (QWidget *focus = QApplication::focusWidget())
+            QTest::keyRelease(focus, Qt::Key_Return);
+    });
 }
