@@ -8,7 +8,6 @@
 
 void registerExerciseWindows(App &app)
 {
-    (void)app;
     app.setExerciseWindow(Exercise::Ex1, [](App &a) -> QWidget * { return new v02d1(a); });
     app.setExerciseWindow(Exercise::Ex2a, [](App &a) -> QWidget * { return new v02d2(a); });
     app.setExerciseWindow(Exercise::Ex2b, [](App &a) -> QWidget * { return new v02d2(a); });
