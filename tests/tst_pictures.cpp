@@ -1,0 +1,84 @@
+// Every built-in picture loads from the resources at the size its window expects.
+#include "res/pictures.h"
+#include "testapp.h"
+
+#include <QDirIterator>
+#include <QImageReader>
+#include <QTest>
+
+class tst_pictures : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpTestApplication(); }
+    void loads_data();
+    void loads();
+    void noPictureUnlisted();
+    void accessorsMatchPaths();
+};
+
+void tst_pictures::loads_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("format");
+    for (const QString &path : pictures::allPaths()) {
+        QSize size(32, 32);
+        QByteArray format("png");
+        if (path.endsWith(QLatin1String("notepad.png"))) {
+            size = QSize(24, 24);
+        } else if (path.startsWith(QLatin1String(":/ex1/"))) {
+            size = QSize(240, 170); // a few are a pixel narrower or lower, as drawn
+            format = "gif";
+        }
+        QTest::newRow(qPrintable(path)) << path << size << format;
+    }
+}
+
+void tst_pictures::loads()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, format);
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), format);
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QVERIFY(qAbs(image.width() - size.width()) <= 1);
+    QVERIFY(qAbs(image.height() - size.height()) <= 1);
+}
+
+void tst_pictures::noPictureUnlisted()
+{
+    const QStringList listed = pictures::allPaths();
+    QStringList built;
+    for (const char *folder : {":/shell", ":/ex1", ":/ex2"}) {
+        QDirIterator it(QLatin1String(folder), QDir::Files);
+        while (it.hasNext())
+            built << it.next();
+    }
+    built.sort();
+    QStringList sortedListed = listed;
+    sortedListed.sort();
+    QCOMPARE(built, sortedListed);
+}
+
+void tst_pictures::accessorsMatchPaths()
+{
+    const auto same = [](const QPixmap &picture, const QString &path) {
+        return !picture.isNull() && picture.toImage() == QPixmap(path).toImage();
+    };
+    QVERIFY(same(pictures::windowIcon(), QStringLiteral(":/shell/telephone.png")));
+    QVERIFY(same(pictures::notepad(), QStringLiteral(":/shell/notepad.png")));
+    for (int frame = 1; frame <= 3; ++frame)
+        QVERIFY(same(pictures::emblem(frame), QStringLiteral(":/shell/emblem%1.png").arg(frame)));
+    for (int frame = 1; frame <= 2; ++frame)
+        QVERIFY(same(pictures::menuButton(frame), QStringLiteral(":/shell/button%1.png").arg(frame)));
+    QVERIFY(same(pictures::exercise1(16), QStringLiteral(":/ex1/picture16.gif")));
+    QVERIFY(same(pictures::pronoun(53), QStringLiteral(":/ex2/pronoun53.png")));
+    // The three emblem frames differ, or the About window's animation would stand still.
+    QVERIFY(pictures::emblem(1).toImage() != pictures::emblem(2).toImage());
+    QVERIFY(pictures::emblem(2).toImage() != pictures::emblem(3).toImage());
+}
+
+QTEST_MAIN(tst_pictures)
+#include "tst_pictures.moc"
