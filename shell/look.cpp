@@ -18,7 +18,7 @@ namespace look {
 void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Vidoma!"));
-    // One style everywhere, so the designed colours show the same on every system.
+    // One style everywhere, so the windows' own colours show the same on every system.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(pictures::windowIcon()));
     installFontSubstitutions();

@@ -33,7 +33,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
 QLabel *boxedLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
                    const QFont &font, Qt::Alignment alignment, const QColor &background);
 
-// A push button; Enter clicks it while it has the focus, as on the design's platform.
+// A push button; Enter clicks it while it has the focus, as in Windows programs.
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption,
                     const QRect &place, const QFont &font);
 
