@@ -139,6 +139,7 @@ private slots:
     void startWithGap0Locked();
     void menuAndOtherWindowDoNotCheck_data() { addWindowRows(); }
     void menuAndOtherWindowDoNotCheck();
+    void sharedAccessKeyDoesNotCheck();
     void reopenIsFresh_data() { addWindowRows(); }
     void reopenIsFresh();
     void boxFocusRoundTrip_data();
@@ -661,6 +662,22 @@ void tst_gapfill::menuAndOtherWindowDoNotCheck()
     QTest::keyClick(gap(4), Qt::Key_Tab);
     QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
     QCOMPARE(focused(), gap(4));
+}
+
+void tst_gapfill::sharedAccessKeyDoesNotCheck()
+{
+    // "S&olution" and "&Options" share Alt+O in exercise 3: each press only passes the focus
+    // on, which is not the learner leaving the gap.
+    QVERIFY(open(QStringLiteral("v02d3")));
+    start();
+    click(gap(2));
+    typeText(gap(2), QStringLiteral("xx"));
+    QTest::keyClick(gap(2), Qt::Key_O, Qt::AltModifier);
+    QTest::qWait(150);
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    QCOMPARE(w->CurrentGap, 2);
+    QVERIFY(gap(2)->isEnabled());
+    QCOMPARE(w->RightCount, 0);
 }
 
 void tst_gapfill::reopenIsFresh()
