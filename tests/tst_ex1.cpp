@@ -235,20 +235,15 @@ void tst_ex1::init()
 
 void tst_ex1::cleanup()
 {
-    if (t) {
-        const QList<FeedbackCall> left = t->feedback.take();
-        QVERIFY2(left.isEmpty(), "a beep or box that the test did not expect");
-    }
-    t.reset();
     w = nullptr;
-    deleteAllWindows();
+    // Every beep and box must have been expected.
+    QCOMPARE(finishTest(t), QList<FeedbackCall>{});
 }
 
 bool tst_ex1::openWindow()
 {
-    t->app.OpenExercise(Exercise::Ex1, nullptr);
-    w = findWindow<v02d1>(QStringLiteral("v02d1"));
-    return w && QTest::qWaitForWindowActive(w);
+    w = openExercise<v02d1>(*t, Exercise::Ex1, QStringLiteral("v02d1"));
+    return w;
 }
 
 // The index of the picture that Image1 shows, -1 for none.

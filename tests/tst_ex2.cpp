@@ -164,20 +164,15 @@ void tst_ex2::init()
 
 void tst_ex2::cleanup()
 {
-    if (t) {
-        const QList<FeedbackCall> left = t->feedback.take();
-        QVERIFY2(left.isEmpty(), "a beep or box that the test did not expect");
-    }
-    t.reset();
     w = nullptr;
-    deleteAllWindows();
+    // Every beep and box must have been expected.
+    QCOMPARE(finishTest(t), QList<FeedbackCall>{});
 }
 
 bool tst_ex2::open(Exercise mode)
 {
-    t->app.OpenExercise(mode, nullptr);
-    w = findWindow<v02d2>(QStringLiteral("v02d2"));
-    return w && QTest::qWaitForWindowActive(w);
+    w = openExercise<v02d2>(*t, mode, QStringLiteral("v02d2"));
+    return w;
 }
 
 void tst_ex2::start(const QList<int> &draws)

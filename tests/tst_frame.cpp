@@ -135,13 +135,9 @@ private:
 
 void tst_frame::cleanup()
 {
-    if (t) {
-        const QList<FeedbackCall> left = t->feedback.take();
-        QVERIFY2(left.isEmpty(), "a beep or box that the test did not expect");
-    }
-    t.reset();
     w = nullptr;
-    deleteAllWindows();
+    // Every beep and box must have been expected.
+    QCOMPARE(finishTest(t), QList<FeedbackCall>{});
 }
 
 bool tst_frame::open(int row)
@@ -149,10 +145,8 @@ bool tst_frame::open(int row)
     if (!t)
         t = std::make_unique<TestApp>();
     const FrameRow &f = frames.at(row);
-    t->app.OpenExercise(f.exercise, t->app.mainMenu());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    w = findWindow<ExerciseFrame>(QLatin1String(f.window));
-    return w && QTest::qWaitForWindowActive(w);
+    w = openExercise<ExerciseFrame>(*t, f.exercise, QLatin1String(f.window), t->app.mainMenu());
+    return w;
 }
 
 void tst_frame::opensFromMainMenu()

@@ -164,21 +164,16 @@ private:
 
 void tst_gapfill::cleanup()
 {
-    if (t) {
-        const QList<FeedbackCall> left = t->feedback.take();
-        QVERIFY2(left.isEmpty(), "a beep or box that the test did not expect");
-    }
-    t.reset();
     w = nullptr;
-    deleteAllWindows();
+    // Every beep and box must have been expected.
+    QCOMPARE(finishTest(t), QList<FeedbackCall>{});
 }
 
 bool tst_gapfill::open(const QString &window)
 {
     t = std::make_unique<TestApp>();
-    t->app.OpenExercise(exerciseOf(window), nullptr);
-    w = findWindow<GapFillWindow>(window);
-    return w && QTest::qWaitForWindowActive(w);
+    w = openExercise<GapFillWindow>(*t, exerciseOf(window), window);
+    return w;
 }
 
 void tst_gapfill::answerFocusedGap(const QString &window, int k)

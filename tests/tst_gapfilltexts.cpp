@@ -215,21 +215,16 @@ private:
 
 void tst_gapfilltexts::cleanup()
 {
-    if (t) {
-        const QList<FeedbackCall> left = t->feedback.take();
-        QVERIFY2(left.isEmpty(), "a beep or box that the test did not expect");
-    }
-    t.reset();
     w = nullptr;
-    deleteAllWindows();
+    // Every beep and box must have been expected.
+    QCOMPARE(finishTest(t), QList<FeedbackCall>{});
 }
 
 bool tst_gapfilltexts::open(const QString &window)
 {
     t = std::make_unique<TestApp>();
-    t->app.OpenExercise(isEx3(window) ? Exercise::Ex3 : Exercise::Ex4, nullptr);
-    w = findWindow<GapFillWindow>(window);
-    return w && QTest::qWaitForWindowActive(w);
+    w = openExercise<GapFillWindow>(*t, isEx3(window) ? Exercise::Ex3 : Exercise::Ex4, window);
+    return w;
 }
 
 void tst_gapfilltexts::answers_data()

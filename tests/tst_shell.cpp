@@ -93,10 +93,8 @@ private:
 
 void tst_shell::cleanup()
 {
-    if (t)
-        QVERIFY2(t->feedback.calls().isEmpty(), "a message or beep the test did not expect");
-    t.reset();
-    deleteAllWindows();
+    // Every beep and box must have been expected.
+    QCOMPARE(finishTest(t), QList<FeedbackCall>{});
     QVERIFY(openWindowNames().isEmpty());
 }
 

@@ -60,6 +60,16 @@ void deleteAllWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+QList<FeedbackCall> finishTest(std::unique_ptr<TestApp> &t)
+{
+    QList<FeedbackCall> left;
+    if (t)
+        left = t->feedback.take();
+    t.reset();
+    deleteAllWindows();
+    return left;
+}
+
 void typeKey(QWidget *widget, QChar character)
 {
     QKeyEvent press(QEvent::KeyPress, character.toUpper().unicode(), Qt::NoModifier, QString(character));

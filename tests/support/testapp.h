@@ -8,8 +8,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 struct TestApp {
     TestApp();
@@ -43,6 +46,21 @@ QStringList openWindowNames();
 
 // Deletes every window and processes pending deletions, so a test starts with none.
 void deleteAllWindows();
+
+// Ends a test: hands back whatever beeps and boxes it left untaken, which should be none,
+// after the application object and every window are gone.
+QList<FeedbackCall> finishTest(std::unique_ptr<TestApp> &t);
+
+// Opens an exercise as the menu or a go-to button does (closing the caller, if any) and waits
+// until its window is active; nullptr if it did not open.
+template<typename W>
+W *openExercise(TestApp &t, Exercise exercise, const QString &name, QWidget *caller = nullptr)
+{
+    t.app.OpenExercise(exercise, caller);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    W *w = findWindow<W>(name);
+    return w && QTest::qWaitForWindowActive(w) ? w : nullptr;
+}
 
 // Types text with real key events, ő, ű, Ő and Ű included, which QTest::keyClicks cannot send.
 void typeText(QWidget *widget, const QString &text);
