@@ -1,5 +1,6 @@
 // Exercise 1 in its window: layout, the run with its corrections and messages, Example,
-// Solution, Plus, the noun hint, the frame's controls, and the 17 pictures.
+// Solution, Plus, the noun hint, Char's focus rule and the 17 pictures (the rest of the frame
+// is tested for all windows in tst_frame).
 #include "ex1/v02d1.h"
 #include "exercises.h"
 #include "res/pictures.h"
@@ -200,14 +201,7 @@ private slots:
     void reopenStartsWithNormalVariant_data();
     void reopenStartsWithNormalVariant();
 
-    void frameLoad();
-    void frameOnTopTwice();
     void frameChar();
-    void frameHowTo();
-    void frameAbout();
-    void frameClose();
-    void frameGoTo_data();
-    void frameGoTo();
 
     void pictures_data();
     void pictures();
@@ -820,38 +814,7 @@ void tst_ex1::reopenStartsWithNormalVariant()
     QCOMPARE(t->feedback.take(), expected({"beep", "done"}));
 }
 
-void tst_ex1::frameLoad()
-{
-    QCOMPARE(w->windowTitle(), title);
-    QCOMPARE(t->app.m.TitleText, title);
-    QVERIFY(isCentred(w));
-    QVERIFY(IsTopMost(w));
-    QVERIFY(w->mnuOntop->isChecked());
-    QCOMPARE(w->mnuOntop->text(), QStringLiteral("&OnTop"));
-    QCOMPARE(w->optionsMenu->objectName(), QStringLiteral("mnuOpciones"));
-    QCOMPARE(w->optionsMenu->title(), QStringLiteral("&Options"));
-    QCOMPARE(w->mnuHow->text(), QStringLiteral("&How to..."));
-    QCOMPARE(w->mnuAbout->text(), QStringLiteral("&About"));
-    QVERIFY(!button("Command6")->isEnabled());
-    for (const char *other : {"Command1", "Command2", "Command3", "Command4", "Cerrar", "Command5"})
-        QVERIFY2(button(other)->isEnabled(), other);
-    QVERIFY(w->keyTable->isHidden());
 
-    // The own button has no action even if clicked.
-    QTest::mouseClick(button("Command6"), Qt::LeftButton);
-    QCOMPARE(openWindowNames(), QStringList{QStringLiteral("v02d1")});
-}
-
-void tst_ex1::frameOnTopTwice()
-{
-    w->mnuOntop->trigger();
-    QVERIFY(!IsTopMost(w));
-    QVERIFY(!w->mnuOntop->isChecked());
-    w->mnuOntop->trigger();
-    QVERIFY(IsTopMost(w));
-    QVERIFY(w->mnuOntop->isChecked());
-    QVERIFY(w->isVisible());
-}
 
 void tst_ex1::frameChar()
 {
@@ -879,90 +842,10 @@ void tst_ex1::frameChar()
     QCOMPARE(w->Text1->text(), QStringLiteral("el\u0151tt"));
 }
 
-void tst_ex1::frameHowTo()
-{
-    w->mnuHow->trigger();
-    const QString text = QStringLiteral(
-        "Click the \"Start\" button and put your solution. Then press the \"Enter\" key. Go on.\r\n"
-        "Click on the picture to see the nouns you have to use in the sentence.\r\n\r\n"
-        "If you want to see how to type the special Hungarian characters (\u00E1, \u00E9 etc.) on an English "
-        "keyboard, click the \"Char\" button. If you want that information to desappear, click again.");
-    QCOMPARE(t->feedback.take(),
-             QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Information, title, text)});
-}
 
-void tst_ex1::frameAbout()
-{
-    w->mnuAbout->trigger();
-    auto *about = findWindow<sobre>(QStringLiteral("sobre"));
-    QVERIFY(about);
-    QVERIFY(!about->Command1->isHidden());
-    QVERIFY(!about->Timer1->isActive());
-    QVERIFY(findWindow(QStringLiteral("v02d1")));
-}
 
-void tst_ex1::frameClose()
-{
-    // Opened from the menu, which closes; Close then brings a new one.
-    deleteAllWindows();
-    t->app.showMainMenu();
-    QPointer<alap> firstMenu = findWindow<alap>(QStringLiteral("alap"));
-    QVERIFY(firstMenu);
-    QTest::mouseClick(firstMenu->findChild<QWidget *>(QStringLiteral("Button1")), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!firstMenu);
-    w = findWindow<v02d1>(QStringLiteral("v02d1"));
-    QVERIFY(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
-    startRun({2}, 5);
-    typeText(w->Text1, QStringLiteral("A telefon"));
-    QTest::mouseClick(w->closeButton, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(openWindowNames(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
-    auto *menu = findWindow<alap>(QStringLiteral("alap"));
-    QVERIFY(menu);
-    QCOMPARE(menu->windowTitle(), baseTitle);
-    QCOMPARE(t->app.m.TitleText, baseTitle);
-}
 
-void tst_ex1::frameGoTo_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("exercise");
-    QTest::addColumn<int>("conjMode");
-    QTest::addColumn<QString>("disabledThere");
-    QTest::newRow("2a") << "Command1" << int(Exercise::Ex2a) << 2 << "Command5";
-    QTest::newRow("2b") << "Command2" << int(Exercise::Ex2b) << 3 << "Command6";
-    QTest::newRow("3") << "Command3" << int(Exercise::Ex3) << 0 << "";
-    QTest::newRow("4") << "Command4" << int(Exercise::Ex4) << 0 << "";
-}
 
-void tst_ex1::frameGoTo()
-{
-    QFETCH(QString, name);
-    QFETCH(int, exercise);
-    QFETCH(int, conjMode);
-    QFETCH(QString, disabledThere);
-
-    // A stand-in for the target window, with the two mode buttons the conjugation window has.
-    t->app.setExerciseWindow(Exercise(exercise), [](App &) -> QWidget * {
-        auto *target = new QWidget;
-        target->setObjectName(QStringLiteral("target"));
-        target->setAttribute(Qt::WA_DeleteOnClose);
-        for (const char *mode : {"Command5", "Command6"})
-            (new QPushButton(target))->setObjectName(QLatin1String(mode));
-        return target;
-    });
-    startRun({1}, 5); // a run in progress is given up without a word
-    QTest::mouseClick(w->client()->findChild<QPushButton *>(name), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(openWindowNames(), QStringList{QStringLiteral("target")});
-    QCOMPARE(int(t->app.m.ConjMode), conjMode);
-    QWidget *target = findWindow(QStringLiteral("target"));
-    for (const char *mode : {"Command5", "Command6"})
-        QCOMPARE(target->findChild<QPushButton *>(QLatin1String(mode))->isEnabled(),
-                 disabledThere != QLatin1String(mode));
-}
 
 void tst_ex1::pictures_data()
 {

@@ -1,5 +1,5 @@
 // Exercises 2/a and 2/b in their window: layout, load in each mode, full runs, the answer
-// check with its splits and blanks, Solution, the mode buttons, the keys, the frame's controls
+// check with its splits and blanks, Solution, the mode buttons, the keys, Char's focus rule
 // and opening from the menu and the other exercise windows.
 #include "ex2/multilinebox.h"
 #include "ex2/v02d2.h"
@@ -134,14 +134,8 @@ private slots:
     void openFrom_data();
     void openFrom();
 
-    void frameLoad();
-    void frameOnTopTwice();
     void frameChar();
-    void frameHowTo();
-    void frameAbout();
-    void frameClose();
-    void frameGoTo_data();
-    void frameGoTo();
+    void reopenedAfterGoToIsFresh();
 
 private:
     bool open(Exercise mode);
@@ -839,45 +833,7 @@ void tst_ex2::openFrom()
     QCOMPARE(t->feedback.take(), wrong(titleOf(exercise)));
 }
 
-void tst_ex2::frameLoad()
-{
-    QVERIFY(open(Exercise::Ex2b));
-    QVERIFY(isCentred(w));
-    QVERIFY(IsTopMost(w));
-    QVERIFY(w->mnuOntop->isChecked());
-    QCOMPARE(w->mnuOntop->text(), QStringLiteral("On&Top"));
-    QCOMPARE(w->optionsMenu->objectName(), QStringLiteral("mnuOptions"));
-    QCOMPARE(w->optionsMenu->title(), QStringLiteral("&Options"));
-    QCOMPARE(w->mnuHow->text(), QStringLiteral("&How to..."));
-    QCOMPARE(w->mnuAbout->text(), QStringLiteral("&About"));
-    QCOMPARE(w->keyTable->objectName(), QStringLiteral("Label6"));
-    QVERIFY(w->keyTable->isHidden());
-    QVERIFY(w->keyTable->wordWrap());
-    // No go-to button is this window's own: only the mode of the opening is greyed out.
-    for (const char *other : {"Command10", "Command5", "Command7", "Command8", "Command3", "Command11"})
-        QVERIFY2(w->client()->findChild<QPushButton *>(QLatin1String(other))->isEnabled(), other);
-    QVERIFY(!w->Command6->isEnabled());
-    QCOMPARE(focused(), w->Command1);
 
-    // The greyed-out mode button does nothing, by mouse or by its access key.
-    QTest::mouseClick(w->Command6, Qt::LeftButton);
-    QTest::keyClick(w, Qt::Key_B, Qt::AltModifier);
-    QTest::qWait(150); // an access key clicks a little later, as a pressed-down button
-    QCOMPARE(w->windowTitle(), titleOf(Exercise::Ex2b));
-    QCOMPARE(openWindowNames(), QStringList{QStringLiteral("v02d2")});
-}
-
-void tst_ex2::frameOnTopTwice()
-{
-    QVERIFY(open(Exercise::Ex2a));
-    w->mnuOntop->trigger();
-    QVERIFY(!IsTopMost(w));
-    QVERIFY(!w->mnuOntop->isChecked());
-    w->mnuOntop->trigger();
-    QVERIFY(IsTopMost(w));
-    QVERIFY(w->mnuOntop->isChecked());
-    QVERIFY(w->isVisible());
-}
 
 void tst_ex2::frameChar()
 {
@@ -909,65 +865,19 @@ void tst_ex2::frameChar()
     QVERIFY(!w->keyTable->isHidden());
 }
 
-void tst_ex2::frameHowTo()
-{
-    QVERIFY(open(Exercise::Ex2a));
-    w->mnuHow->trigger();
-    const QString text = QStringLiteral(
-        "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. Go on.\r\n\r\n"
-        "If you want to see how to type the special Hungarian characters (\u00E1, \u00E9 etc.) on an English "
-        "keyboard, click the \"Char\" button. If you want that information to desappear, click again.");
-    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Information,
-                                                                           titleOf(Exercise::Ex2a), text)});
-}
 
-void tst_ex2::frameAbout()
-{
-    QVERIFY(open(Exercise::Ex2b));
-    w->mnuAbout->trigger();
-    auto *about = findWindow<sobre>(QStringLiteral("sobre"));
-    QVERIFY(about);
-    QVERIFY(!about->Command1->isHidden());
-    QVERIFY(!about->Timer1->isActive());
-    QVERIFY(findWindow(QStringLiteral("v02d2")));
-}
 
-void tst_ex2::frameClose()
-{
-    QVERIFY(open(Exercise::Ex2b));
-    start({4});
-    typeText(w->Text2, QStringLiteral("e"));
-    QTest::mouseClick(w->closeButton, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(openWindowNames(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
-    auto *menu = findWindow<alap>(QStringLiteral("alap"));
-    QVERIFY(menu);
-    QCOMPARE(menu->windowTitle(), baseTitle);
-    QCOMPARE(t->app.m.TitleText, baseTitle);
-}
 
-void tst_ex2::frameGoTo_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("1") << "Command10" << "v02d1" << baseTitle + " 1.";
-    QTest::newRow("3") << "Command7" << "v02d3" << baseTitle + " 3.";
-    QTest::newRow("4") << "Command8" << "v02d4" << baseTitle + " 4.";
-}
 
-void tst_ex2::frameGoTo()
+
+void tst_ex2::reopenedAfterGoToIsFresh()
 {
-    QFETCH(QString, button);
-    QFETCH(QString, target);
-    QFETCH(QString, caption);
     QVERIFY(open(Exercise::Ex2b));
     start({2, 3});
     solve(2); // a run in progress is given up without a word
-    QTest::mouseClick(w->client()->findChild<QPushButton *>(button), Qt::LeftButton);
+    QTest::mouseClick(w->goToButtons[0], Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(openWindowNames(), QStringList{target});
-    QCOMPARE(findWindow(target)->windowTitle(), caption);
+    QCOMPARE(openWindowNames(), QStringList{QStringLiteral("v02d1")});
     QCOMPARE(t->app.m.ConjMode, qint16(3));
     w = nullptr;
 
@@ -975,6 +885,7 @@ void tst_ex2::frameGoTo()
     QVERIFY(open(Exercise::Ex2b));
     QVERIFY(w->Label3->text().isEmpty());
     QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
+    QCOMPARE(w->SolvedCount, 0);
 }
 
 QTEST_MAIN(tst_ex2)

@@ -43,9 +43,13 @@ struct FrameRow {
     std::array<const char *, 5> goTo; // "&1", "2&a", "2&b", "&3", "&4"
     int own;                          // index of the go-to button disabled at opening
     bool modeButtons;                 // "2&a" and "2&b" switch modes inside the window
+    const char *closeName;
+    const char *startName;   // the exercise's Start button, which starts a run
+    const char *focusAtLoad; // where the focus is once the window has opened
     const char *charName;
     const char *keyTableName;
     QRect keyTablePlace;
+    bool keyTableWraps;
     const char *onTopCaption;
     const char *optionsName;
     const char *answerBox; // the box Char puts the focus into, "" for none
@@ -55,17 +59,24 @@ struct FrameRow {
 
 const QList<FrameRow> frames{
     {"v02d1", Exercise::Ex1, " 1.", {"Command6", "Command1", "Command2", "Command3", "Command4"}, 0, false,
-     "Command5", "Label6", QRect(16, 360, 593, 25), "&OnTop", "mnuOpciones", "Text1", pictureHelp, "Button1"},
+     "Cerrar", "Comenzar", "Comenzar", "Command5", "Label6", QRect(16, 360, 593, 25), false, "&OnTop",
+     "mnuOpciones", "Text1", pictureHelp, "Button1"},
     {"v02d2", Exercise::Ex2a, " 2/a.", {"Command10", "Command5", "Command6", "Command7", "Command8"}, 1, true,
-     "Command11", "Label6", QRect(16, 360, 593, 25), "On&Top", "mnuOptions", "Text2", oneGapHelp, "Button2"},
+     "Command3", "Command1", "Command1", "Command11", "Label6", QRect(16, 360, 593, 25), true, "On&Top",
+     "mnuOptions", "Text2", oneGapHelp, "Button2"},
     {"v02d2", Exercise::Ex2b, " 2/b.", {"Command10", "Command5", "Command6", "Command7", "Command8"}, 2, true,
-     "Command11", "Label6", QRect(16, 360, 593, 25), "On&Top", "mnuOptions", "Text2", oneGapHelp,
-     "AniPushButton1"},
+     "Command3", "Command1", "Command1", "Command11", "Label6", QRect(16, 360, 593, 25), true, "On&Top",
+     "mnuOptions", "Text2", oneGapHelp, "AniPushButton1"},
     {"v02d3", Exercise::Ex3, " 3.", {"Command5", "Command6", "Command7", "Command10", "Command8"}, 3, false,
-     "Command9", "Label3", QRect(8, 360, 593, 25), "On&Top", "mnuOptions", "", anyGapHelp, "Button3"},
+     "Command3", "Command1", "Text1(0)", "Command9", "Label3", QRect(8, 360, 593, 25), false, "On&Top",
+     "mnuOptions", "", anyGapHelp, "Button3"},
     {"v02d4", Exercise::Ex4, " 4.", {"Command5", "Command6", "Command7", "Command8", "Command9"}, 4, false,
-     "Command10", "Label3", QRect(16, 360, 593, 25), "On&Top", "mnuOptions", "", anyGapHelp, "Button4"},
+     "Command3", "Command1", "Text1(0)", "Command10", "Label3", QRect(16, 360, 593, 25), false, "On&Top",
+     "mnuOptions", "", anyGapHelp, "Button4"},
 };
+
+// The access keys of the go-to buttons "&1", "2&a", "2&b", "&3", "&4".
+const std::array<Qt::Key, 5> goToKeys{Qt::Key_1, Qt::Key_A, Qt::Key_B, Qt::Key_3, Qt::Key_4};
 
 QByteArray rowName(const FrameRow &f)
 {
@@ -204,18 +215,26 @@ void tst_frame::load()
         QCOMPARE(b, w->goToButtons[std::size_t(i)]);
         QCOMPARE(b->isEnabled(), i != f.own);
     }
+    QCOMPARE(w->closeButton->objectName(), QLatin1String(f.closeName));
+    QCOMPARE(w->closeButton->text(), QStringLiteral("&Close"));
+    QVERIFY(w->closeButton->isEnabled());
     QCOMPARE(w->charButton->objectName(), QLatin1String(f.charName));
     QCOMPARE(w->charButton->text(), QStringLiteral("Cha&r"));
+    QVERIFY(w->charButton->isEnabled());
     QCOMPARE(w->keyTable->objectName(), QLatin1String(f.keyTableName));
     QCOMPARE(w->keyTable->geometry(), f.keyTablePlace);
+    QCOMPARE(w->keyTable->wordWrap(), f.keyTableWraps);
     QVERIFY(w->keyTable->isHidden());
+    QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget *>(QLatin1String(f.focusAtLoad)));
 
-    // The disabled button has no action even if clicked.
-    {
-        QTest::mouseClick(w->goToButtons[std::size_t(f.own)], Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(findWindow(QLatin1String(f.window)), w);
-    }
+    // The disabled button has no action, by mouse or by its access key (which clicks a
+    // little later, as a pressed-down button).
+    QTest::mouseClick(w->goToButtons[std::size_t(f.own)], Qt::LeftButton);
+    QTest::keyClick(w, goToKeys[std::size_t(f.own)], Qt::AltModifier);
+    QTest::qWait(150);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(openWindowNames(), QStringList{QLatin1String(f.window)});
+    QCOMPARE(w->windowTitle(), title);
 }
 
 void tst_frame::onTopTwice()
@@ -294,6 +313,8 @@ void tst_frame::closeGoesToFreshMenu()
     QVERIFY(open(row));
     QVERIFY(!firstMenu);
 
+    // A run in progress is given up without a word.
+    QTest::mouseClick(button(frames.at(row).startName), Qt::LeftButton);
     QTest::mouseClick(w->closeButton, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(openWindowNames(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
@@ -339,8 +360,10 @@ void tst_frame::goTo()
     QFETCH(int, button);
     const Target &target = targets[std::size_t(button)];
     QVERIFY(open(row));
-    // Whatever state the exercise is in, the go-to button replaces it.
+    // Whatever state the exercise is in, the go-to button replaces it without a word.
+    QTest::mouseClick(this->button(frames.at(row).startName), Qt::LeftButton);
     QTest::mouseClick(w->charButton, Qt::LeftButton);
+    const qint16 conjModeBefore = t->app.m.ConjMode;
 
     QTest::mouseClick(w->goToButtons[std::size_t(button)], Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -348,11 +371,15 @@ void tst_frame::goTo()
     auto *there = findWindow<ExerciseFrame>(QLatin1String(target.window));
     QVERIFY(there);
     QCOMPARE(there->windowTitle(), baseTitle + QLatin1String(target.suffix));
-    if (target.conjMode)
-        QCOMPARE(t->app.m.ConjMode, target.conjMode);
+    // Only the openers of 2/a and 2/b set the mode; the other openings leave it as it was.
+    QCOMPARE(t->app.m.ConjMode, target.conjMode ? target.conjMode : conjModeBefore);
     auto *disabled = there->findChild<QPushButton *>(QLatin1String(target.disabledThere));
     QVERIFY(disabled);
     QVERIFY(!disabled->isEnabled());
+    if (target.conjMode) {
+        const char *other = QLatin1String(target.disabledThere) == QLatin1String("Command5") ? "Command6" : "Command5";
+        QVERIFY(there->findChild<QPushButton *>(QLatin1String(other))->isEnabled());
+    }
     QVERIFY(there->keyTable->isHidden());
     QVERIFY(there->mnuOntop->isChecked());
 }
@@ -361,6 +388,7 @@ void tst_frame::reopenedFrameIsFresh()
 {
     QFETCH(int, row);
     QVERIFY(open(row));
+    QTest::mouseClick(button(frames.at(row).startName), Qt::LeftButton);
     QTest::mouseClick(w->charButton, Qt::LeftButton);
     w->mnuOntop->trigger();
     QVERIFY(w->keyTable->isVisible());
@@ -372,6 +400,8 @@ void tst_frame::reopenedFrameIsFresh()
     QVERIFY(w->keyTable->isHidden());
     QVERIFY(w->mnuOntop->isChecked());
     QVERIFY(IsTopMost(w));
+    QCOMPARE(button(frames.at(row).startName)->text(), QStringLiteral("&Start"));
+    QVERIFY(button(frames.at(row).startName)->isEnabled());
 }
 
 QTEST_MAIN(tst_frame)
