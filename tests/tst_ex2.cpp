@@ -145,6 +145,8 @@ private:
     void expectOnShow(int item, bool words);
     void editStem(const QString &keys);
     void solve(int item);
+    // Between runs: only Start, with this caption and the focus, leads on; boxes and pronoun empty.
+    bool waitsForStart(const QString &caption) const;
     void runThrough(const QList<int> &order, bool words, const QString &title);
 
     std::unique_ptr<TestApp> t;
@@ -199,6 +201,13 @@ void tst_ex2::editStem(const QString &keys)
         typeText(w->Text1, keys);
     QTest::keyClick(w->Text1, Qt::Key_Tab);
     QCOMPARE(focused(), w->Text2);
+}
+
+bool tst_ex2::waitsForStart(const QString &caption) const
+{
+    return w->Command1->text() == caption && w->Command1->isEnabled() && focused() == w->Command1
+        && !w->Command2->isEnabled() && !w->Command4->isEnabled() && w->Text1->text().isEmpty()
+        && w->Text2->toPlainText().isEmpty() && w->Label1->text().isEmpty() && w->Image1->pixmap().isNull();
 }
 
 void tst_ex2::solve(int item)
@@ -387,15 +396,7 @@ void tst_ex2::fullRun()
 
     // Finished: Restart has the focus, the list keeps all 24 forms, the pronoun box is empty.
     QCOMPARE(w->Label3->text(), entries(order));
-    QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
-    QVERIFY(w->Command1->isEnabled());
-    QCOMPARE(focused(), w->Command1);
-    QVERIFY(!w->Command2->isEnabled());
-    QVERIFY(!w->Command4->isEnabled());
-    QVERIFY(w->Text1->text().isEmpty());
-    QVERIFY(w->Text2->toPlainText().isEmpty());
-    QVERIFY(w->Label1->text().isEmpty());
-    QVERIFY(w->Image1->pixmap().isNull());
+    QVERIFY(waitsForStart(QStringLiteral("&Restart")));
     QCOMPARE(w->Label1->isHidden(), !words);
     QCOMPARE(w->Image1->isHidden(), words);
     for (int n = 0; n < 24; ++n)
@@ -670,16 +671,8 @@ void tst_ex2::modeSwitch()
     QCOMPARE(w->Label2->text(), heading);
     QCOMPARE(w->Command5->isEnabled(), !wordsAfter);
     QCOMPARE(w->Command6->isEnabled(), wordsAfter);
-    QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
-    QVERIFY(w->Command1->isEnabled());
-    QCOMPARE(focused(), w->Command1);
-    QVERIFY(!w->Command2->isEnabled());
-    QVERIFY(!w->Command4->isEnabled());
-    QVERIFY(w->Text1->text().isEmpty());
-    QVERIFY(w->Text2->toPlainText().isEmpty());
-    QVERIFY(w->Label1->text().isEmpty());
+    QVERIFY(waitsForStart(QStringLiteral("&Start")));
     QVERIFY(w->Label3->text().isEmpty());
-    QVERIFY(w->Image1->pixmap().isNull());
     QCOMPARE(w->Image1->isHidden(), !pictureShown);
     QVERIFY(w->Label1->isHidden());
     QCOMPARE(w->Text1->isReadOnly(), !midRun); // as item 7 left it, until the next Start
