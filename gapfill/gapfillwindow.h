@@ -15,6 +15,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// The alignments of the texts' pieces: a single line at the top of its box.
+inline constexpr Qt::Alignment PieceLeft = Qt::AlignLeft | Qt::AlignTop;
+inline constexpr Qt::Alignment PieceCentre = Qt::AlignHCenter | Qt::AlignTop;
+inline constexpr Qt::Alignment PieceRight = Qt::AlignRight | Qt::AlignTop;
+
 // One fixed text piece (or heading) of the window.
 struct TextPiece {
     enum Kind {

@@ -4,10 +4,6 @@
 
 namespace {
 
-constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignTop;
-constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
-
 const FrameDesign frame{
     "v02d3",
     QColor(0xE0, 0xE0, 0xE0),
@@ -15,7 +11,7 @@ const FrameDesign frame{
     144,
     "Label4",
     QRect(264, 8, 129, 25),
-    Centre,
+    PieceCentre,
     {{
         {"Command5", 400, 41, Exercise::Ex1, GoToButton::Opens},
         {"Command6", 440, 49, Exercise::Ex2a, GoToButton::Opens},
@@ -36,30 +32,30 @@ const FrameDesign frame{
 
 // The label numbers do not all follow the reading order: Label1(18) stands before gap 11.
 const std::array<TextPiece, 24> pieces{{
-    {"Label2(0)", {8, 40, 401, 25}, "3. Put in the right adverbs or postpositions.", Left, TextPiece::Heading},
-    {"Label2(1)", {24, 64, 25, 33}, "a)", Left, TextPiece::SubHeading},
-    {"Label2(2)", {24, 136, 25, 25}, "b)", Left, TextPiece::SubHeading},
-    {"Label1(0)", {48, 64, 217, 25}, "Az asztal lent van, a lámpa ", Right},
-    {"Label1(1)", {312, 64, 17, 25}, ".", Left},
-    {"Label1(2)", {336, 64, 73, 25}, "A portás", Centre},
-    {"Label1(3)", {456, 64, 145, 25}, "van, a sofőr kint.", Centre},
-    {"Label1(4)", {48, 96, 201, 25}, "A taxi itt van, a szálloda", Centre},
-    {"Label1(5)", {296, 96, 17, 25}, ".", Left},
-    {"Label1(6)", {48, 136, 137, 25}, "A szék az asztal", Centre},
-    {"Label1(7)", {256, 136, 161, 25}, ", a lámpa az asztal", Centre},
-    {"Label1(8)", {488, 136, 81, 25}, ", a táska ", Centre},
-    {"Label1(9)", {48, 168, 81, 25}, "az asztal", Centre},
-    {"Label5", {192, 168, 49, 25}, "van.", Centre},
-    {"Label1(10)", {48, 200, 137, 25}, "A taxi a szálloda", Centre},
-    {"Label1(11)", {232, 200, 153, 25}, ", a posta a szálloda", Centre},
-    {"Label1(12)", {456, 200, 97, 25}, ", a parkoló", Centre},
-    {"Label6", {48, 232, 89, 25}, "a szálloda", Centre},
-    {"Label1(13)", {208, 232, 41, 25}, "van.", Centre},
-    {"Label1(14)", {48, 264, 153, 25}, "Az asztal az ablak", Centre},
-    {"Label1(15)", {272, 264, 129, 25}, ", a kép az ablak", Centre},
-    {"Label1(16)", {472, 264, 105, 25}, ", a szekrény", Centre},
-    {"Label1(18)", {48, 296, 153, 25}, "az ablak és az ajtó", Centre},
-    {"Label1(17)", {264, 296, 41, 25}, "van.", Centre},
+    {"Label2(0)", {8, 40, 401, 25}, "3. Put in the right adverbs or postpositions.", PieceLeft, TextPiece::Heading},
+    {"Label2(1)", {24, 64, 25, 33}, "a)", PieceLeft, TextPiece::SubHeading},
+    {"Label2(2)", {24, 136, 25, 25}, "b)", PieceLeft, TextPiece::SubHeading},
+    {"Label1(0)", {48, 64, 217, 25}, "Az asztal lent van, a lámpa ", PieceRight},
+    {"Label1(1)", {312, 64, 17, 25}, ".", PieceLeft},
+    {"Label1(2)", {336, 64, 73, 25}, "A portás", PieceCentre},
+    {"Label1(3)", {456, 64, 145, 25}, "van, a sofőr kint.", PieceCentre},
+    {"Label1(4)", {48, 96, 201, 25}, "A taxi itt van, a szálloda", PieceCentre},
+    {"Label1(5)", {296, 96, 17, 25}, ".", PieceLeft},
+    {"Label1(6)", {48, 136, 137, 25}, "A szék az asztal", PieceCentre},
+    {"Label1(7)", {256, 136, 161, 25}, ", a lámpa az asztal", PieceCentre},
+    {"Label1(8)", {488, 136, 81, 25}, ", a táska ", PieceCentre},
+    {"Label1(9)", {48, 168, 81, 25}, "az asztal", PieceCentre},
+    {"Label5", {192, 168, 49, 25}, "van.", PieceCentre},
+    {"Label1(10)", {48, 200, 137, 25}, "A taxi a szálloda", PieceCentre},
+    {"Label1(11)", {232, 200, 153, 25}, ", a posta a szálloda", PieceCentre},
+    {"Label1(12)", {456, 200, 97, 25}, ", a parkoló", PieceCentre},
+    {"Label6", {48, 232, 89, 25}, "a szálloda", PieceCentre},
+    {"Label1(13)", {208, 232, 41, 25}, "van.", PieceCentre},
+    {"Label1(14)", {48, 264, 153, 25}, "Az asztal az ablak", PieceCentre},
+    {"Label1(15)", {272, 264, 129, 25}, ", a kép az ablak", PieceCentre},
+    {"Label1(16)", {472, 264, 105, 25}, ", a szekrény", PieceCentre},
+    {"Label1(18)", {48, 296, 153, 25}, "az ablak és az ajtó", PieceCentre},
+    {"Label1(17)", {264, 296, 41, 25}, "van.", PieceCentre},
 }};
 
 const std::array<GapPlace, 12> gaps{{

@@ -4,10 +4,6 @@
 
 namespace {
 
-constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignTop;
-constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
-
 const FrameDesign frame{
     "v02d4",
     QColor(0xE0, 0xE0, 0xE0),
@@ -15,7 +11,7 @@ const FrameDesign frame{
     144,
     "Label4",
     QRect(272, 8, 137, 25),
-    Centre,
+    PieceCentre,
     {{
         {"Command5", 400, 41, Exercise::Ex1, GoToButton::Opens},
         {"Command6", 440, 49, Exercise::Ex2a, GoToButton::Opens},
@@ -36,34 +32,34 @@ const FrameDesign frame{
 
 // Most pieces are right-aligned, which sets a stem flush against the suffix gap after it.
 const std::array<TextPiece, 28> pieces{{
-    {"Label2(0)", {8, 40, 249, 33}, "4. Put in the right suffixes.", Left, TextPiece::Heading},
-    {"Label1(0)", {40, 72, 129, 25}, "Én Nagy János", Centre},
-    {"Label1(1)", {232, 72, 89, 25}, ".  Nem ül", Right},
-    {"Label1(2)", {352, 72, 169, 25}, ".  Az asztal mellett áll", Right},
-    {"Label1(3)", {552, 72, 41, 25}, ",  és", Centre},
-    {"Label1(4)", {40, 112, 65, 25}, "beszél", Right},
-    {"Label1(5)", {136, 112, 97, 25}, ".  Te beszél", Right},
-    {"Label1(6)", {360, 112, 145, 25}, "?  Én csak magyar", Right},
-    {"Label1(7)", {536, 112, 41, 25}, "és", Centre},
-    {"Label1(8)", {40, 152, 57, 25}, "német", Right},
-    {"Label1(9)", {128, 152, 57, 25}, "beszél", Right},
-    {"Label1(10)", {216, 152, 89, 25}, ".  Ki beszél", Right},
-    {"Label1(11)", {336, 152, 73, 25}, "itt angol", Right},
-    {"Label1(12)", {440, 152, 121, 25}, "?  Az újságíró.", Left},
-    {"Label1(13)", {40, 192, 81, 25}, "Ő beszél", Right},
-    {"Label1(14)", {152, 192, 57, 25}, "angol", Right},
-    {"Label1(15)", {240, 192, 73, 25}, ", lengyel", Right},
-    {"Label1(16)", {344, 192, 81, 25}, ", spanyol", Right},
-    {"Label1(17)", {456, 192, 65, 25}, "és arab", Right},
-    {"Label1(18)", {552, 192, 17, 25}, ". ", Left},
-    {"Label1(19)", {40, 232, 41, 25}, "Hol", Centre},
-    {"Label1(20)", {136, 232, 225, 25}, "Péter?  Ő az épület előtt vár", Right},
-    {"Label1(21)", {392, 232, 177, 25}, ". Éva nem vár.  A folyó", Left},
-    {"Label1(22)", {40, 280, 97, 25}, "mellett sétál", Right},
-    {"Label1(23)", {168, 280, 105, 25}, ". Én nem vár", Right},
-    {"Label1(24)", {304, 280, 105, 25}, "és nem sétál", Right},
-    {"Label1(25)", {440, 280, 49, 25}, ". Siet", Right},
-    {"Label1(26)", {520, 280, 25, 25}, ".", Left},
+    {"Label2(0)", {8, 40, 249, 33}, "4. Put in the right suffixes.", PieceLeft, TextPiece::Heading},
+    {"Label1(0)", {40, 72, 129, 25}, "Én Nagy János", PieceCentre},
+    {"Label1(1)", {232, 72, 89, 25}, ".  Nem ül", PieceRight},
+    {"Label1(2)", {352, 72, 169, 25}, ".  Az asztal mellett áll", PieceRight},
+    {"Label1(3)", {552, 72, 41, 25}, ",  és", PieceCentre},
+    {"Label1(4)", {40, 112, 65, 25}, "beszél", PieceRight},
+    {"Label1(5)", {136, 112, 97, 25}, ".  Te beszél", PieceRight},
+    {"Label1(6)", {360, 112, 145, 25}, "?  Én csak magyar", PieceRight},
+    {"Label1(7)", {536, 112, 41, 25}, "és", PieceCentre},
+    {"Label1(8)", {40, 152, 57, 25}, "német", PieceRight},
+    {"Label1(9)", {128, 152, 57, 25}, "beszél", PieceRight},
+    {"Label1(10)", {216, 152, 89, 25}, ".  Ki beszél", PieceRight},
+    {"Label1(11)", {336, 152, 73, 25}, "itt angol", PieceRight},
+    {"Label1(12)", {440, 152, 121, 25}, "?  Az újságíró.", PieceLeft},
+    {"Label1(13)", {40, 192, 81, 25}, "Ő beszél", PieceRight},
+    {"Label1(14)", {152, 192, 57, 25}, "angol", PieceRight},
+    {"Label1(15)", {240, 192, 73, 25}, ", lengyel", PieceRight},
+    {"Label1(16)", {344, 192, 81, 25}, ", spanyol", PieceRight},
+    {"Label1(17)", {456, 192, 65, 25}, "és arab", PieceRight},
+    {"Label1(18)", {552, 192, 17, 25}, ". ", PieceLeft},
+    {"Label1(19)", {40, 232, 41, 25}, "Hol", PieceCentre},
+    {"Label1(20)", {136, 232, 225, 25}, "Péter?  Ő az épület előtt vár", PieceRight},
+    {"Label1(21)", {392, 232, 177, 25}, ". Éva nem vár.  A folyó", PieceLeft},
+    {"Label1(22)", {40, 280, 97, 25}, "mellett sétál", PieceRight},
+    {"Label1(23)", {168, 280, 105, 25}, ". Én nem vár", PieceRight},
+    {"Label1(24)", {304, 280, 105, 25}, "és nem sétál", PieceRight},
+    {"Label1(25)", {440, 280, 49, 25}, ". Siet", PieceRight},
+    {"Label1(26)", {520, 280, 25, 25}, ".", PieceLeft},
 }};
 
 // Group 0: the gaps of -ul/-ül; group 1: verb forms and the gaps that stay empty.
