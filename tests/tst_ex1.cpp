@@ -329,15 +329,10 @@ void tst_ex1::layout()
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
     QCOMPARE(!control->isHidden(), shown);
-    if (auto *b = qobject_cast<QPushButton *>(control))
-        QCOMPARE(b->text(), text);
-    else if (auto *l = qobject_cast<QLabel *>(control))
-        QCOMPARE(l->text(), text);
-    else if (auto *e = qobject_cast<QLineEdit *>(control))
-        QCOMPARE(e->text(), text);
+    QCOMPARE(shownText(control), text);
     if (!family.isEmpty()) {
         QCOMPARE(control->font().family(), family);
-        QCOMPARE(control->font().pixelSize(), int(std::lround(points * 96.0 / 72.0)));
+        QCOMPARE(control->font().pixelSize(), pixelsOfPoints(points));
         QVERIFY(control->font().bold());
     }
 }

@@ -294,17 +294,10 @@ void tst_ex2::layout()
     QCOMPARE(control->geometry(), place);
     QCOMPARE(!control->isHidden(), shown);
     QCOMPARE(control->isEnabled(), enabled);
-    if (auto *b = qobject_cast<QPushButton *>(control))
-        QCOMPARE(b->text(), text);
-    else if (auto *l = qobject_cast<QLabel *>(control))
-        QCOMPARE(l->text(), text);
-    else if (auto *e = qobject_cast<QLineEdit *>(control))
-        QCOMPARE(e->text(), text);
-    else if (auto *m = qobject_cast<QPlainTextEdit *>(control))
-        QCOMPARE(m->toPlainText(), text);
+    QCOMPARE(shownText(control), text);
     if (!family.isEmpty()) {
         QCOMPARE(control->font().family(), family);
-        QCOMPARE(control->font().pixelSize(), int(std::lround(points * 96.0 / 72.0)));
+        QCOMPARE(control->font().pixelSize(), pixelsOfPoints(points));
         QVERIFY(control->font().bold());
     }
 }

@@ -342,10 +342,7 @@ void tst_shell::mainMenuLayout()
     QWidget *control = menu->centralWidget()->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
-    if (auto *b = qobject_cast<QPushButton *>(control))
-        QCOMPARE(b->text(), text);
-    else
-        QCOMPARE(qobject_cast<QLabel *>(control)->text(), text);
+    QCOMPARE(shownText(control), text);
 }
 
 void tst_shell::mainMenuOnTopTwice()

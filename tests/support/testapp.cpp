@@ -3,7 +3,13 @@
 #include "exercises.h"
 #include "shell/look.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <cmath>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -68,6 +74,24 @@ QList<FeedbackCall> finishTest(std::unique_ptr<TestApp> &t)
     t.reset();
     deleteAllWindows();
     return left;
+}
+
+QString shownText(const QWidget *control)
+{
+    if (auto *b = qobject_cast<const QAbstractButton *>(control))
+        return b->text();
+    if (auto *l = qobject_cast<const QLabel *>(control))
+        return l->text();
+    if (auto *e = qobject_cast<const QLineEdit *>(control))
+        return e->text();
+    if (auto *m = qobject_cast<const QPlainTextEdit *>(control))
+        return m->toPlainText();
+    return {};
+}
+
+int pixelsOfPoints(double points)
+{
+    return int(std::lround(points * 96.0 / 72.0));
 }
 
 void typeKey(QWidget *widget, QChar character)

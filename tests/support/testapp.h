@@ -62,6 +62,12 @@ W *openExercise(TestApp &t, Exercise exercise, const QString &name, QWidget *cal
     return w && QTest::qWaitForWindowActive(w) ? w : nullptr;
 }
 
+// The text a button, label or text box shows; empty for other controls.
+QString shownText(const QWidget *control);
+
+// The pixel size of a font given in points at 96 dpi, as the windows set it.
+int pixelsOfPoints(double points);
+
 // Types text with real key events, ő, ű, Ő and Ű included, which QTest::keyClicks cannot send.
 void typeText(QWidget *widget, const QString &text);
 
