@@ -103,7 +103,7 @@ alap::alap(App &app)
     Module1::CenterForm(this);
     m_app.m.InitMessages();
     // Top-most from the start, yet the OnTop item stays unmarked.
-    SetWindowPos(this, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    winpos::SetWindowPos(this, winpos::InsertAfter::TopMost, 0, 0, 0, 0, winpos::NoMove | winpos::NoSize);
     setWindowTitle(m_app.m.TitleText);
 }
 

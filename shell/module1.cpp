@@ -86,10 +86,10 @@ void Module1::CenterForm(QWidget *window)
 void Module1::ToggleOnTop(QWidget *window, QAction *mnuOntop)
 {
     if (!mnuOntop->isChecked()) {
-        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        winpos::SetWindowPos(window, winpos::InsertAfter::TopMost, 0, 0, 0, 0, winpos::NoMove | winpos::NoSize);
         mnuOntop->setChecked(true);
     } else {
-        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        winpos::SetWindowPos(window, winpos::InsertAfter::NoTopMost, 0, 0, 0, 0, winpos::NoMove | winpos::NoSize);
         mnuOntop->setChecked(false);
     }
 }

@@ -3,30 +3,24 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace {
-// Decided before the system headers below, whose macros reuse these names.
-bool wantsTopMost(InsertAfter insertAfter)
-{
-    return insertAfter == HWND_TOPMOST;
-}
-} // namespace
-
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
+
+namespace winpos {
 
 bool SetWindowPos(QWidget *window, InsertAfter insertAfter, int, int, int, int, unsigned)
 {
     if (!window)
         return false;
-    const bool onTop = wantsTopMost(insertAfter);
+    const bool onTop = insertAfter == InsertAfter::TopMost;
     Qt::WindowFlags flags = window->windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
 #ifdef Q_OS_WIN
+    // Qt keeps its flags in step; the window system is told by the call itself.
     window->overrideWindowFlags(flags);
-    return ::SetWindowPos(reinterpret_cast<HWND>(window->winId()),
-                          onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE)
+    return ::SetWindowPos(reinterpret_cast<HWND>(window->winId()), onTop ? HWND_TOPMOST : HWND_NOTOPMOST,
+                          0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE)
         != 0;
 #else
     if (QWindow *native = window->windowHandle()) {
@@ -41,7 +35,4 @@ bool SetWindowPos(QWidget *window, InsertAfter insertAfter, int, int, int, int, 
 #endif
 }
 
-bool IsTopMost(const QWidget *window)
-{
-    return window && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
+} // namespace winpos

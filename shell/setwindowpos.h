@@ -1,16 +1,18 @@
-// Top-most switching of a window without moving or resizing it.
+// Top-most switching of a window without moving or resizing it, as the Windows call of the
+// same name does; on other systems through the toolkit's stay-on-top flag.
 #pragma once
 
 class QWidget;
 
-enum InsertAfter : int { HWND_TOPMOST = -1, HWND_NOTOPMOST = -2 };
+// The names differ from the Windows ones, which <windows.h> defines as macros.
+namespace winpos {
 
-inline constexpr unsigned SWP_NOSIZE = 1;
-inline constexpr unsigned SWP_NOMOVE = 2;
+enum class InsertAfter : int { TopMost = -1, NoTopMost = -2 };
+
+enum Flags : unsigned { NoSize = 1, NoMove = 2 };
 
 // Only the stacking effect of the two insert-after values is provided; position and size
 // stay as they are whatever the flags say. Returns whether the change was made.
-bool SetWindowPos(QWidget *window, InsertAfter insertAfter, int x, int y, int cx, int cy,
-                  unsigned flags);
+bool SetWindowPos(QWidget *window, InsertAfter insertAfter, int x, int y, int cx, int cy, unsigned flags);
 
-bool IsTopMost(const QWidget *window);
+} // namespace winpos

@@ -97,7 +97,7 @@ sobre::sobre(App &app)
 
     // Load.
     Module1::CenterForm(this);
-    SetWindowPos(this, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    winpos::SetWindowPos(this, winpos::InsertAfter::TopMost, 0, 0, 0, 0, winpos::NoMove | winpos::NoSize);
     Image1->setPixmap(Image3->pixmap());
     Timer1->start();
     Timer2->start();

@@ -6,7 +6,6 @@
 #include "res/pictures.h"
 #include "shell/alap.h"
 #include "shell/look.h"
-#include "shell/setwindowpos.h"
 #include "shell/sobre.h"
 #include "testapp.h"
 

@@ -7,7 +7,6 @@
 #include "res/pictures.h"
 #include "shell/alap.h"
 #include "shell/feedback.h"
-#include "shell/setwindowpos.h"
 #include "shell/sobre.h"
 #include "testapp.h"
 

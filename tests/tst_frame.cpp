@@ -2,7 +2,6 @@
 // client area, Char, OnTop, Help, Close, the go-to buttons and the title-bar close box.
 #include "frame/exerciseframe.h"
 #include "shell/alap.h"
-#include "shell/setwindowpos.h"
 #include "shell/sobre.h"
 #include "testapp.h"
 
@@ -188,7 +187,7 @@ void tst_frame::load()
     QCOMPARE(w->windowTitle(), title);
     QCOMPARE(t->app.m.TitleText, title);
     QVERIFY(isCentred(w));
-    QVERIFY(IsTopMost(w));
+    QVERIFY(isTopMost(w));
     QVERIFY(w->mnuOntop->isChecked());
     QCOMPARE(w->mnuOntop->text(), QString::fromUtf8(f.onTopCaption));
     QCOMPARE(w->optionsMenu->objectName(), QLatin1String(f.optionsName));
@@ -242,10 +241,10 @@ void tst_frame::onTopTwice()
     QFETCH(int, row);
     QVERIFY(open(row));
     w->mnuOntop->trigger();
-    QVERIFY(!IsTopMost(w));
+    QVERIFY(!isTopMost(w));
     QVERIFY(!w->mnuOntop->isChecked());
     w->mnuOntop->trigger();
-    QVERIFY(IsTopMost(w));
+    QVERIFY(isTopMost(w));
     QVERIFY(w->mnuOntop->isChecked());
     QVERIFY(w->isVisible());
     QVERIFY(isCentred(w));
@@ -399,7 +398,7 @@ void tst_frame::reopenedFrameIsFresh()
     QVERIFY(open(row));
     QVERIFY(w->keyTable->isHidden());
     QVERIFY(w->mnuOntop->isChecked());
-    QVERIFY(IsTopMost(w));
+    QVERIFY(isTopMost(w));
     QCOMPARE(button(frames.at(row).startName)->text(), QStringLiteral("&Start"));
     QVERIFY(button(frames.at(row).startName)->isEnabled());
 }

@@ -184,10 +184,10 @@ void tst_module1::onTopTwiceRestoresStackingAndMark()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     item->trigger();
-    QVERIFY(IsTopMost(&window));
+    QVERIFY(isTopMost(&window));
     QVERIFY(item->isChecked());
     item->trigger();
-    QVERIFY(!IsTopMost(&window));
+    QVERIFY(!isTopMost(&window));
     QVERIFY(!item->isChecked());
     QVERIFY(window.isVisible());
 }
@@ -199,12 +199,12 @@ void tst_module1::onTopKeepsPlaceAndSize()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect before = window.geometry();
-    QVERIFY(SetWindowPos(&window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+    QVERIFY(winpos::SetWindowPos(&window, winpos::InsertAfter::TopMost, 0, 0, 0, 0, winpos::NoMove | winpos::NoSize));
     QCOMPARE(window.geometry(), before);
     QVERIFY(window.isVisible());
-    QVERIFY(SetWindowPos(&window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+    QVERIFY(winpos::SetWindowPos(&window, winpos::InsertAfter::NoTopMost, 0, 0, 0, 0, winpos::NoMove | winpos::NoSize));
     QCOMPARE(window.geometry(), before);
-    QVERIFY(!IsTopMost(&window));
+    QVERIFY(!isTopMost(&window));
 }
 
 QTEST_MAIN(tst_module1)

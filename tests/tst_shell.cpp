@@ -3,7 +3,6 @@
 #include "shell/anipushbutton.h"
 #include "shell/hatter.h"
 #include "shell/look.h"
-#include "shell/setwindowpos.h"
 #include "shell/sobre.h"
 #include "testapp.h"
 
@@ -118,7 +117,7 @@ void tst_shell::splashAtStart()
     QCOMPARE(about->size(), QSize(363, 227));
     QCOMPARE(about->cursor().shape(), Qt::WaitCursor);
     QVERIFY(about->Command1->isHidden());
-    QVERIFY(IsTopMost(about));
+    QVERIFY(isTopMost(about));
     QVERIFY(isCentred(about));
     QVERIFY(about->Timer1->isActive());
     QCOMPARE(about->Timer1->interval(), 800);
@@ -154,7 +153,7 @@ void tst_shell::splashHandsOverToMenu()
     QCOMPARE(openWindowNames(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
     auto *menu = findWindow<alap>(QStringLiteral("alap"));
     QCOMPARE(menu->windowTitle(), baseTitle);
-    QVERIFY(IsTopMost(menu));
+    QVERIFY(isTopMost(menu));
 }
 
 void tst_shell::aboutModeFromMenu()
@@ -169,7 +168,7 @@ void tst_shell::aboutModeFromMenu()
     QVERIFY(about->Command1->isEnabled());
     QVERIFY(!about->Timer1->isActive());
     QVERIFY(about->Timer2->isActive());
-    QVERIFY(IsTopMost(about));
+    QVERIFY(isTopMost(about));
     QCOMPARE(emblemOnShow(about), 1);
 
     // It stays beyond the splash's time, beside the menu, until OK.
@@ -278,7 +277,7 @@ void tst_shell::mainMenuLoad()
     QCOMPARE(menu->windowTitle(), baseTitle);
     QCOMPARE(t->app.m.TitleText, baseTitle);
     QCOMPARE(t->app.m.MsgWrong, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
-    QVERIFY(IsTopMost(menu));
+    QVERIFY(isTopMost(menu));
     QVERIFY(!menu->mnuOntop->isChecked());
     QVERIFY(isCentred(menu));
     QCOMPARE(menu->centralWidget()->size(), QSize(399, 461));
@@ -287,7 +286,7 @@ void tst_shell::mainMenuLoad()
     QVERIFY(background);
     QCOMPARE(background->windowTitle(), QStringLiteral("   V I D O M A  !"));
     QVERIFY(background->windowState().testFlag(Qt::WindowMaximized));
-    QVERIFY(!IsTopMost(background));
+    QVERIFY(!isTopMost(background));
     QCOMPARE(background->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
     QVERIFY(background->windowFlags().testFlag(Qt::WindowCloseButtonHint)
             || !background->windowFlags().testFlag(Qt::CustomizeWindowHint));
@@ -351,13 +350,13 @@ void tst_shell::mainMenuOnTopTwice()
     QVERIFY(menu);
     const QRect before = menu->frameGeometry();
     menu->mnuOntop->trigger();
-    QVERIFY(IsTopMost(menu));
+    QVERIFY(isTopMost(menu));
     QVERIFY(menu->mnuOntop->isChecked());
     menu->mnuOntop->trigger();
-    QVERIFY(!IsTopMost(menu));
+    QVERIFY(!isTopMost(menu));
     QVERIFY(!menu->mnuOntop->isChecked());
     menu->mnuOntop->trigger();
-    QVERIFY(IsTopMost(menu));
+    QVERIFY(isTopMost(menu));
     QVERIFY(menu->mnuOntop->isChecked());
     QCOMPARE(menu->frameGeometry(), before);
 }
@@ -419,7 +418,7 @@ void tst_shell::returnToMenuRecreatesBackground()
     QVERIFY(fresh);
     QVERIFY(findWindow(QStringLiteral("hatter")));
     QVERIFY(!fresh->mnuOntop->isChecked());
-    QVERIFY(IsTopMost(fresh));
+    QVERIFY(isTopMost(fresh));
     QCOMPARE(fresh->windowTitle(), baseTitle);
     QVERIFY(isCentred(fresh));
 }

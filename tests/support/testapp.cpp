@@ -14,6 +14,10 @@
 #include <QScreen>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 TestApp::TestApp()
     : app(feedback, random)
 {
@@ -24,6 +28,18 @@ TestApp::TestApp()
 TestApp::~TestApp()
 {
     deleteAllWindows();
+}
+
+bool isTopMost(const QWidget *window)
+{
+    if (!window)
+        return false;
+#ifdef Q_OS_WIN
+    const auto style = GetWindowLongPtrW(reinterpret_cast<HWND>(window->winId()), GWL_EXSTYLE);
+    return (style & WS_EX_TOPMOST) != 0;
+#else
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+#endif
 }
 
 bool isCentred(const QWidget *window)

@@ -26,6 +26,10 @@ struct TestApp {
 // TitleText as InitMessages leaves it, before a window appends its number.
 inline const QString baseTitle = QStringLiteral("  Vidoma!  ---  2. lecke:");
 
+// Whether the window stays above ordinary windows: the native window's top-most style on
+// Windows, the toolkit's stay-on-top flag elsewhere.
+bool isTopMost(const QWidget *window);
+
 // Whether the window's outer rectangle is centred on its screen, to the pixel.
 bool isCentred(const QWidget *window);
 
