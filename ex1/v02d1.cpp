@@ -1,7 +1,7 @@
 #include "ex1/v02d1.h"
 
 #include "res/pictures.h"
-#include "shell/accentkeys.h"
+#include "shell/answerbox.h"
 #include "shell/look.h"
 #include "shell/randomsource.h"
 
@@ -81,7 +81,7 @@ v02d1::v02d1(App &app)
     Text1->setGeometry(40, 240, 537, 33);
     Text1->setFont(look::font(QStringLiteral("MS Serif"), 12, true));
     Text1->hide();
-    AccentKeyFilter::install(Text1);
+    answerbox::setUp(Text1);
     setAnswerBox(Text1);
 
     Label1 = look::boxedLabel(c, QStringLiteral("Label1"), QString(), QRect(40, 280, 537, 25),

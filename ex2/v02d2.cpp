@@ -3,6 +3,7 @@
 #include "ex2/multilinebox.h"
 #include "res/pictures.h"
 #include "shell/accentkeys.h"
+#include "shell/answerbox.h"
 #include "shell/look.h"
 #include "shell/randomsource.h"
 
@@ -85,6 +86,8 @@ v02d2::v02d2(App &app)
     Text1->setFont(serif);
     Text1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Text1->setReadOnly(true);
+    // Not an accent-key box, but it takes the learner's stem for the forms of "van".
+    Text1->setMaxLength(answerbox::MaxLength);
     look::setBackground(Text1, QColor(0xFF, 0xFF, 0xFF));
 
     Text2 = new MultiLineBox(c);
@@ -94,6 +97,7 @@ v02d2::v02d2(App &app)
     Text2->document()->setDocumentMargin(1);
     look::setBackground(Text2, QColor(0xFF, 0xFF, 0xFF));
     look::setTextColour(Text2, QColor(0xFF, 0x00, 0x00));
+    Text2->setMaxLength(answerbox::MaxLength);
     AccentKeyFilter::install(Text2);
     setAnswerBox(Text2);
 

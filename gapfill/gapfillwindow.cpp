@@ -1,6 +1,6 @@
 #include "gapfill/gapfillwindow.h"
 
-#include "shell/accentkeys.h"
+#include "shell/answerbox.h"
 #include "shell/look.h"
 
 #include <QFocusEvent>
@@ -57,7 +57,7 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design)
         gap->setGeometry(g.place);
         gap->setFont(textFont());
         gap->setAlignment(g.alignment);
-        AccentKeyFilter::install(gap);
+        answerbox::setUp(gap);
         gap->installEventFilter(this);
         Text1 << gap;
         setOpenLook(k);
@@ -71,7 +71,7 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design)
         Text2->setAlignment(Qt::AlignRight);
         // A plain white field, not the window's grey that it would inherit.
         look::setBackground(Text2, QColor(0xFF, 0xFF, 0xFF));
-        AccentKeyFilter::install(Text2);
+        answerbox::setUp(Text2);
     }
 
     Command1 = look::button(c, QStringLiteral("Command1"), QStringLiteral("&Start"), QRect(0, 0, 73, 33), buttonFont);

@@ -21,6 +21,9 @@ bool AccentKeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
+    // A key held with Ctrl, Alt or Meta is a command, not a letter: the box gets it as it came.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
     const QString typed = key->text();
     // The typed character decides, whatever keys made it (AltGr layouts included).
     if (typed.size() != 1)

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 AniPushButton::AniPushButton(const QString &caption, QWidget *parent)
-    : QPushButton(caption, parent)
+    : PushButton(caption, parent)
     , m_animation(new QTimer(this))
 {
     setFont(look::font(QStringLiteral("Times New Roman"), 14.25, true));
@@ -29,12 +29,12 @@ void AniPushButton::showFrame(int frame)
 void AniPushButton::enterEvent(QEnterEvent *event)
 {
     m_animation->start();
-    QPushButton::enterEvent(event);
+    PushButton::enterEvent(event);
 }
 
 void AniPushButton::leaveEvent(QEvent *event)
 {
     m_animation->stop();
     showFrame(1);
-    QPushButton::leaveEvent(event);
+    PushButton::leaveEvent(event);
 }

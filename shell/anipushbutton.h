@@ -1,11 +1,11 @@
 // A push button with a caption beside a small picture that moves while the pointer is on it.
 #pragma once
 
-#include <QPushButton>
+#include "shell/look.h"
 
 class QTimer;
 
-class AniPushButton : public QPushButton {
+class AniPushButton : public PushButton {
     Q_OBJECT
 public:
     explicit AniPushButton(const QString &caption, QWidget *parent = nullptr);

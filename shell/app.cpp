@@ -45,6 +45,10 @@ void App::OpenExercise(Exercise target, QWidget *caller)
     const auto found = m_factories.find(target);
     if (found == m_factories.end())
         return;
+    // A window that is already closing has been replaced: a second request from it would
+    // leave two exercise windows open.
+    if (caller && !caller->isVisible())
+        return;
     if (target == Exercise::Ex2a)
         m.ConjMode = 2;
     else if (target == Exercise::Ex2b)

@@ -2,12 +2,21 @@
 
 #include <QApplication>
 
+void Feedback::message(QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    struct Open {
+        Open() { ++s_open; }
+        ~Open() { --s_open; }
+    } open;
+    showMessage(icon, title, text);
+}
+
 void MessageBoxFeedback::beep()
 {
     QApplication::beep();
 }
 
-void MessageBoxFeedback::message(QMessageBox::Icon icon, const QString &title, const QString &text)
+void MessageBoxFeedback::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("messageBox"));

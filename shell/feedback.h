@@ -8,12 +8,25 @@ class Feedback {
 public:
     virtual ~Feedback() = default;
     virtual void beep() = 0;
+
     // A modal box with one OK button; returns when the learner has closed it.
-    virtual void message(QMessageBox::Icon icon, const QString &title, const QString &text) = 0;
+    void message(QMessageBox::Icon icon, const QString &title, const QString &text);
+
+    // Whether a message box is open anywhere in the program. Until it closes, nothing may
+    // close a window under it: the box, or the handler that opened it, would be freed.
+    static bool anyOpen() { return s_open > 0; }
+
+protected:
+    virtual void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text) = 0;
+
+private:
+    static inline int s_open = 0;
 };
 
 class MessageBoxFeedback final : public Feedback {
 public:
     void beep() override;
-    void message(QMessageBox::Icon icon, const QString &title, const QString &text) override;
+
+protected:
+    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text) override;
 };

@@ -1,6 +1,7 @@
 #include "shell/look.h"
 
 #include "res/pictures.h"
+#include "shell/feedback.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -97,7 +98,7 @@ QLabel *boxedLabel(QWidget *parent, const QString &name, const QString &text, co
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption,
                     const QRect &place, const QFont &font)
 {
-    auto *b = new QPushButton(caption, parent);
+    auto *b = new PushButton(caption, parent);
     b->setObjectName(name);
     b->setGeometry(place);
     b->setFont(font);
@@ -106,6 +107,15 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 }
 
 } // namespace look
+
+void PushButton::timerEvent(QTimerEvent *event)
+{
+    // The delayed click is the only timer a push button runs. It still releases the button,
+    // but it is not announced when the learner could not have clicked now.
+    const bool stale = Feedback::anyOpen() || QApplication::activeModalWidget() || !isVisible() || !isEnabled();
+    const QSignalBlocker silence(stale ? this : nullptr);
+    QPushButton::timerEvent(event);
+}
 
 ClickableImage::ClickableImage(QWidget *parent)
     : QLabel(parent)

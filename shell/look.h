@@ -4,10 +4,10 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
 
-class QPushButton;
 class QWidget;
 
 namespace look {
@@ -38,6 +38,18 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
                     const QRect &place, const QFont &font);
 
 } // namespace look
+
+// A push button that drops a click it can no longer mean. An access key clicks the button a
+// moment later (the toolkit shows the press first); by then a message box may be open, or the
+// window may be closing, and the click would close a window under the box or open a second one.
+class PushButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+};
 
 // A picture control that reports a click.
 class ClickableImage : public QLabel {

@@ -109,6 +109,7 @@ sobre::sobre(App &app)
 void sobre::enterAboutMode()
 {
     Timer1->stop();
+    m_handOverDue = false;
     setCursor(Qt::ArrowCursor);
     Command1->setEnabled(true);
     Command1->show();
@@ -118,6 +119,19 @@ void sobre::Timer1_Timer()
 {
     if (m_app.ending())
         return;
+    // The About message may be open over the splash: closing the splash now would free the
+    // box under its own loop. The hand-over waits until the box is closed.
+    if (Feedback::anyOpen()) {
+        m_handOverDue = true;
+        return;
+    }
+    handOver();
+}
+
+void sobre::handOver()
+{
+    Timer1->stop();
+    m_handOverDue = false;
     // The splash ends only once the menu stands, so the program never has no window.
     m_app.showMainMenu();
     close();
@@ -138,6 +152,8 @@ void sobre::Image2_Click()
 {
     m_app.feedback.message(QMessageBox::Information, QStringLiteral("About Vidoma!"),
                            aboutMessage(m_app.m.CrLf));
+    if (m_handOverDue && !m_app.ending())
+        handOver();
 }
 
 QString sobre::aboutMessage(const QString &crLf)

@@ -43,6 +43,8 @@ private:
     void Timer1_Timer();
     void Timer2_Timer();
     void Image2_Click();
+    void handOver();
 
     App &m_app;
+    bool m_handOverDue = false;
 };

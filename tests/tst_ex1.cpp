@@ -5,6 +5,7 @@
 #include "exercises.h"
 #include "res/pictures.h"
 #include "shell/alap.h"
+#include "shell/answerbox.h"
 #include "shell/look.h"
 #include "shell/sobre.h"
 #include "testapp.h"
@@ -554,11 +555,12 @@ void tst_ex1::corrections()
 void tst_ex1::longPastedBlankRun()
 {
     startRun({1, 0}, 5);
-    const QString blanks(15000, u' ');
+    // As long as the box holds: two runs of blanks that fill it to the last character.
+    const QString blanks((answerbox::MaxLength - 20) / 2, u' ');
     QGuiApplication::clipboard()->setText(QStringLiteral("A") + blanks + QStringLiteral("taxi a fa") + blanks
                                           + QStringLiteral("alatt van."));
     QTest::keyClick(w->Text1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w->Text1->text().size(), 30020);
+    QCOMPARE(w->Text1->text().size(), answerbox::MaxLength);
     QElapsedTimer timer;
     timer.start();
     QTest::keyClick(w->Text1, Qt::Key_Return);

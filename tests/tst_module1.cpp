@@ -5,8 +5,10 @@
 #include "testapp.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -20,6 +22,8 @@ private slots:
     void accentKeys();
     void keysThatPassUnchanged_data();
     void keysThatPassUnchanged();
+    void keysWithCommandModifiersPassUnmapped_data();
+    void keysWithCommandModifiersPassUnmapped();
     void mapAccentKeyLeavesOtherCodes();
     void enterAndBackspaceStillWork();
 
@@ -85,6 +89,40 @@ void tst_module1::keysThatPassUnchanged()
     AccentKeyFilter::install(&box);
     typeText(&box, typed);
     QCOMPARE(box.text(), typed);
+}
+
+void tst_module1::keysWithCommandModifiersPassUnmapped_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("ctrl_apostrophe") << int(Qt::Key_Apostrophe) << "'" << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("ctrl_zero") << int(Qt::Key_0) << "0" << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("ctrl_shift_plus")
+        << int(Qt::Key_Plus) << "+" << (Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("alt_semicolon") << int(Qt::Key_Semicolon) << ";" << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("meta_bracket") << int(Qt::Key_BracketLeft) << "[" << Qt::KeyboardModifiers(Qt::MetaModifier);
+    QTest::newRow("ctrl_alt_backslash")
+        << int(Qt::Key_Backslash) << "\\" << (Qt::ControlModifier | Qt::AltModifier);
+}
+
+void tst_module1::keysWithCommandModifiersPassUnmapped()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    // The box with the filter does just what a plain box does with the same key.
+    QLineEdit plain;
+    QLineEdit box;
+    AccentKeyFilter::install(&box);
+    for (QLineEdit *b : {&plain, &box}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QCoreApplication::sendEvent(b, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QCoreApplication::sendEvent(b, &release);
+    }
+    QCOMPARE(box.text(), plain.text());
+    QVERIFY(!box.text().contains(QRegularExpression(QStringLiteral("[\u00C0-\u0171]"))));
 }
 
 void tst_module1::mapAccentKeyLeavesOtherCodes()

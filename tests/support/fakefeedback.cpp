@@ -25,7 +25,7 @@ void FakeFeedback::beep()
     m_calls << FeedbackCall::beep();
 }
 
-void FakeFeedback::message(QMessageBox::Icon icon, const QString &title, const QString &text)
+void FakeFeedback::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     m_calls << FeedbackCall::message(icon, title, text);
     if (whileOpen)

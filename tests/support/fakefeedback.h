@@ -27,7 +27,6 @@ char *toString(const FeedbackCall &call); // for QCOMPARE
 class FakeFeedback final : public Feedback {
 public:
     void beep() override;
-    void message(QMessageBox::Icon icon, const QString &title, const QString &text) override;
 
     // Hands over what was recorded so far; whatever is never taken fails the test's cleanup.
     QList<FeedbackCall> take();
@@ -35,6 +34,9 @@ public:
 
     // Runs while a message box would be open, e.g. to look at the window at that moment.
     std::function<void(const FeedbackCall &)> whileOpen;
+
+protected:
+    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text) override;
 
 private:
     QList<FeedbackCall> m_calls;

@@ -128,7 +128,8 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
-RealBoxCloser::RealBoxCloser()
+RealBoxCloser::RealBoxCloser(int holdMs)
+    : m_holdMs(holdMs)
 {
     m_timer.setInterval(20);
     connect(&m_timer, &QTimer::timeout, this, &RealBoxCloser::poll);
@@ -140,6 +141,13 @@ void RealBoxCloser::poll()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box)
         return;
+    if (box != m_box) {
+        m_box = box;
+        m_openFor.start();
+    }
+    if (m_openFor.elapsed() < m_holdMs)
+        return;
+    m_box = nullptr;
     boxes << FeedbackCall::message(box->icon(), box->windowTitle(), box->text());
     // As on a keyboard: the press closes the box, the release reaches whatever has the
     // focus once the box is gone, which must not take it for a new Enter.

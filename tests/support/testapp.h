@@ -7,7 +7,9 @@
 #include "shell/app.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -78,14 +80,18 @@ void typeText(QWidget *widget, const QString &text);
 // A key press whose event carries this text, as a keyboard with that key would send it.
 void typeKey(QWidget *widget, QChar character);
 
-// Watches for real modal message boxes and closes each with Enter, recording what it showed.
+// Watches for real modal message boxes and closes each with Enter, recording what it showed;
+// each box stays open for at least holdMs first, so that timers can fire under it.
 class RealBoxCloser : public QObject {
     Q_OBJECT
 public:
-    RealBoxCloser();
+    explicit RealBoxCloser(int holdMs = 0);
     QList<FeedbackCall> boxes;
 
 private:
     void poll();
     QTimer m_timer;
+    int m_holdMs;
+    QPointer<QWidget> m_box;
+    QElapsedTimer m_openFor;
 };

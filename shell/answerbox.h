@@ -1,0 +1,15 @@
+// What every answer box shares: the accent keys of an English keyboard and a length cap.
+#pragma once
+
+class QLineEdit;
+
+namespace answerbox {
+
+// Far above any answer (the longest model sentence has 46 characters), and small enough
+// that a box holding that much still answers every key at once, whatever was pasted.
+inline constexpr int MaxLength = 1000;
+
+// The accent keys and the cap, for a single-line answer box.
+void setUp(QLineEdit *box);
+
+} // namespace answerbox

@@ -1,0 +1,362 @@
+// Whatever is clicked or typed, and in whatever order: no window is freed under an open
+// message box, a late access-key click does nothing, no second exercise window opens, and
+// every answer box stays quick whatever is pasted into it.
+#include "ex1/v02d1.h"
+#include "ex2/multilinebox.h"
+#include "ex2/v02d2.h"
+#include "exercises.h"
+#include "gapfill/gapfillwindow.h"
+#include "shell/alap.h"
+#include "shell/answerbox.h"
+#include "shell/look.h"
+#include "shell/sobre.h"
+#include "testapp.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+const QString wrongText = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+
+// Longer than the toolkit's delayed click of an access key (about 100 ms).
+constexpr int PastDelayedClick = 250;
+
+const QStringList exerciseWindowNames{QStringLiteral("alap"),  QStringLiteral("v02d1"), QStringLiteral("v02d2"),
+                                      QStringLiteral("v02d3"), QStringLiteral("v02d4")};
+
+// The main menu and the exercise windows that are open.
+QStringList openExerciseWindows()
+{
+    QStringList open;
+    for (const QString &name : openWindowNames()) {
+        if (exerciseWindowNames.contains(name))
+            open << name;
+    }
+    return open;
+}
+
+// Presses Alt and a letter as a keyboard does: the toolkit clicks the button a moment later.
+void accessKey(QWidget *window, Qt::Key letter)
+{
+    QTest::keyClick(window, letter, Qt::AltModifier);
+}
+
+// The program busy for a while: the delayed clicks then all fall due in one pass of the loop.
+void busyPastDelayedClicks()
+{
+    QThread::msleep(PastDelayedClick);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Exercise exerciseOf(const QString &window)
+{
+    if (window == QLatin1String("v02d1"))
+        return Exercise::Ex1;
+    if (window == QLatin1String("v02d2"))
+        return Exercise::Ex2a;
+    if (window == QLatin1String("v02d3"))
+        return Exercise::Ex3;
+    return Exercise::Ex4;
+}
+
+// A megabyte of letters, as a careless paste brings it.
+QString megabyte()
+{
+    return QString(1 << 20, u'x');
+}
+
+} // namespace
+
+class tst_robustness : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpTestApplication(); }
+    void cleanup();
+
+    void splashWaitsForAboutMessage();
+    void splashWithRealAboutMessage();
+
+    void lateClickUnderMessageDoesNothing_data();
+    void lateClickUnderMessageDoesNothing();
+    void lateClickUnderRealMessage();
+
+    void twoLateClicksOpenOneWindow_data();
+    void twoLateClicksOpenOneWindow();
+
+    void answerBoxesAreCapped_data();
+    void answerBoxesAreCapped();
+    void multiLineBoxCapKeepsLettersWhole();
+
+private:
+    QWidget *open(const QString &window);
+    std::unique_ptr<TestApp> t;
+};
+
+void tst_robustness::cleanup()
+{
+    if (t)
+        t->feedback.whileOpen = nullptr;
+    QCOMPARE(finishTest(t), QList<FeedbackCall>{});
+    QVERIFY(openWindowNames().isEmpty());
+}
+
+QWidget *tst_robustness::open(const QString &window)
+{
+    t = std::make_unique<TestApp>();
+    t->app.m.AboutSeen = 1;
+    if (window == QLatin1String("alap")) {
+        t->app.showMainMenu();
+        auto *menu = findWindow(window);
+        return menu && QTest::qWaitForWindowActive(menu) ? menu : nullptr;
+    }
+    if (window == QLatin1String("sobre")) {
+        t->app.ShowAboutWindow();
+        auto *about = findWindow(window);
+        return about && QTest::qWaitForWindowActive(about) ? about : nullptr;
+    }
+    return openExercise<QWidget>(*t, exerciseOf(window), window);
+}
+
+void tst_robustness::splashWaitsForAboutMessage()
+{
+    t = std::make_unique<TestApp>();
+    t->app.start();
+    auto *splash = findWindow<sobre>(QStringLiteral("sobre"));
+    QVERIFY(splash);
+    QStringList seenWhileOpen;
+    t->feedback.whileOpen = [&](const FeedbackCall &) {
+        // The learner reads the message well past the splash's 800 ms.
+        QTest::qWait(1200);
+        seenWhileOpen = openWindowNames();
+    };
+    QTest::mouseClick(splash->Image2, Qt::LeftButton);
+    QCOMPARE(seenWhileOpen, QStringList{QStringLiteral("sobre")});
+    const QList<FeedbackCall> calls = t->feedback.take();
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls[0].title, QStringLiteral("About Vidoma!"));
+
+    // Closing the box hands over at once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(openWindowNames(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
+    QCOMPARE(t->app.m.AboutSeen, 1);
+}
+
+void tst_robustness::splashWithRealAboutMessage()
+{
+    MessageBoxFeedback real;
+    ScriptedRandom random;
+    App app(real, random);
+    app.quit = [] {};
+    registerExerciseWindows(app);
+    app.start();
+    auto *splash = findWindow<sobre>(QStringLiteral("sobre"));
+    QVERIFY(splash);
+    QVERIFY(QTest::qWaitForWindowActive(splash));
+    RealBoxCloser closer(1200);
+    QTest::mouseClick(splash->Image2, Qt::LeftButton);
+    QCOMPARE(closer.boxes.size(), 1);
+    QCOMPARE(closer.boxes[0].title, QStringLiteral("About Vidoma!"));
+    QTRY_COMPARE(openWindowNames(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
+    deleteAllWindows();
+}
+
+void tst_robustness::lateClickUnderMessageDoesNothing_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opener"); // what opens a box before the click falls due
+    QTest::addColumn<QString>("box");
+    QTest::newRow("menu_exercise_then_how_to") << "alap" << int(Qt::Key_1) << "mnuHow" << "Select the exercise";
+    QTest::newRow("menu_end_then_how_to") << "alap" << int(Qt::Key_E) << "mnuHow" << "Select the exercise";
+    QTest::newRow("ex1_close_then_how_to") << "v02d1" << int(Qt::Key_C) << "mnuHow" << "Click the";
+    QTest::newRow("ex2_goto_then_how_to") << "v02d2" << int(Qt::Key_3) << "mnuHow" << "Click the";
+    QTest::newRow("ex3_goto_then_wrong_gap") << "v02d3" << int(Qt::Key_A) << "tab" << wrongText;
+    QTest::newRow("ex4_close_then_wrong_gap") << "v02d4" << int(Qt::Key_C) << "tab" << wrongText;
+    QTest::newRow("about_ok_then_notepad") << "sobre" << int(Qt::Key_O) << "Image2" << "     This program";
+}
+
+void tst_robustness::lateClickUnderMessageDoesNothing()
+{
+    QFETCH(QString, window);
+    QFETCH(int, key);
+    QFETCH(QString, opener);
+    QFETCH(QString, box);
+    QWidget *w = open(window);
+    QVERIFY(w);
+    const QStringList before = openWindowNames();
+    if (opener == QLatin1String("tab"))
+        QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("Text1(0)")), QStringLiteral("x"));
+    bool openAfterClickDue = false;
+    t->feedback.whileOpen = [&](const FeedbackCall &) {
+        QTest::qWait(PastDelayedClick);
+        openAfterClickDue = findWindow(window) == w;
+    };
+
+    accessKey(w, Qt::Key(key));
+    if (opener == QLatin1String("tab"))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    else if (opener == QLatin1String("Image2"))
+        QTest::mouseClick(w->findChild<QWidget *>(opener), Qt::LeftButton);
+    else
+        w->findChild<QAction *>(opener)->trigger();
+
+    QVERIFY(openAfterClickDue);
+    const QList<FeedbackCall> calls = t->feedback.take();
+    QVERIFY(!calls.isEmpty());
+    QVERIFY2(calls.last().text.startsWith(box), qPrintable(calls.last().text));
+    // The click fell due under the box and was dropped, so nothing changed after it either.
+    QTest::qWait(PastDelayedClick);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(openWindowNames(), before);
+    QCOMPARE(t->quitCalls, 0);
+}
+
+void tst_robustness::lateClickUnderRealMessage()
+{
+    // The shortest way in, with a real box: Alt+1 on the menu, then Help > How to at once.
+    MessageBoxFeedback real;
+    ScriptedRandom random;
+    App app(real, random);
+    app.quit = [] {};
+    registerExerciseWindows(app);
+    app.m.AboutSeen = 1;
+    app.showMainMenu();
+    auto *menu = findWindow<alap>(QStringLiteral("alap"));
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    RealBoxCloser closer(PastDelayedClick);
+    accessKey(menu, Qt::Key_1);
+    menu->mnuHow->trigger();
+    QCOMPARE(closer.boxes.size(), 1);
+    QTest::qWait(PastDelayedClick);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(openExerciseWindows(), QStringList{QStringLiteral("alap")});
+    deleteAllWindows();
+}
+
+void tst_robustness::twoLateClicksOpenOneWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("menu_two_exercises") << "alap" << int(Qt::Key_1) << int(Qt::Key_3) << "v02d1";
+    QTest::newRow("menu_same_mode_twice") << "alap" << int(Qt::Key_A) << int(Qt::Key_A) << "v02d2";
+    QTest::newRow("ex3_2a_then_2b") << "v02d3" << int(Qt::Key_A) << int(Qt::Key_B) << "v02d2";
+    QTest::newRow("ex3_close_then_goto") << "v02d3" << int(Qt::Key_C) << int(Qt::Key_1) << "alap";
+    QTest::newRow("ex1_goto_then_close") << "v02d1" << int(Qt::Key_4) << int(Qt::Key_C) << "v02d4";
+    QTest::newRow("ex2_goto_then_goto") << "v02d2" << int(Qt::Key_1) << int(Qt::Key_4) << "v02d1";
+}
+
+void tst_robustness::twoLateClicksOpenOneWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, opened);
+    QWidget *w = open(window);
+    QVERIFY(w);
+    accessKey(w, Qt::Key(first));
+    // The second press of the same key finds its click pending and adds none; another key's does.
+    accessKey(w, Qt::Key(second));
+    busyPastDelayedClicks();
+    QCOMPARE(openExerciseWindows(), QStringList{opened});
+}
+
+void tst_robustness::answerBoxesAreCapped_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    const QString word(40000, u'k');
+    QTest::newRow("ex1_answer_megabyte") << "v02d1" << "Text1" << megabyte();
+    QTest::newRow("ex1_answer_long_word") << "v02d1" << "Text1" << word;
+    QTest::newRow("ex2_gap_megabyte") << "v02d2" << "Text2" << megabyte();
+    QTest::newRow("ex2_gap_long_word") << "v02d2" << "Text2" << word;
+    QTest::newRow("ex2_gap_lines") << "v02d2" << "Text2" << QStringLiteral("ok\n").repeated(20000);
+    QTest::newRow("ex2_stem_megabyte") << "v02d2" << "Text1" << megabyte();
+    QTest::newRow("ex3_gap_megabyte") << "v02d3" << "Text1(0)" << megabyte();
+    QTest::newRow("ex4_gap_long_word") << "v02d4" << "Text1(5)" << word;
+    QTest::newRow("ex4_stem_megabyte") << "v02d4" << "Text2" << megabyte();
+}
+
+void tst_robustness::answerBoxesAreCapped()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QWidget *w = open(window);
+    QVERIFY(w);
+    if (window == QLatin1String("v02d2")) {
+        // Item 7 opens the stem box for typing.
+        t->random.pushIndices({7}, 0, 23);
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    } else if (window == QLatin1String("v02d1")) {
+        t->random.pushIndices({0}, 0, 5);
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Comenzar")), Qt::LeftButton);
+    }
+    QWidget *answer = w->findChild<QWidget *>(box);
+    QVERIFY(answer);
+    answer->setFocus();
+    // The paste replaces what the box held (the stem boxes come filled).
+    QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(pasted);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
+    const qint64 paste = clock.restart();
+    QCOMPARE(shownText(answer).size(), qsizetype(answerbox::MaxLength));
+    QCOMPARE(shownText(answer), pasted.left(answerbox::MaxLength));
+
+    // A full box takes no more, by key or paste, and still answers at once.
+    QTest::keyClicks(answer, QStringLiteral("a0"));
+    answer->repaint();
+    const qint64 keys = clock.restart();
+    QCOMPARE(shownText(answer), pasted.left(answerbox::MaxLength));
+    QTest::keyClick(answer, Qt::Key_Backspace);
+    QTest::keyClicks(answer, QStringLiteral("0"));
+    answer->repaint();
+    // The stem box of exercise 2 takes keys as they are; every other box maps them.
+    const QString zero = window == QLatin1String("v02d2") && box == QLatin1String("Text1") ? QStringLiteral("0")
+                                                                                           : QStringLiteral("\u00F6");
+    QCOMPARE(shownText(answer), pasted.left(answerbox::MaxLength - 1) + zero);
+    // Generous bounds: an uncapped box took most of a second per key after such a paste.
+    QVERIFY2(paste < 200, qPrintable(QStringLiteral("paste took %1 ms").arg(paste)));
+    QVERIFY2(keys < 100, qPrintable(QStringLiteral("two keys took %1 ms").arg(keys)));
+    QGuiApplication::clipboard()->clear();
+}
+
+void tst_robustness::multiLineBoxCapKeepsLettersWhole()
+{
+    MultiLineBox box;
+    box.setMaxLength(4);
+    box.show();
+    box.setFocus();
+    // A letter outside the basic plane takes two places; one place left does not split it.
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc\U0001F600d"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.toPlainText(), QStringLiteral("abc"));
+    QTest::keyClick(&box, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(box.toPlainText(), QStringLiteral("abc\n"));
+    QTest::keyClick(&box, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(&box, QStringLiteral("e"));
+    QCOMPARE(box.toPlainText(), QStringLiteral("abc\n"));
+    // A selection makes room for what replaces it.
+    box.selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("wxyz!"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.toPlainText(), QStringLiteral("wxyz"));
+    QGuiApplication::clipboard()->clear();
+}
+
+QTEST_MAIN(tst_robustness)
+#include "tst_robustness.moc"
