@@ -8,9 +8,9 @@
 
 void registerExerciseWindows(App &app)
 {
-    app.setExerciseWindow(Exercise::Ex1, [](App &a) -> QWidget * { return new v02d1(a); });
-    app.setExerciseWindow(Exercise::Ex2a, [](App &a) -> QWidget * { return new v02d2(a); });
-    app.setExerciseWindow(Exercise::Ex2b, [](App &a) -> QWidget * { return new v02d2(a); });
-    app.setExerciseWindow(Exercise::Ex3, [](App &a) -> QWidget * { return new v02d3(a); });
-    app.setExerciseWindow(Exercise::Ex4, [](App &a) -> QWidget * { return new v02d4(a); });
+    app.setExerciseWindow(Exercise::Ex1, [](App &a) -> ExerciseFrame * { return new v02d1(a); });
+    app.setExerciseWindow(Exercise::Ex2a, [](App &a) -> ExerciseFrame * { return new v02d2(a); });
+    app.setExerciseWindow(Exercise::Ex2b, [](App &a) -> ExerciseFrame * { return new v02d2(a); });
+    app.setExerciseWindow(Exercise::Ex3, [](App &a) -> ExerciseFrame * { return new v02d3(a); });
+    app.setExerciseWindow(Exercise::Ex4, [](App &a) -> ExerciseFrame * { return new v02d4(a); });
 }

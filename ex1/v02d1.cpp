@@ -2,6 +2,7 @@
 
 #include "res/pictures.h"
 #include "shell/answerbox.h"
+#include "shell/app.h"
 #include "shell/look.h"
 #include "shell/randomsource.h"
 
@@ -13,29 +14,28 @@
 namespace {
 
 const FrameDesign frame{
-    "v02d1",
-    QColor(), // the system's button face
-    "Cerrar",
-    72,
-    "Label3",
-    QRect(256, 8, 121, 25),
-    Qt::AlignLeft | Qt::AlignTop,
-    {{
-        {"Command6", 376, 49, Exercise::Ex1, GoToButton::Own},
-        {"Command1", 424, 49, Exercise::Ex2a, GoToButton::Opens},
-        {"Command2", 472, 49, Exercise::Ex2b, GoToButton::Opens},
-        {"Command3", 520, 49, Exercise::Ex3, GoToButton::Opens},
-        {"Command4", 568, 49, Exercise::Ex4, GoToButton::Opens},
+    .windowName = "v02d1",
+    .background = QColor(), // the system's button face
+    .closeName = "Cerrar",
+    .closeX = 72,
+    .goToLabelName = "Label3",
+    .goToLabelPlace = QRect(256, 8, 121, 25),
+    .goToLabelAlignment = Qt::AlignLeft | Qt::AlignTop,
+    .goTo = {{
+        {.name = "Command6", .x = 376, .width = 49, .kind = GoToButton::Own},
+        {.name = "Command1", .x = 424, .width = 49},
+        {.name = "Command2", .x = 472, .width = 49},
+        {.name = "Command3", .x = 520, .width = 49},
+        {.name = "Command4", .x = 568, .width = 49},
     }},
-    "Command5",
-    QRect(16, 328, 49, 33),
-    "Label6",
-    16,
-    false,
-    true,
-    "mnuOpciones",
-    "&OnTop",
-    HelpText::PictureSentences,
+    .charName = "Command5",
+    .charPlace = QRect(16, 328, 49, 33),
+    .keyTableName = "Label6",
+    .keyTableX = 16,
+    .charFocusesAnswer = true,
+    .optionsMenuName = "mnuOpciones",
+    .onTopCaption = "&OnTop",
+    .help = HelpText::PictureSentences,
 };
 
 const QString Picked = QStringLiteral("b");
@@ -197,7 +197,7 @@ void v02d1::nextClicked()
 
 void v02d1::FirstItem(int lo, int hi)
 {
-    ItemNo = drawIndex(app().random, lo, hi);
+    ItemNo = drawIndex(app().random(), lo, hi);
     showItem();
     Marks[std::size_t(ItemNo)].clear();
     DrawnCount = 1;
@@ -209,7 +209,7 @@ void v02d1::NextItem(int lo, int hi)
     if (DrawnCount < n) {
         // While fewer than n are drawn, one of the range still has its mark, so this ends.
         do
-            ItemNo = drawIndex(app().random, lo, hi);
+            ItemNo = drawIndex(app().random(), lo, hi);
         while (Marks[std::size_t(ItemNo)].isEmpty());
         showItem();
         Marks[std::size_t(ItemNo)].clear();

@@ -4,6 +4,7 @@
 #include "res/pictures.h"
 #include "shell/accentkeys.h"
 #include "shell/answerbox.h"
+#include "shell/app.h"
 #include "shell/look.h"
 #include "shell/randomsource.h"
 
@@ -15,29 +16,28 @@
 namespace {
 
 const FrameDesign design{
-    "v02d2",
-    QColor(0xCE, 0xDD, 0xDD),
-    "Command3",
-    72,
-    "Label4",
-    QRect(288, 8, 129, 25),
-    Qt::AlignHCenter | Qt::AlignTop,
-    {{
-        {"Command10", 416, 41, Exercise::Ex1, GoToButton::Opens},
-        {"Command5", 456, 41, Exercise::Ex2a, GoToButton::Mode},
-        {"Command6", 496, 41, Exercise::Ex2b, GoToButton::Mode},
-        {"Command7", 536, 41, Exercise::Ex3, GoToButton::Opens},
-        {"Command8", 576, 41, Exercise::Ex4, GoToButton::Opens},
+    .windowName = "v02d2",
+    .background = QColor(0xCE, 0xDD, 0xDD),
+    .closeName = "Command3",
+    .closeX = 72,
+    .goToLabelName = "Label4",
+    .goToLabelPlace = QRect(288, 8, 129, 25),
+    .goToLabelAlignment = Qt::AlignHCenter | Qt::AlignTop,
+    .goTo = {{
+        {.name = "Command10", .x = 416, .width = 41},
+        // The mode buttons: they switch between 2/a and 2/b inside the window.
+        {.name = "Command5", .x = 456, .width = 41, .kind = GoToButton::Window},
+        {.name = "Command6", .x = 496, .width = 41, .kind = GoToButton::Window},
+        {.name = "Command7", .x = 536, .width = 41},
+        {.name = "Command8", .x = 576, .width = 41},
     }},
-    "Command11",
-    QRect(16, 320, 57, 33),
-    "Label6",
-    16,
-    true,
-    true,
-    "mnuOptions",
-    "On&Top",
-    HelpText::OneGap,
+    .charName = "Command11",
+    .charPlace = QRect(16, 320, 57, 33),
+    .keyTableName = "Label6",
+    .keyTableX = 16,
+    .keyTableWraps = true,
+    .charFocusesAnswer = true,
+    .help = HelpText::OneGap,
 };
 
 const QString Heading = QStringLiteral("Put in the correct suffixes:");
@@ -56,8 +56,8 @@ v02d2::v02d2(App &app)
     Command4 = look::button(c, QStringLiteral("Command4"), QStringLiteral("S&olution"), QRect(144, 0, 73, 33),
                             buttonFont);
     Command4->setEnabled(false);
-    Command5 = goToButtons[1];
-    Command6 = goToButtons[2];
+    Command5 = goToButton(Exercise::Ex2a);
+    Command6 = goToButton(Exercise::Ex2b);
 
     Label2 = look::label(c, QStringLiteral("Label2"), QString(), QRect(8, 40, 281, 33),
                          look::font(QStringLiteral("Arial"), 12, true));
@@ -131,6 +131,15 @@ v02d2::v02d2(App &app)
     Command1->setFocus();
 }
 
+void v02d2::openedAs(Exercise exercise)
+{
+    // Disabling the chosen mode's button after the load is what fixes the mode.
+    if (exercise == Exercise::Ex2a)
+        Command5->setEnabled(false);
+    else if (exercise == Exercise::Ex2b)
+        Command6->setEnabled(false);
+}
+
 void v02d2::FillVerbs()
 {
     for (int n = 0; n < conjugation::ItemCount; ++n)
@@ -172,7 +181,7 @@ void v02d2::startClicked()
     Command2->setEnabled(true);
     Label3->clear();
     // Every stem slot is filled here, so the first draw takes any item.
-    ItemNo = drawIndex(app().random, 0, conjugation::ItemCount - 1);
+    ItemNo = drawIndex(app().random(), 0, conjugation::ItemCount - 1);
     showItem();
     Command1->setEnabled(false);
 }
@@ -201,7 +210,7 @@ void v02d2::RightAnswer()
     if (SolvedCount < conjugation::ItemCount) {
         // An unsolved item is left while fewer than 24 are solved, so this ends.
         do
-            ItemNo = drawIndex(app().random, 0, conjugation::ItemCount - 1);
+            ItemNo = drawIndex(app().random(), 0, conjugation::ItemCount - 1);
         while (Verbs[std::size_t(ItemNo)].isEmpty());
         showItem();
         return;

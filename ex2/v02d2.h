@@ -35,6 +35,8 @@ public:
     void Change();
     void nevmas();
 
+    void openedAs(Exercise exercise) override;
+
 private:
     void FillVerbs();
     void FillSuffixes();

@@ -1,5 +1,6 @@
 #include "frame/exerciseframe.h"
 
+#include "shell/app.h"
 #include "shell/feedback.h"
 #include "shell/look.h"
 
@@ -9,9 +10,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-const QString ExerciseFrame::KeyTableText = QStringLiteral(
-    "\u00E1  ( ' );  \u00E9 ( ; );  \u00ED ( ` );  \u00F3 ( = );  \u00F6 ( 0 );  \u0151 ( [ );  "
-    "\u00FA ( ] );  \u00FC ( - );  \u0171 ( \\ )");
+const QString ExerciseFrame::KeyTableText =
+    QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
 
 QString ExerciseFrame::helpText(HelpText help, const QString &crLf)
 {
@@ -19,7 +19,7 @@ QString ExerciseFrame::helpText(HelpText help, const QString &crLf)
         "Click the \"Start\" button and put your solution. Then press the \"Enter\" key. Go on.");
     const QString b = QStringLiteral("Click on the picture to see the nouns you have to use in the sentence.");
     const QString c = QStringLiteral(
-        "If you want to see how to type the special Hungarian characters (\u00E1, \u00E9 etc.) on an "
+        "If you want to see how to type the special Hungarian characters (á, é etc.) on an "
         "English keyboard, click the \"Char\" button. If you want that information to desappear, "
         "click again.");
     const QString d = QStringLiteral(
@@ -47,14 +47,14 @@ ExerciseFrame::ExerciseFrame(App &app, const FrameDesign &design)
     setObjectName(QLatin1String(design.windowName));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    optionsMenu = menuBar()->addMenu(QStringLiteral("&Options"));
-    optionsMenu->setObjectName(QLatin1String(design.optionsMenuName));
-    mnuOntop = addOnTopItem(optionsMenu, QString::fromUtf8(design.onTopCaption), this);
-    helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    helpMenu->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHow = helpMenu->addAction(QStringLiteral("&How to..."));
+    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QLatin1String(design.optionsMenuName));
+    m_onTop = addOnTopItem(options, QString::fromUtf8(design.onTopCaption), this);
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction *mnuHow = help->addAction(QStringLiteral("&How to..."));
     mnuHow->setObjectName(QStringLiteral("mnuHow"));
-    mnuAbout = helpMenu->addAction(QStringLiteral("&About"));
+    QAction *mnuAbout = help->addAction(QStringLiteral("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 
     m_client->setObjectName(QStringLiteral("client"));
@@ -66,39 +66,53 @@ ExerciseFrame::ExerciseFrame(App &app, const FrameDesign &design)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     const QString sansSerif = QStringLiteral("MS Sans Serif");
-    closeButton = look::button(m_client, QLatin1String(design.closeName), QStringLiteral("&Close"),
-                               QRect(design.closeX, 0, 73, 33), look::font(sansSerif, 9.75, true));
-    goToLabel = look::label(m_client, QLatin1String(design.goToLabelName), QStringLiteral("Go to exercise:"),
-                            design.goToLabelPlace, look::font(QStringLiteral("Arial"), 12, true),
-                            design.goToLabelAlignment);
+    m_close = look::button(m_client, QLatin1String(design.closeName), QStringLiteral("&Close"),
+                           QRect(design.closeX, 0, 73, 33), look::font(sansSerif, 9.75, true));
+    QLabel *goToLabel = look::label(m_client, QLatin1String(design.goToLabelName), QStringLiteral("Go to exercise:"),
+                                    design.goToLabelPlace, look::font(QStringLiteral("Arial"), 12, true),
+                                    design.goToLabelAlignment);
     goToLabel->setWordWrap(false);
     static const char *const captions[] = {"&1", "2&a", "2&b", "&3", "&4"};
-    for (std::size_t i = 0; i < goToButtons.size(); ++i) {
+    for (std::size_t i = 0; i < m_goTo.size(); ++i) {
         const GoToButton &g = design.goTo[i];
         QPushButton *b = look::button(m_client, QLatin1String(g.name), QLatin1String(captions[i]),
                                       QRect(g.x, 0, g.width, 33), look::font(sansSerif, 13.5, true));
-        goToButtons[i] = b;
+        m_goTo[i] = b;
         if (g.kind == GoToButton::Opens) {
-            const Exercise target = g.target;
+            const auto target = Exercise(i);
             connect(b, &QPushButton::clicked, this, [this, target] { m_app.OpenExercise(target, this); });
         }
     }
-    charButton = look::button(m_client, QLatin1String(design.charName), QStringLiteral("Cha&r"),
-                              design.charPlace, look::font(sansSerif, 9.75, true));
-    keyTable = look::boxedLabel(m_client, QLatin1String(design.keyTableName), KeyTableText,
-                                QRect(design.keyTableX, 360, 593, 25),
-                                look::font(QStringLiteral("MS Serif"), 12, true), Qt::AlignCenter,
-                                QColor(0xFF, 0xFF, 0xFF));
-    look::setTextColour(keyTable, QColor(0x40, 0x40, 0x40));
-    keyTable->setWordWrap(design.keyTableWraps);
-    keyTable->hide();
+    QPushButton *charButton = look::button(m_client, QLatin1String(design.charName), QStringLiteral("Cha&r"),
+                                           design.charPlace, look::font(sansSerif, 9.75, true));
+    m_keyTable = look::boxedLabel(m_client, QLatin1String(design.keyTableName), KeyTableText,
+                                  QRect(design.keyTableX, 360, 593, 25),
+                                  look::font(QStringLiteral("MS Serif"), 12, true), Qt::AlignCenter,
+                                  QColor(0xFF, 0xFF, 0xFF));
+    look::setTextColour(m_keyTable, QColor(0x40, 0x40, 0x40));
+    m_keyTable->setWordWrap(design.keyTableWraps);
+    m_keyTable->hide();
 
-    connect(closeButton, &QPushButton::clicked, this, &ExerciseFrame::closeClicked);
+    connect(m_close, &QPushButton::clicked, this, &ExerciseFrame::closeClicked);
     connect(charButton, &QPushButton::clicked, this, &ExerciseFrame::charClicked);
     connect(mnuHow, &QAction::triggered, this, [this] {
-        message(QMessageBox::Information, helpText(m_design.help, m_app.m.CrLf));
+        message(QMessageBox::Information, helpText(m_design.help, m().CrLf));
     });
     connect(mnuAbout, &QAction::triggered, this, [this] { m_app.ShowAboutWindow(); });
+}
+
+Module1 &ExerciseFrame::m() const
+{
+    return m_app.module();
+}
+
+QPushButton *ExerciseFrame::goToButton(Exercise exercise) const
+{
+    return m_goTo[std::size_t(exercise)];
+}
+
+void ExerciseFrame::openedAs(Exercise)
+{
 }
 
 void ExerciseFrame::centre()
@@ -108,14 +122,14 @@ void ExerciseFrame::centre()
 
 void ExerciseFrame::toggleOnTop()
 {
-    Module1::ToggleOnTop(this, mnuOntop);
+    Module1::ToggleOnTop(this, m_onTop);
 }
 
 void ExerciseFrame::disableOwnButton()
 {
-    for (std::size_t i = 0; i < goToButtons.size(); ++i) {
+    for (std::size_t i = 0; i < m_goTo.size(); ++i) {
         if (m_design.goTo[i].kind == GoToButton::Own)
-            goToButtons[i]->setEnabled(false);
+            m_goTo[i]->setEnabled(false);
     }
 }
 
@@ -137,12 +151,12 @@ void ExerciseFrame::setDefaultButton(QPushButton *button)
 
 void ExerciseFrame::message(QMessageBox::Icon icon, const QString &text)
 {
-    m_app.feedback.message(icon, m().TitleText, text);
+    m_app.feedback().message(icon, m().TitleText, text);
 }
 
 void ExerciseFrame::beep()
 {
-    m_app.feedback.beep();
+    m_app.feedback().beep();
 }
 
 void ExerciseFrame::keyPressEvent(QKeyEvent *event)
@@ -159,11 +173,11 @@ void ExerciseFrame::keyPressEvent(QKeyEvent *event)
 
 void ExerciseFrame::charClicked()
 {
-    if (!keyTable->isHidden()) {
-        keyTable->hide();
+    if (!m_keyTable->isHidden()) {
+        m_keyTable->hide();
         return;
     }
-    keyTable->show();
+    m_keyTable->show();
     if (m_design.charFocusesAnswer && m_answerBox && !m_answerBox->isHidden())
         m_answerBox->setFocus();
 }

@@ -2,7 +2,7 @@
 // key table, Options > OnTop, Help, and their share of each window's load.
 #pragma once
 
-#include "shell/app.h"
+#include "exercises.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -11,6 +11,8 @@
 
 #include <array>
 
+class App;
+class Module1;
 class QAction;
 class QLabel;
 class QMenu;
@@ -19,38 +21,37 @@ class QPushButton;
 // One button of the "Go to exercise:" row.
 struct GoToButton {
     enum Kind {
-        Opens, // opens its exercise in place of this window
-        Own,   // this window's own exercise: disabled at load, no action
-        Mode,  // a mode button that the window handles itself
+        Opens,  // opens its exercise in place of this window
+        Own,    // this window's own exercise: disabled at load, no action
+        Window, // the window gives it an action of its own
     };
-    const char *name;
-    int x;
-    int width;
-    Exercise target;
-    Kind kind;
+    const char *name = "";
+    int x = 0;
+    int width = 0;
+    Kind kind = Opens;
 };
 
 enum class HelpText { PictureSentences, OneGap, AnyGap };
 
 // Everything in which the four windows' frames differ.
 struct FrameDesign {
-    const char *windowName;
-    QColor background; // invalid: the system's button face
-    const char *closeName;
-    int closeX;
-    const char *goToLabelName;
-    QRect goToLabelPlace;
-    Qt::Alignment goToLabelAlignment;
-    std::array<GoToButton, 5> goTo; // "&1", "2&a", "2&b", "&3", "&4"
-    const char *charName;
-    QRect charPlace;
-    const char *keyTableName;
-    int keyTableX;
-    bool keyTableWraps;
-    bool charFocusesAnswer; // Char also puts the focus into the answer box
-    const char *optionsMenuName;
-    const char *onTopCaption;
-    HelpText help;
+    const char *windowName = "";
+    QColor background{}; // invalid: the system's button face
+    const char *closeName = "";
+    int closeX = 0;
+    const char *goToLabelName = "";
+    QRect goToLabelPlace{};
+    Qt::Alignment goToLabelAlignment{};
+    std::array<GoToButton, 5> goTo{}; // "&1", "2&a", "2&b", "&3", "&4", in the order of Exercise
+    const char *charName = "";
+    QRect charPlace{};
+    const char *keyTableName = "";
+    int keyTableX = 0;
+    bool keyTableWraps = false;
+    bool charFocusesAnswer = false; // Char also puts the focus into the answer box
+    const char *optionsMenuName = "mnuOptions";
+    const char *onTopCaption = "On&Top";
+    HelpText help = HelpText::AnyGap;
 };
 
 class ExerciseFrame : public QMainWindow {
@@ -62,24 +63,17 @@ public:
     static const QString KeyTableText;
     static QString helpText(HelpText help, const QString &crLf);
 
-    QWidget *client() const { return m_client; }
-
-    QPushButton *closeButton;
-    QLabel *goToLabel;
-    std::array<QPushButton *, 5> goToButtons;
-    QPushButton *charButton;
-    QLabel *keyTable;
-    QMenu *optionsMenu;
-    QAction *mnuOntop;
-    QMenu *helpMenu;
-    QAction *mnuHow;
-    QAction *mnuAbout;
+    // Called once the window has been shown and its load has run, with the exercise it was
+    // opened for.
+    virtual void openedAs(Exercise exercise);
 
 protected:
     ExerciseFrame(App &app, const FrameDesign &design);
 
     App &app() const { return m_app; }
-    Module1 &m() const { return m_app.m; }
+    Module1 &m() const;
+    QWidget *client() const { return m_client; }
+    QPushButton *goToButton(Exercise exercise) const;
 
     // The frame's share of the load; each window calls them in its own order.
     void centre();
@@ -92,7 +86,6 @@ protected:
 
     // The button that Enter presses while no other button has the focus; none by default.
     void setDefaultButton(QPushButton *button);
-    QPushButton *defaultButton() const { return m_defaultButton; }
 
     // A modal box titled with the current TitleText, one OK button.
     void message(QMessageBox::Icon icon, const QString &text);
@@ -107,6 +100,10 @@ private:
     App &m_app;
     const FrameDesign &m_design;
     QWidget *m_client;
+    QPushButton *m_close;
+    std::array<QPushButton *, 5> m_goTo;
+    QLabel *m_keyTable;
+    QAction *m_onTop;
     QWidget *m_answerBox = nullptr;
     QPushButton *m_defaultButton = nullptr;
 };

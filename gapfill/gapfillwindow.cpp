@@ -1,6 +1,7 @@
 #include "gapfill/gapfillwindow.h"
 
 #include "shell/answerbox.h"
+#include "shell/app.h"
 #include "shell/look.h"
 
 #include <QFocusEvent>

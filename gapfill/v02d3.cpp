@@ -5,29 +5,25 @@
 namespace {
 
 const FrameDesign frame{
-    "v02d3",
-    QColor(0xE0, 0xE0, 0xE0),
-    "Command3",
-    144,
-    "Label4",
-    QRect(264, 8, 129, 25),
-    PieceCentre,
-    {{
-        {"Command5", 400, 41, Exercise::Ex1, GoToButton::Opens},
-        {"Command6", 440, 49, Exercise::Ex2a, GoToButton::Opens},
-        {"Command7", 488, 49, Exercise::Ex2b, GoToButton::Opens},
-        {"Command10", 536, 41, Exercise::Ex3, GoToButton::Own},
-        {"Command8", 576, 41, Exercise::Ex4, GoToButton::Opens},
+    .windowName = "v02d3",
+    .background = QColor(0xE0, 0xE0, 0xE0),
+    .closeName = "Command3",
+    .closeX = 144,
+    .goToLabelName = "Label4",
+    .goToLabelPlace = QRect(264, 8, 129, 25),
+    .goToLabelAlignment = PieceCentre,
+    .goTo = {{
+        {.name = "Command5", .x = 400, .width = 41},
+        {.name = "Command6", .x = 440, .width = 49},
+        {.name = "Command7", .x = 488, .width = 49},
+        {.name = "Command10", .x = 536, .width = 41, .kind = GoToButton::Own},
+        {.name = "Command8", .x = 576, .width = 41},
     }},
-    "Command9",
-    QRect(8, 328, 49, 33),
-    "Label3",
-    8,
-    false,
-    false,
-    "mnuOptions",
-    "On&Top",
-    HelpText::AnyGap,
+    .charName = "Command9",
+    .charPlace = QRect(8, 328, 49, 33),
+    .keyTableName = "Label3",
+    .keyTableX = 8,
+    .help = HelpText::AnyGap,
 };
 
 // The label numbers do not all follow the reading order: Label1(18) stands before gap 11.

@@ -5,29 +5,25 @@
 namespace {
 
 const FrameDesign frame{
-    "v02d4",
-    QColor(0xE0, 0xE0, 0xE0),
-    "Command3",
-    144,
-    "Label4",
-    QRect(272, 8, 137, 25),
-    PieceCentre,
-    {{
-        {"Command5", 400, 41, Exercise::Ex1, GoToButton::Opens},
-        {"Command6", 440, 49, Exercise::Ex2a, GoToButton::Opens},
-        {"Command7", 488, 49, Exercise::Ex2b, GoToButton::Opens},
-        {"Command8", 536, 41, Exercise::Ex3, GoToButton::Opens},
-        {"Command9", 576, 41, Exercise::Ex4, GoToButton::Own},
+    .windowName = "v02d4",
+    .background = QColor(0xE0, 0xE0, 0xE0),
+    .closeName = "Command3",
+    .closeX = 144,
+    .goToLabelName = "Label4",
+    .goToLabelPlace = QRect(272, 8, 137, 25),
+    .goToLabelAlignment = PieceCentre,
+    .goTo = {{
+        {.name = "Command5", .x = 400, .width = 41},
+        {.name = "Command6", .x = 440, .width = 49},
+        {.name = "Command7", .x = 488, .width = 49},
+        {.name = "Command8", .x = 536, .width = 41},
+        {.name = "Command9", .x = 576, .width = 41, .kind = GoToButton::Own},
     }},
-    "Command10",
-    QRect(16, 328, 49, 33),
-    "Label3",
-    16,
-    false,
-    false,
-    "mnuOptions",
-    "On&Top",
-    HelpText::AnyGap,
+    .charName = "Command10",
+    .charPlace = QRect(16, 328, 49, 33),
+    .keyTableName = "Label3",
+    .keyTableX = 16,
+    .help = HelpText::AnyGap,
 };
 
 // Most pieces are right-aligned, which sets a stem flush against the suffix gap after it.

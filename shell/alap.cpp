@@ -94,17 +94,17 @@ alap::alap(App &app)
     connect(Command1, &QPushButton::clicked, this, [this] { m_app.endProgram(); });
     connect(mnuAbout, &QAction::triggered, this, [this] { m_app.ShowAboutWindow(); });
     connect(mnuHow, &QAction::triggered, this, [this] {
-        m_app.feedback.message(QMessageBox::Information, m_app.m.TitleText + QStringLiteral("     How to ..."),
+        m_app.feedback().message(QMessageBox::Information, m_app.module().TitleText + QStringLiteral("     How to ..."),
                                howToText());
     });
 
     // Load.
     m_app.showBackground();
     Module1::CenterForm(this);
-    m_app.m.InitMessages();
+    m_app.module().InitMessages();
     // Top-most from the start, yet the OnTop item stays unmarked.
     winpos::SetWindowPos(this, winpos::InsertAfter::TopMost, 0, 0, 0, 0, winpos::NoMove | winpos::NoSize);
-    setWindowTitle(m_app.m.TitleText);
+    setWindowTitle(m_app.module().TitleText);
 }
 
 QString alap::howToText()

@@ -15,8 +15,13 @@ class alap : public QMainWindow {
 public:
     explicit alap(App &app);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
     static QString howToText();
 
+    App &m_app;
     QMenu *mnuOptions;
     QAction *mnuOntop;
     QMenu *mnuHelp;
@@ -29,10 +34,4 @@ public:
     AniPushButton *Button3;
     AniPushButton *Button4;
     QPushButton *Command1;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    App &m_app;
 };

@@ -1,19 +1,21 @@
 #include "shell/app.h"
 
+#include "frame/exerciseframe.h"
 #include "shell/alap.h"
 #include "shell/hatter.h"
 #include "shell/sobre.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QScreen>
 
-App::App(Feedback &feedback_, RandomSource &random_)
-    : feedback(feedback_)
-    , random(random_)
-    , quit([] { QCoreApplication::quit(); })
+App::App(Feedback &feedback, RandomSource &random)
+    : m_feedback(feedback)
+    , m_random(random)
+    , m_quit([] { QCoreApplication::quit(); })
 {
 }
+
+App::~App() = default;
 
 sobre *App::aboutWindow() const
 {
@@ -30,7 +32,7 @@ hatter *App::background() const
     return m_background;
 }
 
-void App::setExerciseWindow(Exercise exercise, WindowFactory factory)
+void App::setExerciseWindow(Exercise exercise, ExerciseFactory factory)
 {
     m_factories[exercise] = std::move(factory);
 }
@@ -50,19 +52,14 @@ void App::OpenExercise(Exercise target, QWidget *caller)
     if (caller && !caller->isVisible())
         return;
     if (target == Exercise::Ex2a)
-        m.ConjMode = 2;
+        m_module.ConjMode = 2;
     else if (target == Exercise::Ex2b)
-        m.ConjMode = 3;
-    QWidget *window = found->second(*this);
+        m_module.ConjMode = 3;
+    ExerciseFrame *window = found->second(*this);
     window->show();
-    // The mode button of the chosen mode is disabled only after the load: that fixes the mode.
-    const char *modeButton = target == Exercise::Ex2a ? "Command5"
-                           : target == Exercise::Ex2b ? "Command6"
-                                                      : nullptr;
-    if (modeButton) {
-        if (auto *b = window->findChild<QPushButton *>(QLatin1String(modeButton)))
-            b->setEnabled(false);
-    }
+    // The load has run; the window's own step after it (the conjugation window fixes its
+    // mode there) comes before the caller goes.
+    window->openedAs(target);
     if (caller)
         caller->close();
 }
@@ -121,5 +118,5 @@ void App::endProgram()
         w->hide();
         w->deleteLater();
     }
-    quit();
+    m_quit();
 }

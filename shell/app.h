@@ -2,36 +2,35 @@
 // operations that move the learner between windows.
 #pragma once
 
-#include "shell/alap.h"
-#include "shell/hatter.h"
+#include "exercises.h"
 #include "shell/module1.h"
-#include "shell/sobre.h"
 
+#include <QList>
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 #include <map>
 
 class Feedback;
+class QWidget;
 class RandomSource;
-
-enum class Exercise { Ex1, Ex2a, Ex2b, Ex3, Ex4 };
+class alap;
+class hatter;
+class sobre;
 
 class App {
 public:
-    using WindowFactory = std::function<QWidget *(App &)>;
-
     App(Feedback &feedback, RandomSource &random);
     App(const App &) = delete;
     App &operator=(const App &) = delete;
+    ~App();
 
-    Module1 m;
-    Feedback &feedback;
-    RandomSource &random;
+    Module1 &module() { return m_module; }
+    Feedback &feedback() const { return m_feedback; }
+    RandomSource &random() const { return m_random; }
 
     // Each exercise window makes itself known here; until then its buttons open nothing.
-    void setExerciseWindow(Exercise exercise, WindowFactory factory);
+    void setExerciseWindow(Exercise exercise, ExerciseFactory factory);
 
     // Program start: the About window in splash mode.
     void start();
@@ -47,14 +46,19 @@ public:
     // The End button: every window goes at once, with no close handling.
     void endProgram();
     bool ending() const { return m_ending; }
-    std::function<void()> quit;
+    // What End finally does; the event loop's quit unless replaced.
+    void setQuit(std::function<void()> quit) { m_quit = std::move(quit); }
 
     sobre *aboutWindow() const;
     alap *mainMenu() const;
     hatter *background() const;
 
 private:
-    std::map<Exercise, WindowFactory> m_factories;
+    Module1 m_module;
+    Feedback &m_feedback;
+    RandomSource &m_random;
+    std::function<void()> m_quit;
+    std::map<Exercise, ExerciseFactory> m_factories;
     QPointer<sobre> m_about;
     QPointer<alap> m_menu;
     QPointer<hatter> m_background;

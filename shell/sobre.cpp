@@ -90,19 +90,20 @@ sobre::sobre(App &app)
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(700);
 
-    connect(Timer1, &QTimer::timeout, this, &sobre::Timer1_Timer);
-    connect(Timer2, &QTimer::timeout, this, &sobre::Timer2_Timer);
+    connect(Timer1, &QTimer::timeout, this, &sobre::splashTimeUp);
+    connect(Timer2, &QTimer::timeout, this, &sobre::nextEmblem);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    connect(Image2, &ClickableImage::clicked, this, &sobre::Image2_Click);
+    connect(Image2, &ClickableImage::clicked, this, &sobre::notepadClicked);
 
     // Load.
     Module1::CenterForm(this);
     winpos::SetWindowPos(this, winpos::InsertAfter::TopMost, 0, 0, 0, 0, winpos::NoMove | winpos::NoSize);
     Image1->setPixmap(Image3->pixmap());
+    m_emblemOnShow = Image3;
     Timer1->start();
     Timer2->start();
     show();
-    if (m_app.m.AboutSeen != 0)
+    if (m_app.module().AboutSeen != 0)
         enterAboutMode();
 }
 
@@ -115,7 +116,7 @@ void sobre::enterAboutMode()
     Command1->show();
 }
 
-void sobre::Timer1_Timer()
+void sobre::splashTimeUp()
 {
     if (m_app.ending())
         return;
@@ -137,21 +138,17 @@ void sobre::handOver()
     close();
 }
 
-void sobre::Timer2_Timer()
+void sobre::nextEmblem()
 {
-    const qint64 onShow = Image1->pixmap().cacheKey();
-    if (onShow == Image3->pixmap().cacheKey())
-        Image1->setPixmap(Image4->pixmap());
-    else if (onShow == Image4->pixmap().cacheKey())
-        Image1->setPixmap(Image5->pixmap());
-    else if (onShow == Image5->pixmap().cacheKey())
-        Image1->setPixmap(Image3->pixmap());
+    const QLabel *next = m_emblemOnShow == Image3 ? Image4 : m_emblemOnShow == Image4 ? Image5 : Image3;
+    Image1->setPixmap(next->pixmap());
+    m_emblemOnShow = next;
 }
 
-void sobre::Image2_Click()
+void sobre::notepadClicked()
 {
-    m_app.feedback.message(QMessageBox::Information, QStringLiteral("About Vidoma!"),
-                           aboutMessage(m_app.m.CrLf));
+    m_app.feedback().message(QMessageBox::Information, QStringLiteral("About Vidoma!"),
+                           aboutMessage(m_app.module().CrLf));
     if (m_handOverDue && !m_app.ending())
         handOver();
 }
@@ -182,6 +179,6 @@ void sobre::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    m_app.m.AboutSeen = 1;
+    m_app.module().AboutSeen = 1;
     QWidget::closeEvent(event);
 }

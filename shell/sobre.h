@@ -18,9 +18,19 @@ public:
     // Arrow pointer, OK button shown, no closing timer.
     void enterAboutMode();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
     // The texts of the "more information" message, joined with CrLf.
     static QString aboutMessage(const QString &crLf);
 
+    void splashTimeUp();
+    void nextEmblem();
+    void notepadClicked();
+    void handOver();
+
+    App &m_app;
     QFrame *SSPanel1;
     QLabel *SSPanel2;
     QLabel *Label5;
@@ -35,16 +45,7 @@ public:
     QLabel *Image5;
     QTimer *Timer1;
     QTimer *Timer2;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Image2_Click();
-    void handOver();
-
-    App &m_app;
+    // The stored frame that Image1 shows: the next one follows from it.
+    const QLabel *m_emblemOnShow = nullptr;
     bool m_handOverDue = false;
 };

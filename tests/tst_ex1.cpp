@@ -231,7 +231,7 @@ void tst_ex1::cleanup()
 {
     w = nullptr;
     // Every beep and box must have been expected.
-    QCOMPARE(finishTest(t), QList<FeedbackCall>{});
+    QCOMPARE(finishTest(t), QStringList{});
 }
 
 bool tst_ex1::openWindow()
@@ -325,7 +325,7 @@ void tst_ex1::layout()
     QFETCH(QString, family);
     QFETCH(double, points);
 
-    QWidget *control = w->client()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    QWidget *control = clientOf(w)->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
     QCOMPARE(!control->isHidden(), shown);
@@ -340,7 +340,7 @@ void tst_ex1::layout()
 void tst_ex1::readyState()
 {
     QCOMPARE(w->windowTitle(), title);
-    QCOMPARE(w->client()->size(), QSize(614, 392));
+    QCOMPARE(clientOf(w)->size(), QSize(614, 392));
     QCOMPARE(focused(), start());
     QCOMPARE(pictureOnShow(), -1);
     QVERIFY(w->Label5->text().isEmpty());
@@ -357,13 +357,13 @@ void tst_ex1::readyState()
 
     // The store holds picture i at index i, out of sight below the client area.
     for (int i = 0; i < sentencerules::ItemCount; ++i) {
-        QLabel *store = w->client()->findChild<QLabel *>(QStringLiteral("Image2(%1)").arg(i));
+        QLabel *store = clientOf(w)->findChild<QLabel *>(QStringLiteral("Image2(%1)").arg(i));
         QCOMPARE(store, w->Image2[std::size_t(i)]);
         QCOMPARE(store->geometry(), QRect(8 + 16 * i, 392, 225, 137));
-        QVERIFY(!w->client()->rect().intersects(store->geometry()));
+        QVERIFY(!clientOf(w)->rect().intersects(store->geometry()));
         QCOMPARE(store->pixmap().toImage(), pictures::exercise1(i).toImage());
     }
-    QVERIFY(!w->client()->findChild<QLabel *>(QStringLiteral("Image2(17)")));
+    QVERIFY(!clientOf(w)->findChild<QLabel *>(QStringLiteral("Image2(17)")));
 
     // No button is the default one yet: Enter on the focused Start clicks Start itself.
     QVERIFY(!w->Siguiente->isDefault());
@@ -546,7 +546,7 @@ void tst_ex1::corrections()
     QCOMPARE(seen, boxWhileOpen);
     QCOMPARE(pictureOnShow(), accepted ? next : item);
     QCOMPARE(w->Text1->text(), boxAfter);
-    QCOMPARE(t->random.remaining(), qsizetype(accepted ? 0 : 1));
+    QCOMPARE(t->random.discard(), qsizetype(accepted ? 0 : 1));
     QVERIFY(w->Label1->isHidden());
     QCOMPARE(focused(), w->Text1);
     QVERIFY(!w->Siguiente->isHidden());
@@ -786,7 +786,7 @@ void tst_ex1::reopenStartsWithNormalVariant()
     QTest::mouseClick(w->Plusd1, Qt::LeftButton);
     if (extendedRun)
         startRun({16}, 16);
-    QTest::mouseClick(w->closeButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, QStringLiteral("Cerrar")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!findWindow(QStringLiteral("v02d1")));
     auto *menu = findWindow<alap>(QStringLiteral("alap"));
@@ -815,22 +815,22 @@ void tst_ex1::reopenStartsWithNormalVariant()
 void tst_ex1::frameChar()
 {
     QPushButton *charButton = button("Command5");
-    QCOMPARE(w->keyTable->objectName(), QStringLiteral("Label6"));
+    QCOMPARE(child<QLabel>(w, QStringLiteral("Label6"))->objectName(), QStringLiteral("Label6"));
 
     // Outside a run the answer box is hidden and does not take the focus.
     QTest::mouseClick(charButton, Qt::LeftButton);
-    QVERIFY(!w->keyTable->isHidden());
+    QVERIFY(!child<QLabel>(w, QStringLiteral("Label6"))->isHidden());
     QVERIFY(focused() != w->Text1);
     QTest::mouseClick(charButton, Qt::LeftButton);
-    QVERIFY(w->keyTable->isHidden());
+    QVERIFY(child<QLabel>(w, QStringLiteral("Label6"))->isHidden());
 
     // During a run showing the table puts the cursor back into the box; hiding leaves it.
     startRun({3}, 5);
     QTest::mouseClick(charButton, Qt::LeftButton);
-    QVERIFY(!w->keyTable->isHidden());
+    QVERIFY(!child<QLabel>(w, QStringLiteral("Label6"))->isHidden());
     QCOMPARE(focused(), w->Text1);
     QTest::mouseClick(charButton, Qt::LeftButton);
-    QVERIFY(w->keyTable->isHidden());
+    QVERIFY(child<QLabel>(w, QStringLiteral("Label6"))->isHidden());
     QCOMPARE(focused(), charButton);
     QTest::mouseClick(charButton, Qt::LeftButton);
     QCOMPARE(focused(), w->Text1);

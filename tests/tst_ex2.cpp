@@ -161,7 +161,7 @@ void tst_ex2::cleanup()
 {
     w = nullptr;
     // Every beep and box must have been expected.
-    QCOMPARE(finishTest(t), QList<FeedbackCall>{});
+    QCOMPARE(finishTest(t), QStringList{});
 }
 
 bool tst_ex2::open(Exercise mode)
@@ -288,7 +288,7 @@ void tst_ex2::layout()
     QFETCH(double, points);
 
     QVERIFY(open(Exercise::Ex2a));
-    QWidget *control = w->client()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    QWidget *control = clientOf(w)->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
     QCOMPARE(!control->isHidden(), shown);
@@ -304,8 +304,8 @@ void tst_ex2::layout()
 void tst_ex2::looks()
 {
     QVERIFY(open(Exercise::Ex2b));
-    QCOMPARE(w->client()->size(), QSize(614, 392));
-    QCOMPARE(w->client()->palette().color(QPalette::Window), QColor(0xCE, 0xDD, 0xDD));
+    QCOMPARE(clientOf(w)->size(), QSize(614, 392));
+    QCOMPARE(clientOf(w)->palette().color(QPalette::Window), QColor(0xCE, 0xDD, 0xDD));
     QCOMPARE(w->Label3->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFF));
     QCOMPARE(w->Label3->frameShape(), QFrame::Box);
     QVERIFY(w->Label3->alignment() & Qt::AlignHCenter);
@@ -316,7 +316,7 @@ void tst_ex2::looks()
     QVERIFY(w->Label1->alignment() & Qt::AlignHCenter);
     QCOMPARE(w->Image1->frameShape(), QFrame::Box);
     QVERIFY(w->Image1->hasScaledContents());
-    QVERIFY(w->Label2->palette().color(QPalette::Window) == w->client()->palette().color(QPalette::Window)
+    QVERIFY(w->Label2->palette().color(QPalette::Window) == clientOf(w)->palette().color(QPalette::Window)
             && !w->Label2->autoFillBackground());
 
     // The stem, right-aligned and white, ends where the red gap begins: one word on screen.
@@ -349,7 +349,7 @@ void tst_ex2::load()
     const auto exercise = Exercise(mode);
     QVERIFY(open(exercise));
     QCOMPARE(w->windowTitle(), titleOf(exercise));
-    QCOMPARE(t->app.m.TitleText, titleOf(exercise));
+    QCOMPARE(t->app.module().TitleText, titleOf(exercise));
     QCOMPARE(w->Label2->text(), heading);
     QCOMPARE(w->Command5->isEnabled(), exercise == Exercise::Ex2b);
     QCOMPARE(w->Command6->isEnabled(), exercise == Exercise::Ex2a);
@@ -515,7 +515,7 @@ void tst_ex2::answers()
         QCOMPARE(w->Text1->text(), stemShown);
         QCOMPARE(w->Text2->toPlainText(), gapShown);
         QCOMPARE(w->Label1->text(), pronouns[item / 8]);
-        QCOMPARE(t->random.remaining(), qsizetype(1));
+        QCOMPARE(t->random.discard(), qsizetype(1));
         QVERIFY(w->Command2->isEnabled());
     }
 }
@@ -659,7 +659,7 @@ void tst_ex2::modeSwitch()
 
     const QString suffix = wordsAfter ? QStringLiteral(" 2/a.") : QStringLiteral(" 2/b.");
     QCOMPARE(w->windowTitle(), baseTitle + suffix);
-    QCOMPARE(t->app.m.TitleText, baseTitle);
+    QCOMPARE(t->app.module().TitleText, baseTitle);
     QCOMPARE(w->Label2->text(), heading);
     QCOMPARE(w->Command5->isEnabled(), !wordsAfter);
     QCOMPARE(w->Command6->isEnabled(), wordsAfter);
@@ -670,10 +670,10 @@ void tst_ex2::modeSwitch()
     QCOMPARE(w->Text1->isReadOnly(), !midRun); // as item 7 left it, until the next Start
     QCOMPARE(w->ItemNo, 0);
     QCOMPARE(w->SolvedCount, 0);
-    QCOMPARE(t->app.m.ConjMode, qint16(exercise == Exercise::Ex2a ? 2 : 3)); // only the openers set it
+    QCOMPARE(t->app.module().ConjMode, qint16(exercise == Exercise::Ex2a ? 2 : 3)); // only the openers set it
 
     // Help after a switch is titled with the plain text.
-    w->mnuHow->trigger();
+    child<QAction>(w, QStringLiteral("mnuHow"))->trigger();
     const QList<FeedbackCall> help = t->feedback.take();
     QCOMPARE(help.size(), 1);
     QCOMPARE(help.first().title, baseTitle);
@@ -782,7 +782,7 @@ void tst_ex2::openFrom()
     const bool words = exercise == Exercise::Ex2a;
 
     // The other mode's value is left over from before: the opener must set it.
-    t->app.m.ConjMode = words ? 3 : 2;
+    t->app.module().ConjMode = words ? 3 : 2;
     if (opener < 0)
         t->app.showMainMenu();
     else
@@ -802,13 +802,13 @@ void tst_ex2::openFrom()
     w = findWindow<v02d2>(QStringLiteral("v02d2"));
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QCOMPARE(t->app.m.ConjMode, qint16(words ? 2 : 3));
+    QCOMPARE(t->app.module().ConjMode, qint16(words ? 2 : 3));
     QCOMPARE(w->windowTitle(), titleOf(exercise));
     QCOMPARE(w->Label2->text(), words ? heading2a : heading2b);
     QCOMPARE(w->Command5->isEnabled(), !words);
     QCOMPARE(w->Command6->isEnabled(), words);
 
-    start({22});
+    start({22, 0});
     expectOnShow(22, words);
     pressEnter(); // "örül" needs no ending
     QCOMPARE(w->Label3->text(), forms[22] + QStringLiteral("; "));
@@ -823,12 +823,12 @@ void tst_ex2::openFrom()
 void tst_ex2::frameChar()
 {
     QVERIFY(open(Exercise::Ex2a));
-    QPushButton *charButton = w->charButton;
+    QPushButton *charButton = child<QPushButton>(w, QStringLiteral("Command11"));
     QCOMPARE(charButton->objectName(), QStringLiteral("Command11"));
 
     // The gap is always on show, so showing the table puts the cursor there, even before Start.
     QTest::mouseClick(charButton, Qt::LeftButton);
-    QVERIFY(!w->keyTable->isHidden());
+    QVERIFY(!child<QLabel>(w, QStringLiteral("Label6"))->isHidden());
     QCOMPARE(focused(), w->Text2);
     // Outside a run the gap's Enter reaches a Next that is greyed out: nothing happens.
     QTest::keyClick(w->Text2, Qt::Key_Return);
@@ -836,18 +836,18 @@ void tst_ex2::frameChar()
     QVERIFY(w->Command1->isEnabled());
     QVERIFY(w->Text2->toPlainText().isEmpty());
     QTest::mouseClick(charButton, Qt::LeftButton);
-    QVERIFY(w->keyTable->isHidden());
+    QVERIFY(child<QLabel>(w, QStringLiteral("Label6"))->isHidden());
     QCOMPARE(focused(), charButton);
 
-    start({5});
+    start({5, 0});
     QTest::mouseClick(charButton, Qt::LeftButton);
-    QVERIFY(!w->keyTable->isHidden());
+    QVERIFY(!child<QLabel>(w, QStringLiteral("Label6"))->isHidden());
     QCOMPARE(focused(), w->Text2);
     typeText(w->Text2, QStringLiteral("0k"));
     QCOMPARE(w->Text2->toPlainText(), QStringLiteral("\u00F6k"));
     pressEnter();
     QCOMPARE(w->Label3->text(), forms[5] + QStringLiteral("; "));
-    QVERIFY(!w->keyTable->isHidden());
+    QVERIFY(!child<QLabel>(w, QStringLiteral("Label6"))->isHidden());
 }
 
 
@@ -860,10 +860,10 @@ void tst_ex2::reopenedAfterGoToIsFresh()
     QVERIFY(open(Exercise::Ex2b));
     start({2, 3});
     solve(2); // a run in progress is given up without a word
-    QTest::mouseClick(w->goToButtons[0], Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, QStringLiteral("Command10")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(openWindowNames(), QStringList{QStringLiteral("v02d1")});
-    QCOMPARE(t->app.m.ConjMode, qint16(3));
+    QCOMPARE(t->app.module().ConjMode, qint16(3));
     w = nullptr;
 
     // Back in exercise 2 everything starts afresh.

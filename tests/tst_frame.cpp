@@ -4,6 +4,7 @@
 #include "shell/alap.h"
 #include "shell/sobre.h"
 #include "testapp.h"
+#include "texts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -13,14 +14,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
 
-const QString keyTableText = QString::fromUtf8(
-    "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
-
-const QString charHelp = QString::fromUtf8(
+const QString charHelp = QStringLiteral(
     "If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, "
     "click the \"Char\" button. If you want that information to desappear, click again.");
 const QString pictureHelp =
@@ -54,25 +53,43 @@ struct FrameRow {
     const char *answerBox; // the box Char puts the focus into, "" for none
     QString help;
     const char *menuButton; // the main menu's button that opens the window
+    int lastItem = -1;      // Start draws an item from 0 to this; -1: no draw
 };
 
 const QList<FrameRow> frames{
-    {"v02d1", Exercise::Ex1, " 1.", {"Command6", "Command1", "Command2", "Command3", "Command4"}, 0, false,
-     "Cerrar", "Comenzar", "Comenzar", "Command5", "Label6", QRect(16, 360, 593, 25), false, "&OnTop",
-     "mnuOpciones", "Text1", pictureHelp, "Button1"},
-    {"v02d2", Exercise::Ex2a, " 2/a.", {"Command10", "Command5", "Command6", "Command7", "Command8"}, 1, true,
-     "Command3", "Command1", "Command1", "Command11", "Label6", QRect(16, 360, 593, 25), true, "On&Top",
-     "mnuOptions", "Text2", oneGapHelp, "Button2"},
-    {"v02d2", Exercise::Ex2b, " 2/b.", {"Command10", "Command5", "Command6", "Command7", "Command8"}, 2, true,
-     "Command3", "Command1", "Command1", "Command11", "Label6", QRect(16, 360, 593, 25), true, "On&Top",
-     "mnuOptions", "Text2", oneGapHelp, "AniPushButton1"},
-    {"v02d3", Exercise::Ex3, " 3.", {"Command5", "Command6", "Command7", "Command10", "Command8"}, 3, false,
-     "Command3", "Command1", "Text1(0)", "Command9", "Label3", QRect(8, 360, 593, 25), false, "On&Top",
-     "mnuOptions", "", anyGapHelp, "Button3"},
-    {"v02d4", Exercise::Ex4, " 4.", {"Command5", "Command6", "Command7", "Command8", "Command9"}, 4, false,
-     "Command3", "Command1", "Text1(0)", "Command10", "Label3", QRect(16, 360, 593, 25), false, "On&Top",
-     "mnuOptions", "", anyGapHelp, "Button4"},
+    {.window = "v02d1", .exercise = Exercise::Ex1, .suffix = " 1.",
+     .goTo = {"Command6", "Command1", "Command2", "Command3", "Command4"}, .own = 0, .modeButtons = false,
+     .closeName = "Cerrar", .startName = "Comenzar", .focusAtLoad = "Comenzar", .charName = "Command5",
+     .keyTableName = "Label6", .keyTablePlace = QRect(16, 360, 593, 25), .keyTableWraps = false,
+     .onTopCaption = "&OnTop", .optionsName = "mnuOpciones", .answerBox = "Text1", .help = pictureHelp,
+     .menuButton = "Button1", .lastItem = 5},
+    {.window = "v02d2", .exercise = Exercise::Ex2a, .suffix = " 2/a.",
+     .goTo = {"Command10", "Command5", "Command6", "Command7", "Command8"}, .own = 1, .modeButtons = true,
+     .closeName = "Command3", .startName = "Command1", .focusAtLoad = "Command1", .charName = "Command11",
+     .keyTableName = "Label6", .keyTablePlace = QRect(16, 360, 593, 25), .keyTableWraps = true,
+     .onTopCaption = "On&Top", .optionsName = "mnuOptions", .answerBox = "Text2", .help = oneGapHelp,
+     .menuButton = "Button2", .lastItem = 23},
+    {.window = "v02d2", .exercise = Exercise::Ex2b, .suffix = " 2/b.",
+     .goTo = {"Command10", "Command5", "Command6", "Command7", "Command8"}, .own = 2, .modeButtons = true,
+     .closeName = "Command3", .startName = "Command1", .focusAtLoad = "Command1", .charName = "Command11",
+     .keyTableName = "Label6", .keyTablePlace = QRect(16, 360, 593, 25), .keyTableWraps = true,
+     .onTopCaption = "On&Top", .optionsName = "mnuOptions", .answerBox = "Text2", .help = oneGapHelp,
+     .menuButton = "AniPushButton1", .lastItem = 23},
+    {.window = "v02d3", .exercise = Exercise::Ex3, .suffix = " 3.",
+     .goTo = {"Command5", "Command6", "Command7", "Command10", "Command8"}, .own = 3, .modeButtons = false,
+     .closeName = "Command3", .startName = "Command1", .focusAtLoad = "Text1(0)", .charName = "Command9",
+     .keyTableName = "Label3", .keyTablePlace = QRect(8, 360, 593, 25), .keyTableWraps = false,
+     .onTopCaption = "On&Top", .optionsName = "mnuOptions", .answerBox = "", .help = anyGapHelp,
+     .menuButton = "Button3"},
+    {.window = "v02d4", .exercise = Exercise::Ex4, .suffix = " 4.",
+     .goTo = {"Command5", "Command6", "Command7", "Command8", "Command9"}, .own = 4, .modeButtons = false,
+     .closeName = "Command3", .startName = "Command1", .focusAtLoad = "Text1(0)", .charName = "Command10",
+     .keyTableName = "Label3", .keyTablePlace = QRect(16, 360, 593, 25), .keyTableWraps = false,
+     .onTopCaption = "On&Top", .optionsName = "mnuOptions", .answerBox = "", .help = anyGapHelp,
+     .menuButton = "Button4"},
 };
+
+const std::array<const char *, 5> goToCaptions{"&1", "2&a", "2&b", "&3", "&4"};
 
 // The access keys of the go-to buttons "&1", "2&a", "2&b", "&3", "&4".
 const std::array<Qt::Key, 5> goToKeys{Qt::Key_1, Qt::Key_A, Qt::Key_B, Qt::Key_3, Qt::Key_4};
@@ -98,11 +115,11 @@ struct Target {
 };
 
 const std::array<Target, 5> targets{{
-    {Exercise::Ex1, "v02d1", " 1.", 0, "Command6"},
-    {Exercise::Ex2a, "v02d2", " 2/a.", 2, "Command5"},
-    {Exercise::Ex2b, "v02d2", " 2/b.", 3, "Command6"},
-    {Exercise::Ex3, "v02d3", " 3.", 0, "Command10"},
-    {Exercise::Ex4, "v02d4", " 4.", 0, "Command9"},
+    {.exercise = Exercise::Ex1, .window = "v02d1", .suffix = " 1.", .conjMode = 0, .disabledThere = "Command6"},
+    {.exercise = Exercise::Ex2a, .window = "v02d2", .suffix = " 2/a.", .conjMode = 2, .disabledThere = "Command5"},
+    {.exercise = Exercise::Ex2b, .window = "v02d2", .suffix = " 2/b.", .conjMode = 3, .disabledThere = "Command6"},
+    {.exercise = Exercise::Ex3, .window = "v02d3", .suffix = " 3.", .conjMode = 0, .disabledThere = "Command10"},
+    {.exercise = Exercise::Ex4, .window = "v02d4", .suffix = " 4.", .conjMode = 0, .disabledThere = "Command9"},
 }};
 
 
@@ -138,6 +155,26 @@ private slots:
 private:
     bool open(int row);
     QPushButton *button(const char *name) const { return w->findChild<QPushButton *>(QLatin1String(name)); }
+    // The frame's controls of the window open in this test, by the names its row gives.
+    const FrameRow &row() const { return frames.at(m_row); }
+    QLabel *keyTable(QWidget *window = nullptr) const;
+    QPushButton *charButton() const { return child<QPushButton>(w, QLatin1String(row().charName)); }
+    QPushButton *closeButton() const { return child<QPushButton>(w, QLatin1String(row().closeName)); }
+    QPushButton *goToButton(int i) const { return child<QPushButton>(w, QLatin1String(row().goTo[std::size_t(i)])); }
+    QAction *action(const char *name, QWidget *window = nullptr) const
+    {
+        return child<QAction>(window ? window : w, QLatin1String(name));
+    }
+    QMenu *menu(const char *name) const { return child<QMenu>(w, QLatin1String(name)); }
+    // A run in progress: Start, with the item it draws scripted.
+    void startRun()
+    {
+        if (row().lastItem >= 0)
+            t->random.pushIndices({0}, 0, row().lastItem);
+        QTest::mouseClick(button(row().startName), Qt::LeftButton);
+    }
+
+    int m_row = 0;
 
     std::unique_ptr<TestApp> t;
     ExerciseFrame *w = nullptr;
@@ -147,7 +184,7 @@ void tst_frame::cleanup()
 {
     w = nullptr;
     // Every beep and box must have been expected.
-    QCOMPARE(finishTest(t), QList<FeedbackCall>{});
+    QCOMPARE(finishTest(t), QStringList{});
 }
 
 bool tst_frame::open(int row)
@@ -155,8 +192,20 @@ bool tst_frame::open(int row)
     if (!t)
         t = std::make_unique<TestApp>();
     const FrameRow &f = frames.at(row);
+    m_row = row;
     w = openExercise<ExerciseFrame>(*t, f.exercise, QLatin1String(f.window), t->app.mainMenu());
     return w;
+}
+
+QLabel *tst_frame::keyTable(QWidget *window) const
+{
+    if (!window)
+        return child<QLabel>(w, QLatin1String(row().keyTableName));
+    for (const FrameRow &f : frames) {
+        if (window->objectName() == QLatin1String(f.window))
+            return child<QLabel>(window, QLatin1String(f.keyTableName));
+    }
+    return nullptr;
 }
 
 void tst_frame::opensFromMainMenu()
@@ -164,7 +213,7 @@ void tst_frame::opensFromMainMenu()
     QFETCH(int, row);
     const FrameRow &f = frames.at(row);
     t = std::make_unique<TestApp>();
-    t->app.m.AboutSeen = 1;
+    t->app.module().AboutSeen = 1;
     t->app.showMainMenu();
     alap *menu = t->app.mainMenu();
     QVERIFY(menu);
@@ -185,22 +234,22 @@ void tst_frame::load()
     QVERIFY(open(row));
     const QString title = baseTitle + QLatin1String(f.suffix);
     QCOMPARE(w->windowTitle(), title);
-    QCOMPARE(t->app.m.TitleText, title);
+    QCOMPARE(t->app.module().TitleText, title);
     QVERIFY(isCentred(w));
     QVERIFY(isTopMost(w));
-    QVERIFY(w->mnuOntop->isChecked());
-    QCOMPARE(w->mnuOntop->text(), QString::fromUtf8(f.onTopCaption));
-    QCOMPARE(w->optionsMenu->objectName(), QLatin1String(f.optionsName));
-    QCOMPARE(w->optionsMenu->title(), QStringLiteral("&Options"));
-    QCOMPARE(w->mnuHow->objectName(), QStringLiteral("mnuHow"));
-    QCOMPARE(w->mnuHow->text(), QStringLiteral("&How to..."));
-    QCOMPARE(w->mnuAbout->objectName(), QStringLiteral("mnuAbout"));
-    QCOMPARE(w->mnuAbout->text(), QStringLiteral("&About"));
-    QCOMPARE(w->helpMenu->actions(), (QList<QAction *>{w->mnuHow, w->mnuAbout}));
+    QVERIFY(action("mnuOntop")->isChecked());
+    QCOMPARE(action("mnuOntop")->text(), QString::fromUtf8(f.onTopCaption));
+    QCOMPARE(menu(f.optionsName)->title(), QStringLiteral("&Options"));
+    QCOMPARE(menu(f.optionsName)->actions(), QList<QAction *>{action("mnuOntop")});
+    QCOMPARE(action("mnuHow")->text(), QStringLiteral("&How to..."));
+    QCOMPARE(action("mnuAbout")->text(), QStringLiteral("&About"));
+    QCOMPARE(menu("mnuHelp")->title(), QStringLiteral("&Help"));
+    QCOMPARE(menu("mnuHelp")->actions(), (QList<QAction *>{action("mnuHow"), action("mnuAbout")}));
+    QCOMPARE(w->menuBar()->actions(), (QList<QAction *>{menu(f.optionsName)->menuAction(), menu("mnuHelp")->menuAction()}));
 
     // The client area below the menu bar, and a title bar with only the close box.
-    QCOMPARE(w->client()->size(), QSize(614, 392));
-    QCOMPARE(w->client()->y(), w->menuBar()->geometry().bottom() + 1);
+    QCOMPARE(clientOf(w)->size(), QSize(614, 392));
+    QCOMPARE(clientOf(w)->y(), w->menuBar()->geometry().bottom() + 1);
     QCOMPARE(w->size(), QSize(614, w->menuBar()->height() + 392));
     const Qt::WindowFlags flags = w->windowFlags();
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -211,24 +260,21 @@ void tst_frame::load()
     for (int i = 0; i < 5; ++i) {
         QPushButton *b = button(f.goTo[std::size_t(i)]);
         QVERIFY2(b, f.goTo[std::size_t(i)]);
-        QCOMPARE(b, w->goToButtons[std::size_t(i)]);
+        QCOMPARE(b->text(), QLatin1String(goToCaptions[std::size_t(i)]));
         QCOMPARE(b->isEnabled(), i != f.own);
     }
-    QCOMPARE(w->closeButton->objectName(), QLatin1String(f.closeName));
-    QCOMPARE(w->closeButton->text(), QStringLiteral("&Close"));
-    QVERIFY(w->closeButton->isEnabled());
-    QCOMPARE(w->charButton->objectName(), QLatin1String(f.charName));
-    QCOMPARE(w->charButton->text(), QStringLiteral("Cha&r"));
-    QVERIFY(w->charButton->isEnabled());
-    QCOMPARE(w->keyTable->objectName(), QLatin1String(f.keyTableName));
-    QCOMPARE(w->keyTable->geometry(), f.keyTablePlace);
-    QCOMPARE(w->keyTable->wordWrap(), f.keyTableWraps);
-    QVERIFY(w->keyTable->isHidden());
+    QCOMPARE(closeButton()->text(), QStringLiteral("&Close"));
+    QVERIFY(closeButton()->isEnabled());
+    QCOMPARE(charButton()->text(), QStringLiteral("Cha&r"));
+    QVERIFY(charButton()->isEnabled());
+    QCOMPARE(keyTable()->geometry(), f.keyTablePlace);
+    QCOMPARE(keyTable()->wordWrap(), f.keyTableWraps);
+    QVERIFY(keyTable()->isHidden());
     QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget *>(QLatin1String(f.focusAtLoad)));
 
     // The disabled button has no action, by mouse or by its access key (which clicks a
     // little later, as a pressed-down button).
-    QTest::mouseClick(w->goToButtons[std::size_t(f.own)], Qt::LeftButton);
+    QTest::mouseClick(goToButton(f.own), Qt::LeftButton);
     QTest::keyClick(w, goToKeys[std::size_t(f.own)], Qt::AltModifier);
     QTest::qWait(150);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -240,12 +286,12 @@ void tst_frame::onTopTwice()
 {
     QFETCH(int, row);
     QVERIFY(open(row));
-    w->mnuOntop->trigger();
+    action("mnuOntop")->trigger();
     QVERIFY(!isTopMost(w));
-    QVERIFY(!w->mnuOntop->isChecked());
-    w->mnuOntop->trigger();
+    QVERIFY(!action("mnuOntop")->isChecked());
+    action("mnuOntop")->trigger();
     QVERIFY(isTopMost(w));
-    QVERIFY(w->mnuOntop->isChecked());
+    QVERIFY(action("mnuOntop")->isChecked());
     QVERIFY(w->isVisible());
     QVERIFY(isCentred(w));
 }
@@ -262,18 +308,18 @@ void tst_frame::charShowsAndHides()
 
     // By its access key, which leaves the focus where it is.
     QTest::keyClick(w, Qt::Key_R, Qt::AltModifier);
-    QTRY_VERIFY(w->keyTable->isVisible());
-    QCOMPARE(w->keyTable->text(), keyTableText);
+    QTRY_VERIFY(keyTable()->isVisible());
+    QCOMPARE(keyTable()->text(), texts::keyTable);
     QCOMPARE(QApplication::focusWidget(), expectedFocus);
     QTest::keyClick(w, Qt::Key_R, Qt::AltModifier);
-    QTRY_VERIFY(w->keyTable->isHidden());
+    QTRY_VERIFY(keyTable()->isHidden());
     QCOMPARE(QApplication::focusWidget(), expectedFocus);
 
     // And by the mouse.
-    QTest::mouseClick(w->charButton, Qt::LeftButton);
-    QVERIFY(w->keyTable->isVisible());
-    QTest::mouseClick(w->charButton, Qt::LeftButton);
-    QVERIFY(w->keyTable->isHidden());
+    QTest::mouseClick(charButton(), Qt::LeftButton);
+    QVERIFY(keyTable()->isVisible());
+    QTest::mouseClick(charButton(), Qt::LeftButton);
+    QVERIFY(keyTable()->isHidden());
 }
 
 void tst_frame::howTo()
@@ -281,7 +327,7 @@ void tst_frame::howTo()
     QFETCH(int, row);
     const FrameRow &f = frames.at(row);
     QVERIFY(open(row));
-    w->mnuHow->trigger();
+    action("mnuHow")->trigger();
     QCOMPARE(t->feedback.take(), (QList<FeedbackCall>{FeedbackCall::message(
                                      QMessageBox::Information, baseTitle + QLatin1String(f.suffix), f.help)}));
 }
@@ -291,21 +337,21 @@ void tst_frame::about()
     QFETCH(int, row);
     const FrameRow &f = frames.at(row);
     QVERIFY(open(row));
-    t->app.m.AboutSeen = 1;
-    w->mnuAbout->trigger();
+    t->app.module().AboutSeen = 1;
+    action("mnuAbout")->trigger();
     auto *aboutWindow = findWindow<sobre>(QStringLiteral("sobre"));
     QVERIFY(aboutWindow);
-    QVERIFY(!aboutWindow->Command1->isHidden());
-    QVERIFY(!aboutWindow->Timer1->isActive());
+    QVERIFY(!child(aboutWindow, QStringLiteral("Command1"))->isHidden());
+    QVERIFY(!child<QTimer>(aboutWindow, QStringLiteral("Timer1"))->isActive());
     QCOMPARE(findWindow(QLatin1String(f.window)), w);
-    QCOMPARE(t->app.m.TitleText, baseTitle + QLatin1String(f.suffix));
+    QCOMPARE(t->app.module().TitleText, baseTitle + QLatin1String(f.suffix));
 }
 
 void tst_frame::closeGoesToFreshMenu()
 {
     QFETCH(int, row);
     t = std::make_unique<TestApp>();
-    t->app.m.AboutSeen = 1;
+    t->app.module().AboutSeen = 1;
     t->app.showMainMenu();
     QPointer<alap> firstMenu = t->app.mainMenu();
     QVERIFY(firstMenu);
@@ -313,21 +359,21 @@ void tst_frame::closeGoesToFreshMenu()
     QVERIFY(!firstMenu);
 
     // A run in progress is given up without a word.
-    QTest::mouseClick(button(frames.at(row).startName), Qt::LeftButton);
-    QTest::mouseClick(w->closeButton, Qt::LeftButton);
+    startRun();
+    QTest::mouseClick(closeButton(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(openWindowNames(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
     auto *menu = findWindow<alap>(QStringLiteral("alap"));
     QVERIFY(menu);
     QCOMPARE(menu->windowTitle(), baseTitle);
-    QCOMPARE(t->app.m.TitleText, baseTitle);
+    QCOMPARE(t->app.module().TitleText, baseTitle);
 }
 
 void tst_frame::titleBarCloseLeavesNoMenu()
 {
     QFETCH(int, row);
     t = std::make_unique<TestApp>();
-    t->app.m.AboutSeen = 1;
+    t->app.module().AboutSeen = 1;
     t->app.showMainMenu();
     QVERIFY(open(row));
     QCOMPARE(openWindowNames(), (QStringList{QStringLiteral("hatter"), QLatin1String(frames.at(row).window)}));
@@ -360,18 +406,18 @@ void tst_frame::goTo()
     const Target &target = targets[std::size_t(button)];
     QVERIFY(open(row));
     // Whatever state the exercise is in, the go-to button replaces it without a word.
-    QTest::mouseClick(this->button(frames.at(row).startName), Qt::LeftButton);
-    QTest::mouseClick(w->charButton, Qt::LeftButton);
-    const qint16 conjModeBefore = t->app.m.ConjMode;
+    startRun();
+    QTest::mouseClick(charButton(), Qt::LeftButton);
+    const qint16 conjModeBefore = t->app.module().ConjMode;
 
-    QTest::mouseClick(w->goToButtons[std::size_t(button)], Qt::LeftButton);
+    QTest::mouseClick(goToButton(button), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(openWindowNames(), QStringList{QLatin1String(target.window)});
     auto *there = findWindow<ExerciseFrame>(QLatin1String(target.window));
     QVERIFY(there);
     QCOMPARE(there->windowTitle(), baseTitle + QLatin1String(target.suffix));
     // Only the openers of 2/a and 2/b set the mode; the other openings leave it as it was.
-    QCOMPARE(t->app.m.ConjMode, target.conjMode ? target.conjMode : conjModeBefore);
+    QCOMPARE(t->app.module().ConjMode, target.conjMode ? target.conjMode : conjModeBefore);
     auto *disabled = there->findChild<QPushButton *>(QLatin1String(target.disabledThere));
     QVERIFY(disabled);
     QVERIFY(!disabled->isEnabled());
@@ -379,25 +425,25 @@ void tst_frame::goTo()
         const char *other = QLatin1String(target.disabledThere) == QLatin1String("Command5") ? "Command6" : "Command5";
         QVERIFY(there->findChild<QPushButton *>(QLatin1String(other))->isEnabled());
     }
-    QVERIFY(there->keyTable->isHidden());
-    QVERIFY(there->mnuOntop->isChecked());
+    QVERIFY(keyTable(there)->isHidden());
+    QVERIFY(action("mnuOntop", there)->isChecked());
 }
 
 void tst_frame::reopenedFrameIsFresh()
 {
     QFETCH(int, row);
     QVERIFY(open(row));
-    QTest::mouseClick(button(frames.at(row).startName), Qt::LeftButton);
-    QTest::mouseClick(w->charButton, Qt::LeftButton);
-    w->mnuOntop->trigger();
-    QVERIFY(w->keyTable->isVisible());
-    QVERIFY(!w->mnuOntop->isChecked());
+    startRun();
+    QTest::mouseClick(charButton(), Qt::LeftButton);
+    action("mnuOntop")->trigger();
+    QVERIFY(keyTable()->isVisible());
+    QVERIFY(!action("mnuOntop")->isChecked());
 
-    QTest::mouseClick(w->closeButton, Qt::LeftButton);
+    QTest::mouseClick(closeButton(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(open(row));
-    QVERIFY(w->keyTable->isHidden());
-    QVERIFY(w->mnuOntop->isChecked());
+    QVERIFY(keyTable()->isHidden());
+    QVERIFY(action("mnuOntop")->isChecked());
     QVERIFY(isTopMost(w));
     QCOMPARE(button(frames.at(row).startName)->text(), QStringLiteral("&Start"));
     QVERIFY(button(frames.at(row).startName)->isEnabled());

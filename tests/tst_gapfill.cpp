@@ -166,7 +166,7 @@ void tst_gapfill::cleanup()
 {
     w = nullptr;
     // Every beep and box must have been expected.
-    QCOMPARE(finishTest(t), QList<FeedbackCall>{});
+    QCOMPARE(finishTest(t), QStringList{});
 }
 
 bool tst_gapfill::open(const QString &window)
@@ -619,10 +619,10 @@ void tst_gapfill::menuAndOtherWindowDoNotCheck()
     typeText(gap(4), QStringLiteral("al"));
 
     // An opened menu takes the focus without the learner leaving the gap.
-    w->optionsMenu->popup(w->mapToGlobal(QPoint(0, 0)));
-    QTRY_VERIFY(w->optionsMenu->isVisible());
-    QTest::keyClick(w->optionsMenu, Qt::Key_Escape);
-    QTRY_VERIFY(!w->optionsMenu->isVisible());
+    child<QMenu>(w, QStringLiteral("mnuOptions"))->popup(w->mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(child<QMenu>(w, QStringLiteral("mnuOptions"))->isVisible());
+    QTest::keyClick(child<QMenu>(w, QStringLiteral("mnuOptions")), Qt::Key_Escape);
+    QTRY_VERIFY(!child<QMenu>(w, QStringLiteral("mnuOptions"))->isVisible());
     QTRY_COMPARE(focused(), gap(4));
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
 
@@ -630,9 +630,9 @@ void tst_gapfill::menuAndOtherWindowDoNotCheck()
     QTest::keyClick(gap(4), Qt::Key_Alt);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTest::keyClick(gap(4), Qt::Key_H, Qt::AltModifier);
-    QTRY_VERIFY(w->helpMenu->isVisible());
-    QTest::keyClick(w->helpMenu, Qt::Key_Escape);
-    QTRY_VERIFY(!w->helpMenu->isVisible());
+    QTRY_VERIFY(child<QMenu>(w, QStringLiteral("mnuHelp"))->isVisible());
+    QTest::keyClick(child<QMenu>(w, QStringLiteral("mnuHelp")), Qt::Key_Escape);
+    QTRY_VERIFY(!child<QMenu>(w, QStringLiteral("mnuHelp"))->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_COMPARE(focused(), gap(4));
     QCOMPARE(w->CurrentGap, 4);

@@ -217,7 +217,7 @@ void tst_gapfilltexts::cleanup()
 {
     w = nullptr;
     // Every beep and box must have been expected.
-    QCOMPARE(finishTest(t), QList<FeedbackCall>{});
+    QCOMPARE(finishTest(t), QStringList{});
 }
 
 bool tst_gapfilltexts::open(const QString &window)
@@ -405,9 +405,9 @@ void tst_gapfilltexts::layout()
     QVERIFY(open(window));
     const Control c = controlsOf(window).at(index);
     const QString name = QLatin1String(c.name);
-    auto *widget = w->client()->findChild<QWidget *>(name);
+    auto *widget = clientOf(w)->findChild<QWidget *>(name);
     QVERIFY2(widget, c.name);
-    QCOMPARE(widget->parentWidget(), w->client());
+    QCOMPARE(widget->parentWidget(), clientOf(w));
 
     const QRect place = widget->geometry();
     QVERIFY2(qAbs(place.x() - c.place.x()) <= 1 && qAbs(place.y() - c.place.y()) <= 1
@@ -474,14 +474,14 @@ void tst_gapfilltexts::noControlUnplaced()
     for (const Control &c : controlsOf(window))
         placed << QLatin1String(c.name);
     QStringList found;
-    for (QWidget *child : w->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget *child : clientOf(w)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<QLabel *>(child) || qobject_cast<QLineEdit *>(child) || qobject_cast<QPushButton *>(child))
             found << child->objectName();
     }
     placed.sort();
     found.sort();
     QCOMPARE(found, placed);
-    QCOMPARE(colour(w->client(), QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(colour(clientOf(w), QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
 }
 
 QTEST_MAIN(tst_gapfilltexts)

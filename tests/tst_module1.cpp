@@ -24,7 +24,8 @@ private slots:
     void keysThatPassUnchanged();
     void keysWithCommandModifiersPassUnmapped_data();
     void keysWithCommandModifiersPassUnmapped();
-    void mapAccentKeyLeavesOtherCodes();
+    void mapAccentKey_data();
+    void mapAccentKey();
     void enterAndBackspaceStillWork();
 
     void initMessages();
@@ -125,16 +126,29 @@ void tst_module1::keysWithCommandModifiersPassUnmapped()
     QVERIFY(!box.text().contains(QRegularExpression(QStringLiteral("[\u00C0-\u0171]"))));
 }
 
-void tst_module1::mapAccentKeyLeavesOtherCodes()
+void tst_module1::mapAccentKey_data()
 {
-    for (char16_t code : {u'\r', u'\b', u' ', u'1', u'9', u'a', u'\u00F5', u'\u0151'}) {
-        char16_t key = code;
-        Module1::MapAccentKey(key);
-        QCOMPARE(int(key), int(code));
-    }
-    char16_t zero = u'0';
-    Module1::MapAccentKey(zero);
-    QCOMPARE(int(zero), 0x00F6);
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("mapped");
+    QTest::newRow("carriage_return") << int(u'\r') << int(u'\r');
+    QTest::newRow("backspace") << int(u'\b') << int(u'\b');
+    QTest::newRow("blank") << int(u' ') << int(u' ');
+    QTest::newRow("digit_1") << int(u'1') << int(u'1');
+    QTest::newRow("digit_9") << int(u'9') << int(u'9');
+    QTest::newRow("letter") << int(u'a') << int(u'a');
+    QTest::newRow("o_tilde") << 0x00F5 << 0x00F5;
+    QTest::newRow("o_double_acute") << 0x0151 << 0x0151;
+    QTest::newRow("digit_0") << int(u'0') << 0x00F6;
+    QTest::newRow("plus") << int(u'+') << 0x00D3;
+}
+
+void tst_module1::mapAccentKey()
+{
+    QFETCH(int, code);
+    QFETCH(int, mapped);
+    auto key = char16_t(code);
+    Module1::MapAccentKey(key);
+    QCOMPARE(int(key), mapped);
 }
 
 void tst_module1::enterAndBackspaceStillWork()

@@ -11,6 +11,7 @@
 #include "shell/look.h"
 #include "shell/sobre.h"
 #include "testapp.h"
+#include "texts.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -23,8 +24,6 @@
 #include <memory>
 
 namespace {
-
-const QString wrongText = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
 
 // Longer than the toolkit's delayed click of an access key (about 100 ms).
 constexpr int PastDelayedClick = 250;
@@ -105,14 +104,14 @@ void tst_robustness::cleanup()
 {
     if (t)
         t->feedback.whileOpen = nullptr;
-    QCOMPARE(finishTest(t), QList<FeedbackCall>{});
+    QCOMPARE(finishTest(t), QStringList{});
     QVERIFY(openWindowNames().isEmpty());
 }
 
 QWidget *tst_robustness::open(const QString &window)
 {
     t = std::make_unique<TestApp>();
-    t->app.m.AboutSeen = 1;
+    t->app.module().AboutSeen = 1;
     if (window == QLatin1String("alap")) {
         t->app.showMainMenu();
         auto *menu = findWindow(window);
@@ -138,7 +137,7 @@ void tst_robustness::splashWaitsForAboutMessage()
         QTest::qWait(1200);
         seenWhileOpen = openWindowNames();
     };
-    QTest::mouseClick(splash->Image2, Qt::LeftButton);
+    QTest::mouseClick(child(splash, QStringLiteral("Image2")), Qt::LeftButton);
     QCOMPARE(seenWhileOpen, QStringList{QStringLiteral("sobre")});
     const QList<FeedbackCall> calls = t->feedback.take();
     QCOMPARE(calls.size(), 1);
@@ -147,26 +146,21 @@ void tst_robustness::splashWaitsForAboutMessage()
     // Closing the box hands over at once.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(openWindowNames(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
-    QCOMPARE(t->app.m.AboutSeen, 1);
+    QCOMPARE(t->app.module().AboutSeen, 1);
 }
 
 void tst_robustness::splashWithRealAboutMessage()
 {
-    MessageBoxFeedback real;
-    ScriptedRandom random;
-    App app(real, random);
-    app.quit = [] {};
-    registerExerciseWindows(app);
-    app.start();
+    RealBoxApp real;
+    real.app.start();
     auto *splash = findWindow<sobre>(QStringLiteral("sobre"));
     QVERIFY(splash);
     QVERIFY(QTest::qWaitForWindowActive(splash));
     RealBoxCloser closer(1200);
-    QTest::mouseClick(splash->Image2, Qt::LeftButton);
+    QTest::mouseClick(child(splash, QStringLiteral("Image2")), Qt::LeftButton);
     QCOMPARE(closer.boxes.size(), 1);
     QCOMPARE(closer.boxes[0].title, QStringLiteral("About Vidoma!"));
     QTRY_COMPARE(openWindowNames(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
-    deleteAllWindows();
 }
 
 void tst_robustness::lateClickUnderMessageDoesNothing_data()
@@ -179,8 +173,8 @@ void tst_robustness::lateClickUnderMessageDoesNothing_data()
     QTest::newRow("menu_end_then_how_to") << "alap" << int(Qt::Key_E) << "mnuHow" << "Select the exercise";
     QTest::newRow("ex1_close_then_how_to") << "v02d1" << int(Qt::Key_C) << "mnuHow" << "Click the";
     QTest::newRow("ex2_goto_then_how_to") << "v02d2" << int(Qt::Key_3) << "mnuHow" << "Click the";
-    QTest::newRow("ex3_goto_then_wrong_gap") << "v02d3" << int(Qt::Key_A) << "tab" << wrongText;
-    QTest::newRow("ex4_close_then_wrong_gap") << "v02d4" << int(Qt::Key_C) << "tab" << wrongText;
+    QTest::newRow("ex3_goto_then_wrong_gap") << "v02d3" << int(Qt::Key_A) << "tab" << texts::wrong;
+    QTest::newRow("ex4_close_then_wrong_gap") << "v02d4" << int(Qt::Key_C) << "tab" << texts::wrong;
     QTest::newRow("about_ok_then_notepad") << "sobre" << int(Qt::Key_O) << "Image2" << "     This program";
 }
 
@@ -223,24 +217,19 @@ void tst_robustness::lateClickUnderMessageDoesNothing()
 void tst_robustness::lateClickUnderRealMessage()
 {
     // The shortest way in, with a real box: Alt+1 on the menu, then Help > How to at once.
-    MessageBoxFeedback real;
-    ScriptedRandom random;
-    App app(real, random);
-    app.quit = [] {};
-    registerExerciseWindows(app);
-    app.m.AboutSeen = 1;
-    app.showMainMenu();
+    RealBoxApp real;
+    real.app.module().AboutSeen = 1;
+    real.app.showMainMenu();
     auto *menu = findWindow<alap>(QStringLiteral("alap"));
     QVERIFY(menu);
     QVERIFY(QTest::qWaitForWindowActive(menu));
     RealBoxCloser closer(PastDelayedClick);
     accessKey(menu, Qt::Key_1);
-    menu->mnuHow->trigger();
+    child<QAction>(menu, QStringLiteral("mnuHow"))->trigger();
     QCOMPARE(closer.boxes.size(), 1);
     QTest::qWait(PastDelayedClick);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(openExerciseWindows(), QStringList{QStringLiteral("alap")});
-    deleteAllWindows();
 }
 
 void tst_robustness::twoLateClicksOpenOneWindow_data()

@@ -1,4 +1,5 @@
 // Start-up splash, About window, main menu, background window and the way between them.
+#include "frame/exerciseframe.h"
 #include "shell/alap.h"
 #include "shell/anipushbutton.h"
 #include "shell/hatter.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 
@@ -27,33 +30,64 @@ qint64 key(const QLabel *picture)
 // Frame 1, 2 or 3 of the emblem on show, 0 for anything else.
 int emblemOnShow(const sobre *about)
 {
-    const qint64 k = key(about->Image1);
-    return k == key(about->Image3) ? 1 : k == key(about->Image4) ? 2 : k == key(about->Image5) ? 3 : 0;
+    const qint64 k = key(child<QLabel>(about, QStringLiteral("Image1")));
+    return k == key(child<QLabel>(about, QStringLiteral("Image3"))) ? 1 : k == key(child<QLabel>(about, QStringLiteral("Image4"))) ? 2 : k == key(child<QLabel>(about, QStringLiteral("Image5"))) ? 3 : 0;
 }
 
 
-// A stand-in exercise window that records what it saw of the program while it loaded.
+// What a stand-in exercise window saw of the program while it loaded and when it was told
+// it had been opened.
 struct Probe {
     qint16 conjModeAtLoad = -1;
-    bool modeButtonEnabledAtLoad = false;
     bool menuOpenAtLoad = false;
+    std::optional<Exercise> openedAs;
+    bool shownWhenOpened = false;
+    bool menuOpenWhenOpened = false;
 };
 
-App::WindowFactory probeWindow(Probe &probe, const char *name)
-{
-    return [&probe, name](App &app) -> QWidget * {
-        auto *w = new QWidget;
-        w->setObjectName(QLatin1String(name));
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        auto *a = new QPushButton(QStringLiteral("2&a"), w);
-        a->setObjectName(QStringLiteral("Command5"));
-        auto *b = new QPushButton(QStringLiteral("2&b"), w);
-        b->setObjectName(QStringLiteral("Command6"));
-        probe.conjModeAtLoad = app.m.ConjMode;
-        probe.modeButtonEnabledAtLoad = a->isEnabled() && b->isEnabled();
+const FrameDesign probeDesign{
+    .windowName = "probe",
+    .closeName = "Command3",
+    .closeX = 72,
+    .goToLabelName = "Label4",
+    .goToLabelPlace = QRect(288, 8, 129, 25),
+    .goToLabelAlignment = Qt::AlignLeft,
+    .goTo = {{{.name = "Command10", .x = 416, .width = 41},
+              {.name = "Command5", .x = 456, .width = 41},
+              {.name = "Command6", .x = 496, .width = 41},
+              {.name = "Command7", .x = 536, .width = 41},
+              {.name = "Command8", .x = 576, .width = 41}}},
+    .charName = "Command11",
+    .charPlace = QRect(16, 320, 57, 33),
+    .keyTableName = "Label6",
+    .keyTableX = 16,
+    .help = HelpText::AnyGap,
+};
+
+class ProbeWindow : public ExerciseFrame {
+public:
+    ProbeWindow(App &app, Probe &probe)
+        : ExerciseFrame(app, probeDesign)
+        , m_probe(probe)
+    {
+        probe.conjModeAtLoad = app.module().ConjMode;
         probe.menuOpenAtLoad = findWindow(QStringLiteral("alap")) != nullptr;
-        return w;
-    };
+    }
+
+    void openedAs(Exercise exercise) override
+    {
+        m_probe.openedAs = exercise;
+        m_probe.shownWhenOpened = isVisible();
+        m_probe.menuOpenWhenOpened = findWindow(QStringLiteral("alap")) != nullptr;
+    }
+
+private:
+    Probe &m_probe;
+};
+
+ExerciseFactory probeWindow(Probe &probe)
+{
+    return [&probe](App &app) -> ExerciseFrame * { return new ProbeWindow(app, probe); };
 }
 
 } // namespace
@@ -93,7 +127,7 @@ private:
 void tst_shell::cleanup()
 {
     // Every beep and box must have been expected.
-    QCOMPARE(finishTest(t), QList<FeedbackCall>{});
+    QCOMPARE(finishTest(t), QStringList{});
     QVERIFY(openWindowNames().isEmpty());
 }
 
@@ -101,7 +135,7 @@ alap *tst_shell::menuAfterSplash()
 {
     // The hand-over itself is tested once; the others start where it ends.
     t = std::make_unique<TestApp>();
-    t->app.m.AboutSeen = 1;
+    t->app.module().AboutSeen = 1;
     t->app.showMainMenu();
     return findWindow<alap>(QStringLiteral("alap"));
 }
@@ -116,15 +150,15 @@ void tst_shell::splashAtStart()
     QCOMPARE(about->windowTitle(), QStringLiteral("  About Vidoma!"));
     QCOMPARE(about->size(), QSize(363, 227));
     QCOMPARE(about->cursor().shape(), Qt::WaitCursor);
-    QVERIFY(about->Command1->isHidden());
+    QVERIFY(child<QPushButton>(about, QStringLiteral("Command1"))->isHidden());
     QVERIFY(isTopMost(about));
     QVERIFY(isCentred(about));
-    QVERIFY(about->Timer1->isActive());
-    QCOMPARE(about->Timer1->interval(), 800);
-    QVERIFY(about->Timer2->isActive());
-    QCOMPARE(about->Timer2->interval(), 700);
+    QVERIFY(child<QTimer>(about, QStringLiteral("Timer1"))->isActive());
+    QCOMPARE(child<QTimer>(about, QStringLiteral("Timer1"))->interval(), 800);
+    QVERIFY(child<QTimer>(about, QStringLiteral("Timer2"))->isActive());
+    QCOMPARE(child<QTimer>(about, QStringLiteral("Timer2"))->interval(), 700);
     QCOMPARE(emblemOnShow(about), 1);
-    QCOMPARE(t->app.m.AboutSeen, 0);
+    QCOMPARE(t->app.module().AboutSeen, 0);
 }
 
 void tst_shell::splashHandsOverToMenu()
@@ -138,8 +172,8 @@ void tst_shell::splashHandsOverToMenu()
     qint64 closedAfter = -1;
     QElapsedTimer clock;
     clock.start();
-    connect(about->Timer2, &QTimer::timeout, this, [&] { ticks << QStringLiteral("emblem"); });
-    connect(about->Timer1, &QTimer::timeout, this, [&] {
+    connect(child<QTimer>(about, QStringLiteral("Timer2")), &QTimer::timeout, this, [&] { ticks << QStringLiteral("emblem"); });
+    connect(child<QTimer>(about, QStringLiteral("Timer1")), &QTimer::timeout, this, [&] {
         ticks << QStringLiteral("close");
         emblemAtClose = emblemOnShow(about);
         closedAfter = clock.elapsed();
@@ -149,7 +183,7 @@ void tst_shell::splashHandsOverToMenu()
     QCOMPARE(ticks, (QStringList{QStringLiteral("emblem"), QStringLiteral("close")}));
     QCOMPARE(emblemAtClose, 2);
     QVERIFY2(closedAfter >= 700, qPrintable(QString::number(closedAfter)));
-    QCOMPARE(t->app.m.AboutSeen, 1);
+    QCOMPARE(t->app.module().AboutSeen, 1);
     QCOMPARE(openWindowNames(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
     auto *menu = findWindow<alap>(QStringLiteral("alap"));
     QCOMPARE(menu->windowTitle(), baseTitle);
@@ -160,14 +194,14 @@ void tst_shell::aboutModeFromMenu()
 {
     alap *menu = menuAfterSplash();
     QVERIFY(menu);
-    menu->mnuAbout->trigger();
+    child<QAction>(menu, QStringLiteral("mnuAbout"))->trigger();
     auto *about = findWindow<sobre>(QStringLiteral("sobre"));
     QVERIFY(about);
     QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(!about->Command1->isHidden());
-    QVERIFY(about->Command1->isEnabled());
-    QVERIFY(!about->Timer1->isActive());
-    QVERIFY(about->Timer2->isActive());
+    QVERIFY(!child<QPushButton>(about, QStringLiteral("Command1"))->isHidden());
+    QVERIFY(child<QPushButton>(about, QStringLiteral("Command1"))->isEnabled());
+    QVERIFY(!child<QTimer>(about, QStringLiteral("Timer1"))->isActive());
+    QVERIFY(child<QTimer>(about, QStringLiteral("Timer2"))->isActive());
     QVERIFY(isTopMost(about));
     QCOMPARE(emblemOnShow(about), 1);
 
@@ -175,28 +209,28 @@ void tst_shell::aboutModeFromMenu()
     QTest::qWait(900);
     QVERIFY(findWindow(QStringLiteral("sobre")));
     QVERIFY(findWindow(QStringLiteral("alap")));
-    QTest::mouseClick(about->Command1, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(about, QStringLiteral("Command1")), Qt::LeftButton);
     QTRY_VERIFY(!findWindow(QStringLiteral("sobre")));
-    QCOMPARE(t->app.m.AboutSeen, 1);
+    QCOMPARE(t->app.module().AboutSeen, 1);
 
     // A later About window is in About mode too.
     t->app.ShowAboutWindow();
     about = findWindow<sobre>(QStringLiteral("sobre"));
     QVERIFY(about);
-    QVERIFY(!about->Command1->isHidden());
-    QVERIFY(!about->Timer1->isActive());
+    QVERIFY(!child<QPushButton>(about, QStringLiteral("Command1"))->isHidden());
+    QVERIFY(!child<QTimer>(about, QStringLiteral("Timer1"))->isActive());
 }
 
 void tst_shell::aboutEmblemCycles()
 {
     alap *menu = menuAfterSplash();
     QVERIFY(menu);
-    menu->mnuAbout->trigger();
+    child<QAction>(menu, QStringLiteral("mnuAbout"))->trigger();
     auto *about = findWindow<sobre>(QStringLiteral("sobre"));
     QVERIFY(about);
     QList<int> shown{emblemOnShow(about)};
-    connect(about->Timer2, &QTimer::timeout, this, [&] { shown << emblemOnShow(about); });
-    about->Timer2->setInterval(5); // the order is what matters here, not the pace
+    connect(child<QTimer>(about, QStringLiteral("Timer2")), &QTimer::timeout, this, [&] { shown << emblemOnShow(about); });
+    child<QTimer>(about, QStringLiteral("Timer2"))->setInterval(5); // the order is what matters here, not the pace
     QTRY_VERIFY(shown.size() >= 5);
     QCOMPARE(shown.mid(0, 5), (QList<int>{1, 2, 3, 1, 2}));
 }
@@ -205,9 +239,9 @@ void tst_shell::aboutWindowOpenIsBroughtToFront()
 {
     alap *menu = menuAfterSplash();
     QVERIFY(menu);
-    menu->mnuAbout->trigger();
+    child<QAction>(menu, QStringLiteral("mnuAbout"))->trigger();
     QPointer<sobre> first = findWindow<sobre>(QStringLiteral("sobre"));
-    menu->mnuAbout->trigger();
+    child<QAction>(menu, QStringLiteral("mnuAbout"))->trigger();
     QCOMPARE(findWindow<sobre>(QStringLiteral("sobre")), first.data());
     int abouts = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -219,9 +253,9 @@ void tst_shell::aboutMessage()
 {
     alap *menu = menuAfterSplash();
     QVERIFY(menu);
-    menu->mnuAbout->trigger();
+    child<QAction>(menu, QStringLiteral("mnuAbout"))->trigger();
     auto *about = findWindow<sobre>(QStringLiteral("sobre"));
-    QTest::mouseClick(about->Image2, Qt::LeftButton);
+    QTest::mouseClick(child(about, QStringLiteral("Image2")), Qt::LeftButton);
     const QList<FeedbackCall> calls = t->feedback.take();
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0].kind, FeedbackCall::Message);
@@ -242,7 +276,7 @@ void tst_shell::aboutMessage()
     QCOMPARE(paragraphs[5], QString(49, QLatin1Char(' ')) + QStringLiteral("vidoma@example.org"));
 
     // Only the notepad reacts.
-    QTest::mouseClick(about->Label6, Qt::LeftButton);
+    QTest::mouseClick(child(about, QStringLiteral("Label6")), Qt::LeftButton);
     QCOMPARE(t->feedback.calls().size(), 0);
 }
 
@@ -258,7 +292,7 @@ void tst_shell::noCloseBox()
     QFETCH(QString, window);
     alap *menu = menuAfterSplash();
     QVERIFY(menu);
-    menu->mnuAbout->trigger();
+    child<QAction>(menu, QStringLiteral("mnuAbout"))->trigger();
     QWidget *w = findWindow(window);
     QVERIFY(w);
     const Qt::WindowFlags flags = w->windowFlags();
@@ -275,10 +309,10 @@ void tst_shell::mainMenuLoad()
     alap *menu = menuAfterSplash();
     QVERIFY(menu);
     QCOMPARE(menu->windowTitle(), baseTitle);
-    QCOMPARE(t->app.m.TitleText, baseTitle);
-    QCOMPARE(t->app.m.MsgWrong, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
+    QCOMPARE(t->app.module().TitleText, baseTitle);
+    QCOMPARE(t->app.module().MsgWrong, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
     QVERIFY(isTopMost(menu));
-    QVERIFY(!menu->mnuOntop->isChecked());
+    QVERIFY(!child<QAction>(menu, QStringLiteral("mnuOntop"))->isChecked());
     QVERIFY(isCentred(menu));
     QCOMPARE(menu->centralWidget()->size(), QSize(399, 461));
 
@@ -295,11 +329,11 @@ void tst_shell::mainMenuLoad()
     QCOMPARE(bar.size(), 2);
     QCOMPARE(bar[0]->text(), QStringLiteral("&Options"));
     QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
-    QCOMPARE(menu->mnuOptions->actions(), QList<QAction *>{menu->mnuOntop});
-    QCOMPARE(menu->mnuOntop->text(), QStringLiteral("&OnTop"));
-    QCOMPARE(menu->mnuHelp->actions(), (QList<QAction *>{menu->mnuAbout, menu->mnuHow}));
-    QCOMPARE(menu->mnuAbout->text(), QStringLiteral("&About..."));
-    QCOMPARE(menu->mnuHow->text(), QStringLiteral("&How to ..."));
+    QCOMPARE(child<QMenu>(menu, QStringLiteral("mnuOptions"))->actions(), QList<QAction *>{child<QAction>(menu, QStringLiteral("mnuOntop"))});
+    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuOntop"))->text(), QStringLiteral("&OnTop"));
+    QCOMPARE(child<QMenu>(menu, QStringLiteral("mnuHelp"))->actions(), (QList<QAction *>{child<QAction>(menu, QStringLiteral("mnuAbout")), child<QAction>(menu, QStringLiteral("mnuHow"))}));
+    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuAbout"))->text(), QStringLiteral("&About..."));
+    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuHow"))->text(), QStringLiteral("&How to ..."));
 }
 
 void tst_shell::mainMenuLayout_data()
@@ -349,15 +383,15 @@ void tst_shell::mainMenuOnTopTwice()
     alap *menu = menuAfterSplash();
     QVERIFY(menu);
     const QRect before = menu->frameGeometry();
-    menu->mnuOntop->trigger();
+    child<QAction>(menu, QStringLiteral("mnuOntop"))->trigger();
     QVERIFY(isTopMost(menu));
-    QVERIFY(menu->mnuOntop->isChecked());
-    menu->mnuOntop->trigger();
+    QVERIFY(child<QAction>(menu, QStringLiteral("mnuOntop"))->isChecked());
+    child<QAction>(menu, QStringLiteral("mnuOntop"))->trigger();
     QVERIFY(!isTopMost(menu));
-    QVERIFY(!menu->mnuOntop->isChecked());
-    menu->mnuOntop->trigger();
+    QVERIFY(!child<QAction>(menu, QStringLiteral("mnuOntop"))->isChecked());
+    child<QAction>(menu, QStringLiteral("mnuOntop"))->trigger();
     QVERIFY(isTopMost(menu));
-    QVERIFY(menu->mnuOntop->isChecked());
+    QVERIFY(child<QAction>(menu, QStringLiteral("mnuOntop"))->isChecked());
     QCOMPARE(menu->frameGeometry(), before);
 }
 
@@ -365,7 +399,7 @@ void tst_shell::mainMenuHowTo()
 {
     alap *menu = menuAfterSplash();
     QVERIFY(menu);
-    menu->mnuHow->trigger();
+    child<QAction>(menu, QStringLiteral("mnuHow"))->trigger();
     QCOMPARE(t->feedback.take(),
              QList<FeedbackCall>{FeedbackCall::message(
                  QMessageBox::Information, baseTitle + QStringLiteral("     How to ..."),
@@ -377,17 +411,17 @@ void tst_shell::endClosesEveryWindowAtOnce()
 {
     alap *menu = menuAfterSplash();
     QVERIFY(menu);
-    menu->mnuAbout->trigger();
+    child<QAction>(menu, QStringLiteral("mnuAbout"))->trigger();
     QVERIFY(findWindow(QStringLiteral("sobre")));
     // Whatever close handling would do, End does none of it.
-    t->app.m.AboutSeen = 0;
-    QTest::mouseClick(menu->Command1, Qt::LeftButton);
+    t->app.module().AboutSeen = 0;
+    QTest::mouseClick(child<QPushButton>(menu, QStringLiteral("Command1")), Qt::LeftButton);
     QVERIFY(openWindowNames().isEmpty());
     QCOMPARE(t->quitCalls, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(w->parentWidget(), qPrintable(w->objectName()));
-    QCOMPARE(t->app.m.AboutSeen, 0);
+    QCOMPARE(t->app.module().AboutSeen, 0);
 }
 
 void tst_shell::closingBackgroundLeavesMenu()
@@ -406,10 +440,10 @@ void tst_shell::returnToMenuRecreatesBackground()
     Probe probe;
     alap *menu = menuAfterSplash();
     QVERIFY(menu);
-    t->app.setExerciseWindow(Exercise::Ex3, probeWindow(probe, "probe"));
+    t->app.setExerciseWindow(Exercise::Ex3, probeWindow(probe));
     findWindow<hatter>(QStringLiteral("hatter"))->close();
-    menu->mnuOntop->trigger();
-    QTest::mouseClick(menu->Button3, Qt::LeftButton);
+    child<QAction>(menu, QStringLiteral("mnuOntop"))->trigger();
+    QTest::mouseClick(child<QPushButton>(menu, QStringLiteral("Button3")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(openWindowNames(), QStringList{QStringLiteral("probe")});
 
@@ -417,7 +451,7 @@ void tst_shell::returnToMenuRecreatesBackground()
     auto *fresh = findWindow<alap>(QStringLiteral("alap"));
     QVERIFY(fresh);
     QVERIFY(findWindow(QStringLiteral("hatter")));
-    QVERIFY(!fresh->mnuOntop->isChecked());
+    QVERIFY(!child<QAction>(fresh, QStringLiteral("mnuOntop"))->isChecked());
     QVERIFY(isTopMost(fresh));
     QCOMPARE(fresh->windowTitle(), baseTitle);
     QVERIFY(isCentred(fresh));
@@ -428,12 +462,11 @@ void tst_shell::openExercise_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("exercise");
     QTest::addColumn<int>("conjMode");
-    QTest::addColumn<QString>("disabled");
-    QTest::newRow("1") << "Button1" << int(Exercise::Ex1) << 0 << "";
-    QTest::newRow("2a") << "Button2" << int(Exercise::Ex2a) << 2 << "Command5";
-    QTest::newRow("2b") << "AniPushButton1" << int(Exercise::Ex2b) << 3 << "Command6";
-    QTest::newRow("3") << "Button3" << int(Exercise::Ex3) << 0 << "";
-    QTest::newRow("4") << "Button4" << int(Exercise::Ex4) << 0 << "";
+    QTest::newRow("1") << "Button1" << int(Exercise::Ex1) << 0;
+    QTest::newRow("2a") << "Button2" << int(Exercise::Ex2a) << 2;
+    QTest::newRow("2b") << "AniPushButton1" << int(Exercise::Ex2b) << 3;
+    QTest::newRow("3") << "Button3" << int(Exercise::Ex3) << 0;
+    QTest::newRow("4") << "Button4" << int(Exercise::Ex4) << 0;
 }
 
 void tst_shell::openExercise()
@@ -441,24 +474,21 @@ void tst_shell::openExercise()
     QFETCH(QString, button);
     QFETCH(int, exercise);
     QFETCH(int, conjMode);
-    QFETCH(QString, disabled);
     Probe probe;
     alap *menu = menuAfterSplash();
     QVERIFY(menu);
-    t->app.setExerciseWindow(Exercise(exercise), probeWindow(probe, "probe"));
+    t->app.setExerciseWindow(Exercise(exercise), probeWindow(probe));
     QTest::mouseClick(menu->findChild<QPushButton *>(button), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // The mode is set before the load; the mode button goes only after it; the menu last.
+    // The mode is set before the load; the window's own step comes after it, once shown;
+    // the menu goes last.
     QCOMPARE(int(probe.conjModeAtLoad), conjMode);
-    QVERIFY(probe.modeButtonEnabledAtLoad);
     QVERIFY(probe.menuOpenAtLoad);
+    QCOMPARE(probe.openedAs, std::optional<Exercise>(Exercise(exercise)));
+    QVERIFY(probe.shownWhenOpened);
+    QVERIFY(probe.menuOpenWhenOpened);
     QCOMPARE(openWindowNames(), (QStringList{QStringLiteral("hatter"), QStringLiteral("probe")}));
-    QWidget *opened = findWindow(QStringLiteral("probe"));
-    for (const char *mode : {"Command5", "Command6"}) {
-        const bool shouldBeDisabled = disabled == QLatin1String(mode);
-        QCOMPARE(opened->findChild<QPushButton *>(QLatin1String(mode))->isEnabled(), !shouldBeDisabled);
-    }
 }
 
 QTEST_MAIN(tst_shell)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <initializer_list>
+#include <utility>
 
 class ScriptedRandom final : public RandomSource {
 public:
@@ -16,6 +17,9 @@ public:
     void pushIndices(const QList<int> &indices, int lo, int hi);
 
     qsizetype remaining() const { return m_script.size(); }
+    // Drops the scripted draws left unused and says how many there were. A test that
+    // scripts a draw which may not come takes it back this way; any left fails its end.
+    qsizetype discard() { return std::exchange(m_script, {}).size(); }
     // True once a draw came after the script ran out; such draws sweep every index in turn
     // rather than hang a draw-until-new loop.
     bool overrun() const { return m_overrun; }

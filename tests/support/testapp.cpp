@@ -4,6 +4,7 @@
 #include "shell/look.h"
 
 #include <QAbstractButton>
+#include <QDebug>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +22,20 @@
 TestApp::TestApp()
     : app(feedback, random)
 {
-    app.quit = [this] { ++quitCalls; };
+    app.setQuit([this] { ++quitCalls; });
     registerExerciseWindows(app);
+}
+
+RealBoxApp::RealBoxApp()
+    : app(feedback, random)
+{
+    app.setQuit([] {});
+    registerExerciseWindows(app);
+}
+
+RealBoxApp::~RealBoxApp()
+{
+    deleteAllWindows();
 }
 
 TestApp::~TestApp()
@@ -82,11 +95,20 @@ void deleteAllWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QList<FeedbackCall> finishTest(std::unique_ptr<TestApp> &t)
+QStringList finishTest(std::unique_ptr<TestApp> &t)
 {
-    QList<FeedbackCall> left;
-    if (t)
-        left = t->feedback.take();
+    QStringList left;
+    if (t) {
+        for (const FeedbackCall &call : t->feedback.take()) {
+            QString described;
+            QDebug(&described) << call;
+            left << described;
+        }
+        if (t->random.remaining() > 0)
+            left << QStringLiteral("%1 scripted draws unused").arg(t->random.remaining());
+        if (t->random.overrun())
+            left << QStringLiteral("draws past the script");
+    }
     t.reset();
     deleteAllWindows();
     return left;

@@ -5,6 +5,7 @@
 #include "fakefeedback.h"
 #include "scriptedrandom.h"
 #include "shell/app.h"
+#include "shell/feedback.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,6 +24,16 @@ struct TestApp {
     ScriptedRandom random;
     App app;
     int quitCalls = 0;
+};
+
+// An application object with the real modal message boxes, for the paths where the boxes'
+// own focus moves and event loops matter. Its windows go with it.
+struct RealBoxApp {
+    RealBoxApp();
+    ~RealBoxApp();
+    MessageBoxFeedback feedback;
+    ScriptedRandom random;
+    App app;
 };
 
 // TitleText as InitMessages leaves it, before a window appends its number.
@@ -53,9 +64,21 @@ QStringList openWindowNames();
 // Deletes every window and processes pending deletions, so a test starts with none.
 void deleteAllWindows();
 
-// Ends a test: hands back whatever beeps and boxes it left untaken, which should be none,
-// after the application object and every window are gone.
-QList<FeedbackCall> finishTest(std::unique_ptr<TestApp> &t);
+// Ends a test: names whatever it left behind, which should be nothing: beeps and boxes it
+// did not take, scripted draws it did not use or draws past the script. The application
+// object and every window are gone afterwards.
+QStringList finishTest(std::unique_ptr<TestApp> &t);
+
+// The control of that objectName under parent. A test that names a control the window does
+// not have stops there, with the name.
+template<typename T = QWidget>
+T *child(const QObject *parent, const QString &name)
+{
+    T *found = parent ? parent->findChild<T *>(name) : nullptr;
+    if (!found)
+        qFatal("no %s named \"%s\"", T::staticMetaObject.className(), qPrintable(name));
+    return found;
+}
 
 // Opens an exercise as the menu or a go-to button does (closing the caller, if any) and waits
 // until its window is active; nullptr if it did not open.
@@ -66,6 +89,12 @@ W *openExercise(TestApp &t, Exercise exercise, const QString &name, QWidget *cal
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     W *w = findWindow<W>(name);
     return w && QTest::qWaitForWindowActive(w) ? w : nullptr;
+}
+
+// The client area of a window (an exercise window's or the main menu's central widget).
+inline QWidget *clientOf(const QWidget *window)
+{
+    return child(window, QStringLiteral("client"));
 }
 
 // The text a button, label or text box shows; empty for other controls.

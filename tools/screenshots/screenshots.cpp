@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
 
     app.start();
     save("sobre", out + QStringLiteral("/splash.png"));
-    app.m.AboutSeen = 1;
+    app.module().AboutSeen = 1;
     app.showMainMenu();
     save("alap", out + QStringLiteral("/main-menu.png"));
     app.ShowAboutWindow();

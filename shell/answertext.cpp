@@ -1,0 +1,71 @@
+#include "shell/answertext.h"
+
+namespace answertext {
+
+namespace {
+
+// Control (Cc) and format (Cf) characters show nothing, except the control characters that
+// are white space (tab, line breaks), which are blanks. A lone surrogate half is kept: it is
+// visible as a replacement mark, and an answer holding it is simply wrong.
+bool isInvisible(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return (category == QChar::Other_Control || category == QChar::Other_Format) && !QChar::isSpace(c);
+}
+
+} // namespace
+
+QString read(const QString &text)
+{
+    QString visible;
+    visible.reserve(text.size());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+            const char32_t code = QChar::surrogateToUcs4(c, text.at(i + 1));
+            if (!isInvisible(code))
+                visible.append(c).append(text.at(i + 1));
+            ++i;
+            continue;
+        }
+        if (!isInvisible(c.unicode()))
+            visible.append(c);
+    }
+    // Composed after the removal, so that a mark kept apart by an invisible character
+    // joins its letter too.
+    return visible.normalized(QString::NormalizationForm_C);
+}
+
+bool isBlank(QChar c)
+{
+    return c.isSpace();
+}
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && isBlank(text.at(first)))
+        ++first;
+    while (end > first && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(first, end - first);
+}
+
+QString squeezeBlanks(const QString &text)
+{
+    // Replacing one pair of blanks at a time would be quadratic in a long pasted run.
+    QString out;
+    out.reserve(text.size());
+    bool afterBlank = false;
+    for (const QChar c : text) {
+        const bool blank = isBlank(c);
+        if (!(blank && afterBlank))
+            out.append(blank ? QChar(u' ') : c);
+        afterBlank = blank;
+    }
+    return out;
+}
+
+} // namespace answertext
