@@ -8,9 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <array>
 #include <cmath>
-#include <utility>
 
 void Module1::InitMessages()
 {
@@ -24,17 +22,9 @@ void Module1::InitMessages()
 
 void Module1::MapAccentKey(char16_t &key)
 {
-    // Unshifted keys give the small letters, their US-keyboard Shift forms the capitals.
-    static constexpr std::array<std::pair<char16_t, char16_t>, 18> table{{
-        {u'\'', u'\u00E1'}, {u';', u'\u00E9'}, {u'`', u'\u00ED'}, {u'\\', u'\u0171'},
-        {u'[', u'\u0151'},  {u'-', u'\u00FC'}, {u'0', u'\u00F6'}, {u']', u'\u00FA'},
-        {u'=', u'\u00F3'},  {u'"', u'\u00C1'}, {u':', u'\u00C9'}, {u'~', u'\u00CD'},
-        {u'|', u'\u0170'},  {u'{', u'\u0150'}, {u'_', u'\u00DC'}, {u')', u'\u00D6'},
-        {u'}', u'\u00DA'},  {u'+', u'\u00D3'},
-    }};
-    for (const auto &[typed, letter] : table) {
-        if (key == typed) {
-            key = letter;
+    for (const AccentKey &k : AccentKeys) {
+        if (key == k.typed) {
+            key = k.letter;
             return;
         }
     }
