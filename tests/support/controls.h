@@ -16,17 +16,17 @@ class QWidget;
 // One row of a window's table of controls; what a row leaves out is not checked.
 struct ControlSpec {
     const char *name = "";
-    QRect place;
-    QString text;   // what it shows: caption, label or box text
-    QString family; // empty: the font is not checked
+    QRect place{};
+    QString text{};   // what it shows: caption, label or box text
+    QString family{}; // empty: the font is not checked
     double points = 0;
     bool bold = true;
-    std::optional<bool> shown; // not hidden
-    std::optional<bool> enabled;
-    std::optional<Qt::Alignment> alignment; // the horizontal part
-    std::optional<QColor> background;       // a box's base, anything else's window colour
-    std::optional<QColor> foreground;       // its text colour
-    std::optional<QFrame::Shape> frame;
+    std::optional<bool> shown{}; // not hidden
+    std::optional<bool> enabled{};
+    std::optional<Qt::Alignment> alignment{}; // the horizontal part
+    std::optional<QColor> background{};       // a box's base, anything else's window colour
+    std::optional<QColor> foreground{};       // its text colour
+    std::optional<QFrame::Shape> frame{};
     int slack = 0; // pixels the place may be off by, for places converted from other units
 };
 

@@ -1,0 +1,257 @@
+// What kind of mistake a wrong answer shows, drawn from the exercises' real items and gaps,
+// and what the diagnosis never does: speak of a right answer or give the answer away.
+#include "ex1/sentencerules.h"
+#include "ex2/conjugation.h"
+#include "shell/diagnosis.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using diagnosis::Kind;
+
+Q_DECLARE_METATYPE(diagnosis::Kind)
+
+namespace {
+
+// The adverbs and postpositions of place that exercise 3 works with.
+const QStringList placeWords{QStringLiteral("fent"),    QStringLiteral("bent"),    QStringLiteral("ott"),
+                             QStringLiteral("lent"),    QStringLiteral("kint"),    QStringLiteral("itt"),
+                             QStringLiteral("mellett"), QStringLiteral("előtt"),   QStringLiteral("mögött"),
+                             QStringLiteral("fölött"),  QStringLiteral("alatt"),   QStringLiteral("között")};
+
+enum class Where { Sentence, Form, PlaceGap, EndingGap };
+
+diagnosis::Context contextOf(Where where)
+{
+    if (where == Where::Sentence)
+        return {.sentence = true};
+    if (where == Where::PlaceGap)
+        return {.placeWords = placeWords};
+    return {};
+}
+
+// Every accepted answer of exercises 1 and 2, with where it is asked for.
+QList<std::pair<QStringList, Where>> acceptedAnswers()
+{
+    QList<std::pair<QStringList, Where>> all;
+    for (const QString &s : sentencerules::sentences())
+        all.append({QStringList{s}, Where::Sentence});
+    for (int item = 0; item < conjugation::ItemCount; ++item)
+        all.append({QStringList{conjugation::acceptedAnswer(item)}, Where::Form});
+    return all;
+}
+
+// Wrong answers one typical step away: each vowel lengthened or shortened, each consonant
+// doubled or made single, each letter's case turned, ő and ű given their look-alikes.
+QStringList oneStepAway(const QString &answer)
+{
+    static const QString longVowels = QStringLiteral("áéíóőúűÁÉÍÓŐÚŰ");
+    static const QString shortVowels = QStringLiteral("aeioöuüAEIOÖUÜ");
+    QStringList wrong;
+    for (qsizetype i = 0; i < answer.size(); ++i) {
+        const QChar c = answer.at(i);
+        if (const qsizetype v = longVowels.indexOf(c); v >= 0)
+            wrong << QString(answer).replace(i, 1, shortVowels.at(v));
+        if (const qsizetype v = shortVowels.indexOf(c); v >= 0)
+            wrong << QString(answer).replace(i, 1, longVowels.at(v));
+        if (c.isLetter() && !longVowels.contains(c) && !shortVowels.contains(c))
+            wrong << QString(answer).insert(i, c);
+        if (i + 1 < answer.size() && answer.at(i + 1) == c)
+            wrong << QString(answer).remove(i, 1);
+        if (c.isLetter())
+            wrong << QString(answer).replace(i, 1, c.isUpper() ? c.toLower() : c.toUpper());
+        if (c == u'ő')
+            wrong << QString(answer).replace(i, 1, u'õ') << QString(answer).replace(i, 1, u'ö');
+        if (c == u'ű')
+            wrong << QString(answer).replace(i, 1, u'û');
+    }
+    wrong.removeDuplicates();
+    return wrong;
+}
+
+// The Hungarian words of the accepted answers that a text names although the learner's
+// answer does not hold them, and the accented letters it names that the learner did not type.
+QStringList givenAway(const QString &text, const QString &answer, const QStringList &accepted, bool letterAllowed)
+{
+    QStringList given;
+    static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
+    const QStringList typed = answer.split(nonLetters, Qt::SkipEmptyParts);
+    for (const QString &a : accepted) {
+        for (const QString &word : a.split(nonLetters, Qt::SkipEmptyParts)) {
+            // One-letter words ("a") are English words of the texts too.
+            if (word.size() > 1 && !typed.contains(word) && text.split(nonLetters).contains(word))
+                given << word;
+        }
+    }
+    if (!letterAllowed) {
+        for (const QChar c : text) {
+            if (c.unicode() > 0x7F && c.isLetter() && !answer.contains(c))
+                given << QString(c);
+        }
+    }
+    return given;
+}
+
+} // namespace
+
+class tst_diagnosis : public QObject {
+    Q_OBJECT
+private slots:
+    void kinds_data();
+    void kinds();
+    void rightAnswersGetNone();
+    void oneStepNeverGivesTheAnswerAway();
+    void twoStepsGetNone_data();
+    void twoStepsGetNone();
+};
+
+void tst_diagnosis::kinds_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("accepted");
+    QTest::addColumn<int>("where");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char *name, const QString &answer, const QStringList &accepted, Where where, Kind kind,
+                        const QString &text) {
+        QTest::newRow(name) << answer << accepted << int(where) << kind << text;
+    };
+    const QStringList sentence3{QStringLiteral("A taxiállomás a pályaudvar előtt van.")};
+    const QStringList sentence1{QStringLiteral("A taxi a fa alatt van.")};
+    const QStringList sentence2{QStringLiteral("A telefon az ágy és a szekrény között van.")};
+
+    row("look_alike_o_tilde", QStringLiteral("A taxiállomás a pályaudvar elõtt van."), sentence3, Where::Sentence,
+        Kind::LookAlike, QStringLiteral("In «elõtt», type ő with the [ key, not õ."));
+    row("look_alike_o_umlaut", QStringLiteral("elött"), {QStringLiteral("előtt")}, Where::PlaceGap,
+        Kind::LookAlike, QStringLiteral("In «elött», type ő with the [ key, not ö."));
+    row("look_alike_o_circumflex_capital", QStringLiteral("Ôn"), {QStringLiteral("Őn")}, Where::PlaceGap,
+        Kind::LookAlike, QStringLiteral("In «Ôn», type Ő with Shift+[, not Ô."));
+    row("look_alike_u_circumflex", QStringLiteral("fûl"), {QStringLiteral("fűl")}, Where::EndingGap, Kind::LookAlike,
+        QStringLiteral("In «fûl», type ű with the \\ key, not û."));
+    row("vowel_length_short_for_long", QStringLiteral("allok"), {conjugation::acceptedAnswer(0)}, Where::Form,
+        Kind::VowelLength, QStringLiteral("Check the length of a vowel in «allok»."));
+    row("vowel_length_in_sentence", QStringLiteral("A taxi a fa alatt ván."), sentence1, Where::Sentence,
+        Kind::VowelLength, QStringLiteral("Check the length of a vowel in «ván»."));
+    row("vowel_length_long_for_short_o", QStringLiteral("ülők"), {QStringLiteral("ülök")}, Where::Form,
+        Kind::VowelLength, QStringLiteral("Check the length of a vowel in «ülők»."));
+    row("harmony_ok_for_ek", QStringLiteral("beszélok"), {conjugation::acceptedAnswer(3)}, Where::Form,
+        Kind::VowelHarmony, QStringLiteral("Check the vowel harmony of the ending in «beszélok»."));
+    row("harmony_ek_for_ok", QStringLiteral("ülek"), {conjugation::acceptedAnswer(5)}, Where::Form,
+        Kind::VowelHarmony, QStringLiteral("Check the vowel harmony of the ending in «ülek»."));
+    row("harmony_ul_for_ul", QStringLiteral("ul"), {QStringLiteral("ül")}, Where::EndingGap, Kind::VowelHarmony,
+        QStringLiteral("Check the vowel harmony of the ending in «ul»."));
+    row("harmony_ul_umlaut_for_ul", QStringLiteral("ül"), {QStringLiteral("ul")}, Where::EndingGap,
+        Kind::VowelHarmony, QStringLiteral("Check the vowel harmony of the ending in «ül»."));
+    row("single_for_double", QStringLiteral("A taxi a fa alat van."), sentence1, Where::Sentence, Kind::Consonant,
+        QStringLiteral("Check a single or double consonant in «alat»."));
+    row("double_for_single", QStringLiteral("álllsz"),
+        {conjugation::acceptedAnswer(8)}, Where::Form, Kind::Consonant,
+        QStringLiteral("Check a single or double consonant in «álllsz»."));
+    row("single_for_double_digraph", QStringLiteral("ssz"), {QStringLiteral("sz")}, Where::EndingGap,
+        Kind::Consonant, QStringLiteral("Check a single or double consonant in «ssz»."));
+    row("double_consonant_gap", QStringLiteral("melett"), {QStringLiteral("mellett")}, Where::PlaceGap,
+        Kind::Consonant, QStringLiteral("Check a single or double consonant in «melett»."));
+    row("capital_in_gap", QStringLiteral("Fent"), {QStringLiteral("fent")}, Where::PlaceGap, Kind::Capitals,
+        QStringLiteral("Check the capital letters in «Fent»."));
+    row("capital_inside_sentence", QStringLiteral("A Taxi a fa alatt van."), sentence1, Where::Sentence,
+        Kind::Capitals, QStringLiteral("Check the capital letters in «Taxi»."));
+    row("capital_in_form", QStringLiteral("Vagyok"), {QStringLiteral("vagyok")}, Where::Form, Kind::Capitals,
+        QStringLiteral("Check the capital letters in «Vagyok»."));
+    row("wrong_place_adverb", QStringLiteral("bent"), {QStringLiteral("fent")}, Where::PlaceGap, Kind::WrongPlace,
+        QStringLiteral("«bent» is a word of this exercise, but not the one this gap needs."));
+    row("wrong_place_postposition", QStringLiteral("alatt"), {QStringLiteral("fölött")}, Where::PlaceGap,
+        Kind::WrongPlace, QStringLiteral("«alatt» is a word of this exercise, but not the one this gap needs."));
+    row("word_missing", QStringLiteral("A taxi a fa alatt."), sentence1, Where::Sentence, Kind::MissingWord,
+        QStringLiteral("One word is missing."));
+    row("first_word_missing", QStringLiteral("Taxi a fa alatt van."), sentence1, Where::Sentence, Kind::MissingWord,
+        QStringLiteral("One word is missing."));
+    row("word_too_many", QStringLiteral("A taxi a nagy fa alatt van."), sentence1, Where::Sentence, Kind::ExtraWord,
+        QStringLiteral("One word too many: «nagy»."));
+    row("words_swapped", QStringLiteral("A taxi a alatt fa van."), sentence1, Where::Sentence, Kind::SwappedWords,
+        QStringLiteral("Two words are in each other's place: «alatt fa»."));
+    row("one_word_wrong", QStringLiteral("A telefon az ágy és a szekrény mellett van."), sentence2, Where::Sentence,
+        Kind::WrongWord, QStringLiteral("One word is wrong: «mellett»."));
+    row("empty_gap_holds_ending", QStringLiteral("ok"), {QString()}, Where::EndingGap, Kind::NoEnding,
+        QStringLiteral("This gap takes no ending."));
+    row("empty_gap_holds_blank_kept", QStringLiteral("x"), {QString()}, Where::EndingGap, Kind::NoEnding,
+        QStringLiteral("This gap takes no ending."));
+    // The first kind that fits wins: ö for ő is what a keyboard without ő gives.
+    row("look_alike_before_length", QStringLiteral("lépcsö"), {QStringLiteral("lépcső")}, Where::Form,
+        Kind::LookAlike, QStringLiteral("In «lépcsö», type ő with the [ key, not ö."));
+    row("one_of_several_accepted", QStringLiteral("elött"),
+        {QStringLiteral("mellett"), QStringLiteral("előtt"), QStringLiteral("mögött")}, Where::PlaceGap,
+        Kind::LookAlike, QStringLiteral("In «elött», type ő with the [ key, not ö."));
+}
+
+void tst_diagnosis::kinds()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, accepted);
+    QFETCH(int, where);
+    QFETCH(Kind, kind);
+    QFETCH(QString, text);
+    const diagnosis::Diagnosis d = diagnosis::diagnose(answer, accepted, contextOf(Where(where)));
+    QCOMPARE(d.kind, kind);
+    QCOMPARE(d.text, text);
+    QCOMPARE(givenAway(d.text, answer, accepted, kind == Kind::LookAlike), QStringList{});
+}
+
+void tst_diagnosis::rightAnswersGetNone()
+{
+    for (const auto &[accepted, where] : acceptedAnswers()) {
+        for (const QString &a : accepted) {
+            const diagnosis::Diagnosis d = diagnosis::diagnose(a, accepted, contextOf(where));
+            QVERIFY2(d.kind == Kind::None && d.text.isEmpty(), qPrintable(a));
+        }
+    }
+}
+
+void tst_diagnosis::oneStepNeverGivesTheAnswerAway()
+{
+    for (const auto &[accepted, where] : acceptedAnswers()) {
+        for (const QString &wrong : oneStepAway(accepted.first())) {
+            if (accepted.contains(wrong))
+                continue;
+            // Each of these is one step away, so each is named for what it is ...
+            const diagnosis::Diagnosis d = diagnosis::diagnose(wrong, accepted, contextOf(where));
+            QVERIFY2(d.kind != Kind::None && !d.text.isEmpty(), qPrintable(wrong));
+            // ... without naming what the learner has not written.
+            const QStringList given = givenAway(d.text, wrong, accepted, d.kind == Kind::LookAlike);
+            QVERIFY2(given.isEmpty(), qPrintable(wrong + QStringLiteral(": ") + d.text));
+        }
+    }
+}
+
+void tst_diagnosis::twoStepsGetNone_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("accepted");
+    QTest::addColumn<int>("where");
+    QTest::newRow("length_and_double") << QStringLiteral("A taxi a fa alat ván.")
+                                       << QStringList{QStringLiteral("A taxi a fa alatt van.")} << int(Where::Sentence);
+    QTest::newRow("two_words_missing") << QStringLiteral("A taxi a fa.")
+                                       << QStringList{QStringLiteral("A taxi a fa alatt van.")} << int(Where::Sentence);
+    QTest::newRow("empty_sentence") << QStringLiteral(".") << QStringList{QStringLiteral("A taxi a fa alatt van.")}
+                                    << int(Where::Sentence);
+    QTest::newRow("empty_gap") << QString() << QStringList{QStringLiteral("fent")} << int(Where::PlaceGap);
+    QTest::newRow("blanks_gap") << QStringLiteral("  ") << QStringList{QStringLiteral("fent")} << int(Where::PlaceGap);
+    QTest::newRow("other_word") << QStringLiteral("asztal") << QStringList{QStringLiteral("fent")} << int(Where::PlaceGap);
+    QTest::newRow("length_and_capital") << QStringLiteral("Allok") << QStringList{QStringLiteral("állok")}
+                                        << int(Where::Form);
+    QTest::newRow("harmony_outside_ending") << QStringLiteral("belszék") << QStringList{QStringLiteral("beszélek")}
+                                            << int(Where::Form);
+    QTest::newRow("wrong_ending") << QStringLiteral("sz") << QStringList{QStringLiteral("ok")} << int(Where::EndingGap);
+}
+
+void tst_diagnosis::twoStepsGetNone()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, accepted);
+    QFETCH(int, where);
+    const diagnosis::Diagnosis d = diagnosis::diagnose(answer, accepted, contextOf(Where(where)));
+    QCOMPARE(d.kind, Kind::None);
+    QCOMPARE(d.text, QString());
+}
+
+QTEST_MAIN(tst_diagnosis)
+#include "tst_diagnosis.moc"
