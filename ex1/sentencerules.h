@@ -1,5 +1,5 @@
-// The widget-free rules of the picture-sentence exercise: its 17 items and the automatic
-// corrections that the answer goes through before it is compared.
+// The widget-free rules of the picture-sentence exercise: its 17 items and the capital-letter
+// and full-stop corrections that an answer goes through before it is compared.
 #pragma once
 
 #include <QString>
@@ -15,22 +15,17 @@ const std::array<QString, ItemCount> &sentences();
 // The nouns each sentence must use, in the order of the sentence.
 const std::array<QString, ItemCount> &nounHints();
 
-// Every run of blanks becomes one blank, in one pass over the text.
-QString squeezeBlanks(const QString &text);
-
-// Leading and trailing blanks removed; other white space counts as text.
-QString trimBlanks(const QString &text);
-
 // A correction together with whether the learner is to be told about it.
 struct Corrected {
     QString text;
     bool warn = false;
 };
 
-// Trims, then upper-cases the first letter; warns when that changed it.
+// Trims the blanks, then upper-cases the first letter; warns when that changed it.
 Corrected capitalFirst(const QString &text);
 
-// Trims, then appends a full stop unless the text already ends in one; warns when appended.
+// Trims the blanks, then appends a full stop unless the text already ends in one; warns
+// when appended.
 Corrected fullStop(const QString &text);
 
 } // namespace sentencerules

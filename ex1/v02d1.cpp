@@ -2,6 +2,7 @@
 
 #include "res/pictures.h"
 #include "shell/answerbox.h"
+#include "shell/answertext.h"
 #include "shell/app.h"
 #include "shell/look.h"
 #include "shell/randomsource.h"
@@ -51,7 +52,7 @@ v02d1::v02d1(App &app)
     const QFont buttonFont = look::font(sansSerif, 9.75, true);
 
     Comenzar = look::button(c, QStringLiteral("Comenzar"), QStringLiteral("&Start"), QRect(0, 0, 73, 33), buttonFont);
-    Solucion = look::button(c, QStringLiteral("Soluci\u00F3n"), QStringLiteral("So&lution"),
+    Solucion = look::button(c, QStringLiteral("Solución"), QStringLiteral("So&lution"),
                             QRect(144, 0, 73, 33), buttonFont);
     Modelo = look::button(c, QStringLiteral("Modelo"), QStringLiteral("&Example"), QRect(488, 120, 89, 33), buttonFont);
     Siguiente = look::button(c, QStringLiteral("Siguiente"), QStringLiteral("&Next"), QRect(488, 160, 89, 33),
@@ -181,11 +182,14 @@ void v02d1::pictureClicked()
 void v02d1::nextClicked()
 {
     Label1->hide();
+    // Read first, so that what the learner cannot see takes no part in the corrections; the
+    // box shows what was read, as it shows every correction.
+    Text1->setText(answertext::read(Text1->text()));
     Squeeze();
     Upper();
     pontok();
     // The run's range is taken before the draw: the end of a run sets PlusMode back to 0.
-    if (sentencerules::trimBlanks(Text1->text()) == Sentences[std::size_t(ItemNo)]) {
+    if (answertext::trimBlanks(Text1->text()) == Sentences[std::size_t(ItemNo)]) {
         NextItem(0, hi());
         Text1->clear();
     } else {
@@ -247,7 +251,7 @@ void v02d1::Change()
 
 void v02d1::Squeeze()
 {
-    Text1->setText(sentencerules::squeezeBlanks(Text1->text()));
+    Text1->setText(answertext::squeezeBlanks(Text1->text()));
 }
 
 void v02d1::Upper()

@@ -18,6 +18,7 @@ class v02d1 : public ExerciseFrame {
 public:
     explicit v02d1(App &app);
 
+private:
     QPushButton *Comenzar;
     QPushButton *Solucion; // objectName "Solución"
     QPushButton *Modelo;
@@ -40,7 +41,6 @@ public:
     int PlusMode = 0; // 0 = items 0..5, 1 = items 0..16
     std::array<QString, sentencerules::ItemCount> Marks; // "b" = still to be drawn
 
-private:
     void mondlista();
     void szolista();
 

@@ -6,11 +6,10 @@
 #include "res/pictures.h"
 #include "shell/alap.h"
 #include "shell/answerbox.h"
-#include "shell/look.h"
-#include "shell/sobre.h"
+#include "controls.h"
 #include "testapp.h"
+#include "texts.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,22 +17,18 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QScreen>
 #include <QSet>
 #include <QTest>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace {
 
 const QString title = QStringLiteral("  Vidoma!  ---  2. lecke: 1.");
+
+constexpr int Pictures = 17;
 
 // The model sentences as a learner types them with the accent keys of an English keyboard.
 const QStringList typedSentences{
@@ -57,30 +52,24 @@ const QStringList typedSentences{
 };
 
 const QStringList hints{
-    QStringLiteral("asztal, ajt\u00F3"),
+    QStringLiteral("asztal, ajtó"),
     QStringLiteral("taxi, fa"),
-    QStringLiteral("telefon, \u00E1gy, szekr\u00E9ny"),
-    QStringLiteral("taxi\u00E1llom\u00E1s, p\u00E1lyaudvar"),
+    QStringLiteral("telefon, ágy, szekrény"),
+    QStringLiteral("taxiállomás, pályaudvar"),
     QStringLiteral("kulcs, telefon"),
-    QStringLiteral("fa, h\u00E1z"),
-    QStringLiteral("l\u00E1mpa, asztal"),
-    QStringLiteral("t\u00E1ska, asztal"),
-    QStringLiteral("taxi, sz\u00E1lloda"),
-    QStringLiteral("parkol\u00F3, sz\u00E1lloda"),
-    QStringLiteral("posta, sz\u00E1lloda"),
+    QStringLiteral("fa, ház"),
+    QStringLiteral("lámpa, asztal"),
+    QStringLiteral("táska, asztal"),
+    QStringLiteral("taxi, szálloda"),
+    QStringLiteral("parkoló, szálloda"),
+    QStringLiteral("posta, szálloda"),
     QStringLiteral("asztal, ablak"),
-    QStringLiteral("k\u00E9p, ablak"),
-    QStringLiteral("szekr\u00E9ny, ablak, ajt\u00F3"),
-    QStringLiteral("h\u00EDd, templom"),
-    QStringLiteral("templom, foly\u00F3"),
-    QStringLiteral("l\u00E9pcs\u0151, lift"),
+    QStringLiteral("kép, ablak"),
+    QStringLiteral("szekrény, ablak, ajtó"),
+    QStringLiteral("híd, templom"),
+    QStringLiteral("templom, folyó"),
+    QStringLiteral("lépcső, lift"),
 };
-
-const QString wrongText = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-const QString capitalsText = QStringLiteral("Attention to capital letters!");
-const QString fullStopText = QStringLiteral("Do not forget to use a full stop at the end of the sentence.");
-const QString doneText = QStringLiteral(
-    "This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button.");
 
 FeedbackCall warning(const QString &text)
 {
@@ -95,18 +84,79 @@ QList<FeedbackCall> expected(const QStringList &codes)
         if (code == QLatin1String("beep"))
             calls << FeedbackCall::beep();
         else if (code == QLatin1String("capitals"))
-            calls << warning(capitalsText);
+            calls << warning(texts::capitals);
         else if (code == QLatin1String("fullstop"))
-            calls << warning(fullStopText);
+            calls << warning(texts::fullStop);
         else if (code == QLatin1String("wrong"))
-            calls << warning(wrongText);
+            calls << warning(texts::wrong);
         else if (code == QLatin1String("done"))
-            calls << warning(doneText);
+            calls << warning(texts::done);
         else
             qFatal("unknown feedback code");
     }
     return calls;
 }
+
+const QString sans = QStringLiteral("MS Sans Serif");
+const QString serif = QStringLiteral("MS Serif");
+const QString arial = QStringLiteral("Arial");
+
+// GCC reports the checker's optional fields that a row leaves out, as they have no default
+// member initializers; leaving them out is what a row means by "not checked".
+#ifdef __GNUC__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#endif
+
+// Every control of the window with its place, text, font and the state it opens in.
+const ControlSpec ex1Controls[] = {
+    {.name = "Comenzar", .place = QRect(0, 0, 73, 33), .text = QStringLiteral("&Start"), .family = sans,
+     .points = 9.75, .shown = true, .enabled = true},
+    {.name = "Solución", .place = QRect(144, 0, 73, 33), .text = QStringLiteral("So&lution"), .family = sans,
+     .points = 9.75, .shown = false},
+    {.name = "Modelo", .place = QRect(488, 120, 89, 33), .text = QStringLiteral("&Example"), .family = sans,
+     .points = 9.75, .shown = true},
+    {.name = "Siguiente", .place = QRect(488, 160, 89, 33), .text = QStringLiteral("&Next"), .family = sans,
+     .points = 9.75, .shown = false},
+    {.name = "Plusd1", .place = QRect(520, 312, 57, 41), .text = QStringLiteral("&Plus"), .family = sans,
+     .points = 9.75, .shown = true, .enabled = true},
+    {.name = "Label4", .place = QRect(8, 48, 169, 25), .text = QStringLiteral("1. Make sentences:"),
+     .family = QStringLiteral("Times New Roman"), .points = 14.25, .shown = true},
+    {.name = "Label5", .place = QRect(32, 72, 129, 25), .text = QString(), .family = arial, .points = 9.75,
+     .shown = true},
+    {.name = "Picture1", .place = QRect(184, 40, 273, 193), .shown = true, .background = QColor(0xC0, 0xFF, 0xFF)},
+    {.name = "Text1", .place = QRect(40, 240, 537, 33), .text = QString(), .family = serif, .points = 12,
+     .shown = false},
+    {.name = "Label1", .place = QRect(40, 280, 537, 25), .text = QString(), .family = sans, .points = 12,
+     .shown = false, .background = QColor(0xFF, 0xFF, 0xFF), .frame = QFrame::Box},
+    {.name = "Label2", .place = QRect(184, 312, 329, 41),
+     .text = QStringLiteral(" If you want to practise with an extended variant  of this exercise, click the "
+                            "\"Plus\" button:"),
+     .family = sans, .points = 9.75, .shown = true, .background = QColor(0xC0, 0xFF, 0xC0), .frame = QFrame::Box},
+    {.name = "Cerrar", .place = QRect(72, 0, 73, 33), .text = QStringLiteral("&Close"), .family = sans,
+     .points = 9.75, .shown = true},
+    {.name = "Label3", .place = QRect(256, 8, 121, 25), .text = QStringLiteral("Go to exercise:"), .family = arial,
+     .points = 12, .shown = true},
+    {.name = "Command6", .place = QRect(376, 0, 49, 33), .text = QStringLiteral("&1"), .family = sans,
+     .points = 13.5, .shown = true, .enabled = false},
+    {.name = "Command1", .place = QRect(424, 0, 49, 33), .text = QStringLiteral("2&a"), .family = sans,
+     .points = 13.5, .shown = true, .enabled = true},
+    {.name = "Command2", .place = QRect(472, 0, 49, 33), .text = QStringLiteral("2&b"), .family = sans,
+     .points = 13.5, .shown = true, .enabled = true},
+    {.name = "Command3", .place = QRect(520, 0, 49, 33), .text = QStringLiteral("&3"), .family = sans,
+     .points = 13.5, .shown = true, .enabled = true},
+    {.name = "Command4", .place = QRect(568, 0, 49, 33), .text = QStringLiteral("&4"), .family = sans,
+     .points = 13.5, .shown = true, .enabled = true},
+    {.name = "Command5", .place = QRect(16, 328, 49, 33), .text = QStringLiteral("Cha&r"), .family = sans,
+     .points = 9.75, .shown = true},
+    {.name = "Label6", .place = QRect(16, 360, 593, 25), .text = texts::keyTable, .family = serif, .points = 12,
+     .shown = false, .alignment = Qt::AlignHCenter, .background = QColor(0xFF, 0xFF, 0xFF),
+     .foreground = QColor(0x40, 0x40, 0x40), .frame = QFrame::Box},
+};
+
+#ifdef __GNUC__
+#pragma GCC diagnostic pop
+#endif
 
 QList<int> range(int lo, int hi)
 {
@@ -168,6 +218,44 @@ const QList<QRgb> pictureColours{qRgb(0xC0, 0xC0, 0xC0), qRgb(0x72, 0xDF, 0x85),
                                 qRgb(0xB8, 0x88, 0x63), qRgb(0xFF, 0x00, 0x00), qRgb(0xFF, 0xFF, 0xFF),
                                 qRgb(0xCC, 0xCC, 0xCC), qRgb(0x00, 0x00, 0x00)};
 
+// The controls that the tests drive and watch, found by their names.
+struct Controls {
+    QPushButton *Comenzar = nullptr;
+    QPushButton *Solucion = nullptr;
+    QPushButton *Modelo = nullptr;
+    QPushButton *Siguiente = nullptr;
+    QPushButton *Plusd1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label5 = nullptr;
+    QFrame *Picture1 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLineEdit *Text1 = nullptr;
+};
+
+Controls controlsOf(const QWidget *window)
+{
+    return {
+        .Comenzar = child<QPushButton>(window, QStringLiteral("Comenzar")),
+        .Solucion = child<QPushButton>(window, QStringLiteral("Solución")),
+        .Modelo = child<QPushButton>(window, QStringLiteral("Modelo")),
+        .Siguiente = child<QPushButton>(window, QStringLiteral("Siguiente")),
+        .Plusd1 = child<QPushButton>(window, QStringLiteral("Plusd1")),
+        .Label1 = child<QLabel>(window, QStringLiteral("Label1")),
+        .Label2 = child<QLabel>(window, QStringLiteral("Label2")),
+        .Label5 = child<QLabel>(window, QStringLiteral("Label5")),
+        .Picture1 = child<QFrame>(window, QStringLiteral("Picture1")),
+        .Image1 = child<QLabel>(window, QStringLiteral("Image1")),
+        .Text1 = child<QLineEdit>(window, QStringLiteral("Text1")),
+    };
+}
+
+// Picture i of the store, by its name.
+QLabel *store(const QWidget *window, int i)
+{
+    return child<QLabel>(window, QStringLiteral("Image2(%1)").arg(i));
+}
+
 QString gifPath(int item)
 {
     return QStringLiteral(":/ex1/picture%1.gif").arg(item, 2, 10, QLatin1Char('0'));
@@ -184,12 +272,15 @@ private slots:
 
     void layout_data();
     void layout();
+    void everyControlInTheLayout();
     void readyState();
 
     void run_data();
     void run();
     void corrections_data();
     void corrections();
+    void pastedCorrections_data();
+    void pastedCorrections();
     void longPastedBlankRun();
     void realMessageBoxes();
     void example();
@@ -208,9 +299,12 @@ private slots:
     void picturesDiffer();
 
 private:
+    static void addCorrectionColumns();
+    void checkNext(bool paste);
     bool openWindow();
-    QPushButton *button(const char *name) const { return w->findChild<QPushButton *>(QLatin1String(name)); }
-    QPushButton *start() const { return w->Comenzar; }
+    QPushButton *button(const char *name) const { return child<QPushButton>(w, QString::fromLatin1(name)); }
+    QPushButton *start() const { return ui.Comenzar; }
+    void attach(v02d1 *window);
     int pictureOnShow() const;
     void startRun(const QList<int> &draws, int hi);
     void answer(const QString &keys);
@@ -219,6 +313,7 @@ private:
 
     std::unique_ptr<TestApp> t;
     v02d1 *w = nullptr;
+    Controls ui;
 };
 
 void tst_ex1::init()
@@ -230,24 +325,31 @@ void tst_ex1::init()
 void tst_ex1::cleanup()
 {
     w = nullptr;
+    ui = {};
     // Every beep and box must have been expected.
     QCOMPARE(finishTest(t), QStringList{});
 }
 
 bool tst_ex1::openWindow()
 {
-    w = openExercise<v02d1>(*t, Exercise::Ex1, QStringLiteral("v02d1"));
+    attach(openExercise<v02d1>(*t, Exercise::Ex1, QStringLiteral("v02d1")));
     return w;
+}
+
+void tst_ex1::attach(v02d1 *window)
+{
+    w = window;
+    ui = w ? controlsOf(w) : Controls{};
 }
 
 // The index of the picture that Image1 shows, -1 for none.
 int tst_ex1::pictureOnShow() const
 {
-    const QPixmap shown = w->Image1->pixmap();
+    const QPixmap shown = ui.Image1->pixmap();
     if (shown.isNull())
         return -1;
-    for (int i = 0; i < sentencerules::ItemCount; ++i) {
-        if (shown.cacheKey() == w->Image2[std::size_t(i)]->pixmap().cacheKey())
+    for (int i = 0; i < Pictures; ++i) {
+        if (shown.cacheKey() == store(w, i)->pixmap().cacheKey())
             return i;
     }
     return -2;
@@ -261,8 +363,8 @@ void tst_ex1::startRun(const QList<int> &draws, int hi)
 
 void tst_ex1::answer(const QString &keys)
 {
-    typeText(w->Text1, keys);
-    QTest::keyClick(w->Text1, Qt::Key_Return);
+    typeText(ui.Text1, keys);
+    QTest::keyClick(ui.Text1, Qt::Key_Return);
 }
 
 void tst_ex1::finishNormalRun(const QList<int> &order)
@@ -275,66 +377,23 @@ void tst_ex1::finishNormalRun(const QList<int> &order)
 
 void tst_ex1::layout_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("shown");
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<double>("points");
-
-    const QString sans = QStringLiteral("MS Sans Serif");
-    const QString serif = QStringLiteral("MS Serif");
-    const QString arial = QStringLiteral("Arial");
-    QTest::newRow("Comenzar") << "Comenzar" << QRect(0, 0, 73, 33) << "&Start" << true << sans << 9.75;
-    QTest::newRow("Solucion") << QStringLiteral("Soluci\u00F3n") << QRect(144, 0, 73, 33) << "So&lution" << false
-                              << sans << 9.75;
-    QTest::newRow("Modelo") << "Modelo" << QRect(488, 120, 89, 33) << "&Example" << true << sans << 9.75;
-    QTest::newRow("Siguiente") << "Siguiente" << QRect(488, 160, 89, 33) << "&Next" << false << sans << 9.75;
-    QTest::newRow("Plusd1") << "Plusd1" << QRect(520, 312, 57, 41) << "&Plus" << true << sans << 9.75;
-    QTest::newRow("Label4") << "Label4" << QRect(8, 48, 169, 25) << "1. Make sentences:" << true
-                            << "Times New Roman" << 14.25;
-    QTest::newRow("Label5") << "Label5" << QRect(32, 72, 129, 25) << "" << true << arial << 9.75;
-    QTest::newRow("Picture1") << "Picture1" << QRect(184, 40, 273, 193) << "" << true << "" << 0.0;
-    QTest::newRow("Text1") << "Text1" << QRect(40, 240, 537, 33) << "" << false << serif << 12.0;
-    QTest::newRow("Label1") << "Label1" << QRect(40, 280, 537, 25) << "" << false << sans << 12.0;
-    QTest::newRow("Label2") << "Label2" << QRect(184, 312, 329, 41)
-                            << " If you want to practise with an extended variant  of this exercise, click the "
-                               "\"Plus\" button:"
-                            << true << sans << 9.75;
-    QTest::newRow("Cerrar") << "Cerrar" << QRect(72, 0, 73, 33) << "&Close" << true << sans << 9.75;
-    QTest::newRow("Label3") << "Label3" << QRect(256, 8, 121, 25) << "Go to exercise:" << true << arial << 12.0;
-    QTest::newRow("Command6") << "Command6" << QRect(376, 0, 49, 33) << "&1" << true << sans << 13.5;
-    QTest::newRow("Command1") << "Command1" << QRect(424, 0, 49, 33) << "2&a" << true << sans << 13.5;
-    QTest::newRow("Command2") << "Command2" << QRect(472, 0, 49, 33) << "2&b" << true << sans << 13.5;
-    QTest::newRow("Command3") << "Command3" << QRect(520, 0, 49, 33) << "&3" << true << sans << 13.5;
-    QTest::newRow("Command4") << "Command4" << QRect(568, 0, 49, 33) << "&4" << true << sans << 13.5;
-    QTest::newRow("Command5") << "Command5" << QRect(16, 328, 49, 33) << "Cha&r" << true << sans << 9.75;
-    QTest::newRow("Label6") << "Label6" << QRect(16, 360, 593, 25)
-                            << QStringLiteral("\u00E1  ( ' );  \u00E9 ( ; );  \u00ED ( ` );  \u00F3 ( = );  "
-                                              "\u00F6 ( 0 );  \u0151 ( [ );  \u00FA ( ] );  \u00FC ( - );  "
-                                              "\u0171 ( \\ )")
-                            << false << serif << 12.0;
+    addControlRows(ex1Controls);
 }
 
 void tst_ex1::layout()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
-    QFETCH(bool, shown);
-    QFETCH(QString, family);
-    QFETCH(double, points);
+    QFETCH(ControlSpec, control);
+    checkControl(clientOf(w), control);
+}
 
-    QWidget *control = clientOf(w)->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), place);
-    QCOMPARE(!control->isHidden(), shown);
-    QCOMPARE(shownText(control), text);
-    if (!family.isEmpty()) {
-        QCOMPARE(control->font().family(), family);
-        QCOMPARE(control->font().pixelSize(), pixelsOfPoints(points));
-        QVERIFY(control->font().bold());
-    }
+void tst_ex1::everyControlInTheLayout()
+{
+    // Only the picture store, checked picture by picture in readyState, is left out.
+    QStringList stores;
+    for (int i = 0; i < Pictures; ++i)
+        stores << QStringLiteral("Image2(%1)").arg(i);
+    stores.sort();
+    QCOMPARE(unlistedControls(clientOf(w), ex1Controls), stores);
 }
 
 void tst_ex1::readyState()
@@ -343,37 +402,34 @@ void tst_ex1::readyState()
     QCOMPARE(clientOf(w)->size(), QSize(614, 392));
     QCOMPARE(focused(), start());
     QCOMPARE(pictureOnShow(), -1);
-    QVERIFY(w->Label5->text().isEmpty());
+    QVERIFY(ui.Label5->text().isEmpty());
     QVERIFY(!button("Command6")->isEnabled());
 
     // The picture fills its place inside the light cyan box, stretched.
-    QCOMPARE(w->Image1->parentWidget(), w->Picture1);
-    QCOMPARE(w->Image1->size(), QSize(262, 183));
-    QVERIFY(w->Picture1->contentsRect().contains(w->Image1->geometry()));
-    QVERIFY(w->Image1->hasScaledContents());
-    QCOMPARE(w->Picture1->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
-    QCOMPARE(w->Label1->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFF));
-    QCOMPARE(w->Label2->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
+    QCOMPARE(ui.Image1->parentWidget(), ui.Picture1);
+    QCOMPARE(ui.Image1->size(), QSize(262, 183));
+    QVERIFY(ui.Picture1->contentsRect().contains(ui.Image1->geometry()));
+    QVERIFY(ui.Image1->hasScaledContents());
 
     // The store holds picture i at index i, out of sight below the client area.
-    for (int i = 0; i < sentencerules::ItemCount; ++i) {
-        QLabel *store = clientOf(w)->findChild<QLabel *>(QStringLiteral("Image2(%1)").arg(i));
-        QCOMPARE(store, w->Image2[std::size_t(i)]);
-        QCOMPARE(store->geometry(), QRect(8 + 16 * i, 392, 225, 137));
-        QVERIFY(!clientOf(w)->rect().intersects(store->geometry()));
-        QCOMPARE(store->pixmap().toImage(), pictures::exercise1(i).toImage());
+    for (int i = 0; i < Pictures; ++i) {
+        const QLabel *picture = store(w, i);
+        QCOMPARE(picture->parentWidget(), clientOf(w));
+        QCOMPARE(picture->geometry(), QRect(8 + 16 * i, 392, 225, 137));
+        QVERIFY(!clientOf(w)->rect().intersects(picture->geometry()));
+        QCOMPARE(picture->pixmap().toImage(), pictures::exercise1(i).toImage());
     }
     QVERIFY(!clientOf(w)->findChild<QLabel *>(QStringLiteral("Image2(17)")));
 
     // No button is the default one yet: Enter on the focused Start clicks Start itself.
-    QVERIFY(!w->Siguiente->isDefault());
-    QCOMPARE(focused(), w->Comenzar);
+    QVERIFY(!ui.Siguiente->isDefault());
+    QCOMPARE(focused(), ui.Comenzar);
     t->random.pushIndices({4}, 0, 5);
-    QTest::keyClick(w->Comenzar, Qt::Key_Return);
-    QVERIFY(!w->Siguiente->isHidden());
-    QVERIFY(!w->Comenzar->isEnabled());
-    QCOMPARE(w->ItemNo, 4);
-    QCOMPARE(focused(), w->Text1);
+    QTest::keyClick(ui.Comenzar, Qt::Key_Return);
+    QVERIFY(!ui.Siguiente->isHidden());
+    QVERIFY(!ui.Comenzar->isEnabled());
+    QCOMPARE(pictureOnShow(), 4);
+    QCOMPARE(focused(), ui.Text1);
 }
 
 void tst_ex1::run_data()
@@ -402,31 +458,31 @@ void tst_ex1::run()
     }
 
     if (plus)
-        QTest::mouseClick(w->Plusd1, Qt::LeftButton);
+        QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
     startRun(draws, hi);
-    QCOMPARE(focused(), w->Text1);
-    QVERIFY(!w->Siguiente->isHidden());
-    QVERIFY(!w->Solucion->isHidden());
-    QVERIFY(w->Modelo->isHidden());
+    QCOMPARE(focused(), ui.Text1);
+    QVERIFY(!ui.Siguiente->isHidden());
+    QVERIFY(!ui.Solucion->isHidden());
+    QVERIFY(ui.Modelo->isHidden());
     QVERIFY(!start()->isEnabled());
-    QVERIFY(!w->Plusd1->isEnabled());
-    QCOMPARE(w->Plusd1->isHidden(), plus);
-    QCOMPARE(w->Label2->isHidden(), plus);
-    QCOMPARE(w->Label5->text(), plus ? QStringLiteral("(Extended)") : QString());
+    QVERIFY(!ui.Plusd1->isEnabled());
+    QCOMPARE(ui.Plusd1->isHidden(), plus);
+    QCOMPARE(ui.Label2->isHidden(), plus);
+    QCOMPARE(ui.Label5->text(), plus ? QStringLiteral("(Extended)") : QString());
 
     for (qsizetype k = 0; k < shown.size(); ++k) {
         const int item = shown[k];
         // Picture, hint and accepted sentence belong to one item.
         QCOMPARE(pictureOnShow(), item);
-        QTest::mouseClick(w->Image1, Qt::LeftButton);
+        QTest::mouseClick(ui.Image1, Qt::LeftButton);
         QCOMPARE(t->feedback.take(),
                  QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Information, title, hints[item])});
         QVERIFY(start()->text() == QLatin1String("&Start"));
         answer(typedSentences[item]);
         if (k + 1 < shown.size()) {
             QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
-            QVERIFY(w->Text1->text().isEmpty());
-            QCOMPARE(focused(), w->Text1);
+            QVERIFY(ui.Text1->text().isEmpty());
+            QCOMPARE(focused(), ui.Text1);
         }
     }
     QCOMPARE(t->feedback.take(), expected({"beep", "done"}));
@@ -436,18 +492,18 @@ void tst_ex1::run()
     // Finished: the normal variant is back, Enter does nothing.
     QCOMPARE(start()->text(), QStringLiteral("&Restart"));
     QVERIFY(start()->isEnabled());
-    QVERIFY(!w->Plusd1->isHidden() && w->Plusd1->isEnabled());
-    QVERIFY(!w->Label2->isHidden());
-    QVERIFY(w->Label5->text().isEmpty());
-    QVERIFY(!w->Modelo->isHidden());
-    QVERIFY(w->Siguiente->isHidden());
-    QVERIFY(w->Solucion->isHidden());
-    QVERIFY(!w->Text1->isHidden());
-    QVERIFY(w->Text1->text().isEmpty());
-    QVERIFY(w->Label1->isHidden());
-    QCOMPARE(focused(), w->Text1);
+    QVERIFY(!ui.Plusd1->isHidden() && ui.Plusd1->isEnabled());
+    QVERIFY(!ui.Label2->isHidden());
+    QVERIFY(ui.Label5->text().isEmpty());
+    QVERIFY(!ui.Modelo->isHidden());
+    QVERIFY(ui.Siguiente->isHidden());
+    QVERIFY(ui.Solucion->isHidden());
+    QVERIFY(!ui.Text1->isHidden());
+    QVERIFY(ui.Text1->text().isEmpty());
+    QVERIFY(ui.Label1->isHidden());
+    QCOMPARE(focused(), ui.Text1);
     QCOMPARE(pictureOnShow(), -1);
-    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QTest::keyClick(ui.Text1, Qt::Key_Return);
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
 
     // Restart draws from items 0..5; in 0..16 the same number would give item 15.
@@ -455,18 +511,23 @@ void tst_ex1::run()
     QCOMPARE(pictureOnShow(), 5);
     QCOMPARE(start()->text(), QStringLiteral("&Restart"));
     QVERIFY(!start()->isEnabled());
-    QTest::mouseClick(w->Solucion, Qt::LeftButton);
-    QCOMPARE(w->Label1->text(), QStringLiteral("A fa a h\u00E1z m\u00F6g\u00F6tt van."));
+    QTest::mouseClick(ui.Solucion, Qt::LeftButton);
+    QCOMPARE(ui.Label1->text(), QStringLiteral("A fa a ház mögött van."));
 }
 
-void tst_ex1::corrections_data()
+void tst_ex1::addCorrectionColumns()
 {
     QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("entry"); // the keys typed, or the text pasted
     QTest::addColumn<QStringList>("feedback");
     QTest::addColumn<QStringList>("boxWhileOpen"); // the answer box while each box is open
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("boxAfter");
+}
+
+void tst_ex1::corrections_data()
+{
+    addCorrectionColumns();
 
     const QString taxi = QStringLiteral("A taxi a fa alatt van");
     QTest::newRow("model_sentence") << 3 << typedSentences[3] << QStringList{} << QStringList{} << true << "";
@@ -482,8 +543,8 @@ void tst_ex1::corrections_data()
         << true << "";
     QTest::newRow("small_accented_letter")
         << 1 << "'gy" << QStringList{"beep", "capitals", "fullstop", "beep", "wrong"}
-        << QStringList{QStringLiteral("\u00C1gy"), QStringLiteral("\u00C1gy."), QStringLiteral("\u00C1gy.")} << false
-        << QStringLiteral("\u00C1gy.");
+        << QStringList{QStringLiteral("Ágy"), QStringLiteral("Ágy."), QStringLiteral("Ágy.")} << false
+        << QStringLiteral("Ágy.");
     QTest::newRow("all_three_messages")
         << 1 << "a taxi a fa alat van" << QStringList{"beep", "capitals", "fullstop", "beep", "wrong"}
         << QStringList{"A taxi a fa alat van", "A taxi a fa alat van.", "A taxi a fa alat van."} << false
@@ -502,25 +563,53 @@ void tst_ex1::corrections_data()
                                     << QStringList{"A Taxi a fa alatt van."} << false << "A Taxi a fa alatt van.";
     QTest::newRow("missing_word") << 1 << "A taxi a fa van." << QStringList{"beep", "wrong"}
                                   << QStringList{"A taxi a fa van."} << false << "A taxi a fa van.";
-    const QString station = QStringLiteral("A taxi\u00E1llom\u00E1s a p\u00E1lyaudvar el%1tt van.");
+    const QString station = QStringLiteral("A taxiállomás a pályaudvar el%1tt van.");
     QTest::newRow("o_umlaut_for_double_acute")
         << 3 << "A taxi'llom's a p'lyaudvar el0tt van." << QStringList{"beep", "wrong"}
-        << QStringList{station.arg(QStringLiteral("\u00F6"))} << false << station.arg(QStringLiteral("\u00F6"));
+        << QStringList{station.arg(QStringLiteral("ö"))} << false << station.arg(QStringLiteral("ö"));
     QTest::newRow("o_tilde_for_double_acute")
         << 3 << QStringLiteral("A taxi'llom's a p'lyaudvar el\u00F5tt van.") << QStringList{"beep", "wrong"}
         << QStringList{station.arg(QStringLiteral("\u00F5"))} << false << station.arg(QStringLiteral("\u00F5"));
     QTest::newRow("a_for_a_acute") << 3 << "A taxiallom's a p'lyaudvar el[tt van." << QStringList{"beep", "wrong"}
-                                   << QStringList{QStringLiteral("A taxiallom\u00E1s a p\u00E1lyaudvar el\u0151tt van.")}
-                                   << false << QStringLiteral("A taxiallom\u00E1s a p\u00E1lyaudvar el\u0151tt van.");
+                                   << QStringList{QStringLiteral("A taxiallomás a pályaudvar előtt van.")}
+                                   << false << QStringLiteral("A taxiallomás a pályaudvar előtt van.");
     QTest::newRow("another_pictures_sentence") << 1 << typedSentences[0] << QStringList{"beep", "wrong"}
-                                               << QStringList{QStringLiteral("Az asztal az ajt\u00F3 mellett van.")}
-                                               << false << QStringLiteral("Az asztal az ajt\u00F3 mellett van.");
+                                               << QStringList{QStringLiteral("Az asztal az ajtó mellett van.")}
+                                               << false << QStringLiteral("Az asztal az ajtó mellett van.");
 }
 
 void tst_ex1::corrections()
 {
+    checkNext(false);
+}
+
+void tst_ex1::pastedCorrections_data()
+{
+    addCorrectionColumns();
+    // Invisible characters, decomposed accents and blanks of other kinds, as a paste brings
+    // them: the box shows the answer read, the right one is taken without a word.
+    QTest::newRow("right_answer_with_invisible_characters_and_decomposed_accents")
+        << 3 << QStringLiteral("A taxia\u0301llomás a p\u00ADályaudvar elo\u030Btt\u200B van.\u00A0\t") << QStringList{}
+        << QStringList{} << true << "";
+    // õ looks like ő but is another letter; the box shows what was read, the invisible
+    // character gone.
+    const QString tilde = QStringLiteral("A taxiállomás a pályaudvar el\u00F5tt van.");
+    QTest::newRow("o_tilde_for_double_acute")
+        << 3 << QStringLiteral("A taxiállomás a pályaudvar el\u00F5tt\u200B van.") << QStringList{"beep", "wrong"}
+        << QStringList{tilde} << false << tilde;
+}
+
+void tst_ex1::pastedCorrections()
+{
+    checkNext(true);
+}
+
+// The current row of the corrections tables: the entry typed or pasted, then Solution, then
+// Enter on Next.
+void tst_ex1::checkNext(bool paste)
+{
     QFETCH(int, item);
-    QFETCH(QString, keys);
+    QFETCH(QString, entry);
     QFETCH(QStringList, feedback);
     QFETCH(QStringList, boxWhileOpen);
     QFETCH(bool, accepted);
@@ -531,25 +620,32 @@ void tst_ex1::corrections()
     QCOMPARE(pictureOnShow(), item);
     QStringList seen;
     t->feedback.whileOpen = [&](const FeedbackCall &) {
-        seen << w->Text1->text();
+        seen << ui.Text1->text();
         // The solution line never stays up once Next has begun.
-        QVERIFY(w->Label1->isHidden());
+        QVERIFY(ui.Label1->isHidden());
     };
-    typeText(w->Text1, keys);
-    QTest::mouseClick(w->Solucion, Qt::LeftButton);
-    QVERIFY(!w->Label1->isHidden());
-    QCOMPARE(focused(), w->Text1);
-    QTest::keyClick(w->Text1, Qt::Key_Return);
+    if (paste) {
+        QGuiApplication::clipboard()->setText(entry);
+        QTest::keyClick(ui.Text1, Qt::Key_V, Qt::ControlModifier);
+        // The box holds every character pasted, so Next is what reads them.
+        QCOMPARE(ui.Text1->text(), entry);
+    } else {
+        typeText(ui.Text1, entry);
+    }
+    QTest::mouseClick(ui.Solucion, Qt::LeftButton);
+    QVERIFY(!ui.Label1->isHidden());
+    QCOMPARE(focused(), ui.Text1);
+    QTest::keyClick(ui.Text1, Qt::Key_Return);
     t->feedback.whileOpen = nullptr;
 
     QCOMPARE(t->feedback.take(), expected(feedback));
     QCOMPARE(seen, boxWhileOpen);
     QCOMPARE(pictureOnShow(), accepted ? next : item);
-    QCOMPARE(w->Text1->text(), boxAfter);
+    QCOMPARE(ui.Text1->text(), boxAfter);
     QCOMPARE(t->random.discard(), qsizetype(accepted ? 0 : 1));
-    QVERIFY(w->Label1->isHidden());
-    QCOMPARE(focused(), w->Text1);
-    QVERIFY(!w->Siguiente->isHidden());
+    QVERIFY(ui.Label1->isHidden());
+    QCOMPARE(focused(), ui.Text1);
+    QVERIFY(!ui.Siguiente->isHidden());
 }
 
 void tst_ex1::longPastedBlankRun()
@@ -559,11 +655,11 @@ void tst_ex1::longPastedBlankRun()
     const QString blanks((answerbox::MaxLength - 20) / 2, u' ');
     QGuiApplication::clipboard()->setText(QStringLiteral("A") + blanks + QStringLiteral("taxi a fa") + blanks
                                           + QStringLiteral("alatt van."));
-    QTest::keyClick(w->Text1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w->Text1->text().size(), answerbox::MaxLength);
+    QTest::keyClick(ui.Text1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ui.Text1->text().size(), answerbox::MaxLength);
     QElapsedTimer timer;
     timer.start();
-    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QTest::keyClick(ui.Text1, Qt::Key_Return);
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
     QCOMPARE(pictureOnShow(), 0);
@@ -574,54 +670,53 @@ void tst_ex1::realMessageBoxes()
     // The real boxes are closed with Enter; that Enter must not reach Next again.
     t.reset();
     deleteAllWindows();
-    MessageBoxFeedback real;
-    ScriptedRandom random;
-    App app(real, random);
-    registerExerciseWindows(app);
-    const auto closeWindows = qScopeGuard([] { deleteAllWindows(); });
+    RealBoxApp real;
     RealBoxCloser closer;
-    app.OpenExercise(Exercise::Ex1, nullptr);
+    real.app.OpenExercise(Exercise::Ex1, nullptr);
     auto *window = findWindow<v02d1>(QStringLiteral("v02d1"));
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
-    random.pushIndices({1, 4}, 0, 5);
-    QTest::mouseClick(window->Comenzar, Qt::LeftButton);
+    const Controls controls = controlsOf(window);
+    real.random.pushIndices({1, 4}, 0, 5);
+    QTest::mouseClick(controls.Comenzar, Qt::LeftButton);
 
-    typeText(window->Text1, QStringLiteral("a taxi a fa alatt va"));
-    QTest::keyClick(window->Text1, Qt::Key_Return);
-    QCOMPARE(closer.boxes, (QList<FeedbackCall>{warning(capitalsText), warning(fullStopText), warning(wrongText)}));
-    QCOMPARE(window->Text1->text(), QStringLiteral("A taxi a fa alatt va."));
-    QCOMPARE(window->focusWidget(), window->Text1);
+    typeText(controls.Text1, QStringLiteral("a taxi a fa alatt va"));
+    QTest::keyClick(controls.Text1, Qt::Key_Return);
+    QCOMPARE(closer.boxes,
+             (QList<FeedbackCall>{warning(texts::capitals), warning(texts::fullStop), warning(texts::wrong)}));
+    QCOMPARE(controls.Text1->text(), QStringLiteral("A taxi a fa alatt va."));
+    QCOMPARE(window->focusWidget(), controls.Text1);
 
     closer.boxes.clear();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QTest::keyClick(window->Text1, Qt::Key_Backspace);
-    typeText(window->Text1, QStringLiteral("n."));
-    QTest::keyClick(window->Text1, Qt::Key_Return);
+    QTest::keyClick(controls.Text1, Qt::Key_Backspace);
+    typeText(controls.Text1, QStringLiteral("n."));
+    QTest::keyClick(controls.Text1, Qt::Key_Return);
     QCOMPARE(closer.boxes, QList<FeedbackCall>{});
-    QVERIFY(window->Text1->text().isEmpty());
-    QCOMPARE(window->Image1->pixmap().cacheKey(), window->Image2[4]->pixmap().cacheKey());
-    QCOMPARE(random.remaining(), qsizetype(0));
+    QVERIFY(controls.Text1->text().isEmpty());
+    QCOMPARE(controls.Image1->pixmap().cacheKey(), store(window, 4)->pixmap().cacheKey());
+    QCOMPARE(real.random.remaining(), qsizetype(0));
+    QVERIFY(!real.random.overrun());
 }
 
 void tst_ex1::example()
 {
-    QTest::mouseClick(w->Modelo, Qt::LeftButton);
-    QVERIFY(!w->Label1->isHidden());
-    QCOMPARE(w->Label1->text(), QStringLiteral("Az asztal az ajt\u00F3 mellett van."));
+    QTest::mouseClick(ui.Modelo, Qt::LeftButton);
+    QVERIFY(!ui.Label1->isHidden());
+    QCOMPARE(ui.Label1->text(), QStringLiteral("Az asztal az ajtó mellett van."));
     QCOMPARE(pictureOnShow(), 0);
-    QVERIFY(w->Siguiente->isHidden());
-    QVERIFY(w->Solucion->isHidden());
-    QVERIFY(w->Text1->isHidden());
+    QVERIFY(ui.Siguiente->isHidden());
+    QVERIFY(ui.Solucion->isHidden());
+    QVERIFY(ui.Text1->isHidden());
     QCOMPARE(focused(), start());
 
     // Start replaces the example; item 0 is drawn like any other.
     startRun({4, 0}, 5);
-    QVERIFY(w->Label1->isHidden());
+    QVERIFY(ui.Label1->isHidden());
     QCOMPARE(pictureOnShow(), 4);
-    QTest::mouseClick(w->Solucion, Qt::LeftButton);
-    QCOMPARE(w->Label1->text(), QStringLiteral("A kulcs a telefon f\u00F6l\u00F6tt van."));
+    QTest::mouseClick(ui.Solucion, Qt::LeftButton);
+    QCOMPARE(ui.Label1->text(), QStringLiteral("A kulcs a telefon fölött van."));
     answer(typedSentences[4]);
     QCOMPARE(pictureOnShow(), 0);
 
@@ -629,11 +724,11 @@ void tst_ex1::example()
     deleteAllWindows();
     t = std::make_unique<TestApp>();
     QVERIFY(openWindow());
-    QTest::mouseClick(w->Plusd1, Qt::LeftButton);
-    QTest::mouseClick(w->Modelo, Qt::LeftButton);
+    QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
+    QTest::mouseClick(ui.Modelo, Qt::LeftButton);
     QCOMPARE(pictureOnShow(), 0);
-    QCOMPARE(w->Label1->text(), QStringLiteral("Az asztal az ajt\u00F3 mellett van."));
-    QCOMPARE(w->Label5->text(), QStringLiteral("(Extended)"));
+    QCOMPARE(ui.Label1->text(), QStringLiteral("Az asztal az ajtó mellett van."));
+    QCOMPARE(ui.Label5->text(), QStringLiteral("(Extended)"));
 }
 
 void tst_ex1::solutionThenTyping()
@@ -643,26 +738,26 @@ void tst_ex1::solutionThenTyping()
     QCOMPARE(t->feedback.take(), expected({"fullstop", "beep", "wrong"}));
 
     // The line shows the sentence of the picture on show, until the answer changes.
-    QTest::mouseClick(w->Solucion, Qt::LeftButton);
-    QVERIFY(!w->Label1->isHidden());
-    QCOMPARE(w->Label1->text(),
-             QStringLiteral("A telefon az \u00E1gy \u00E9s a szekr\u00E9ny k\u00F6z\u00F6tt van."));
-    QCOMPARE(focused(), w->Text1);
-    QTest::keyClicks(w->Text1, "x");
-    QVERIFY(w->Label1->isHidden());
-    QTest::mouseClick(w->Solucion, Qt::LeftButton);
-    QVERIFY(!w->Label1->isHidden());
-    QTest::keyClick(w->Text1, Qt::Key_Backspace);
-    QVERIFY(w->Label1->isHidden());
+    QTest::mouseClick(ui.Solucion, Qt::LeftButton);
+    QVERIFY(!ui.Label1->isHidden());
+    QCOMPARE(ui.Label1->text(),
+             QStringLiteral("A telefon az ágy és a szekrény között van."));
+    QCOMPARE(focused(), ui.Text1);
+    QTest::keyClicks(ui.Text1, "x");
+    QVERIFY(ui.Label1->isHidden());
+    QTest::mouseClick(ui.Solucion, Qt::LeftButton);
+    QVERIFY(!ui.Label1->isHidden());
+    QTest::keyClick(ui.Text1, Qt::Key_Backspace);
+    QVERIFY(ui.Label1->isHidden());
 
     // Having seen the solution, the learner may type it and have it accepted.
-    QTest::mouseClick(w->Solucion, Qt::LeftButton);
-    QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::mouseClick(ui.Solucion, Qt::LeftButton);
+    QTest::keyClick(ui.Text1, Qt::Key_A, Qt::ControlModifier);
     answer(typedSentences[2]);
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
     QCOMPARE(pictureOnShow(), 0);
-    QVERIFY(w->Label1->isHidden());
-    QVERIFY(w->Text1->text().isEmpty());
+    QVERIFY(ui.Label1->isHidden());
+    QVERIFY(ui.Text1->text().isEmpty());
 }
 
 void tst_ex1::pictureClick_data()
@@ -691,9 +786,9 @@ void tst_ex1::pictureClick()
     bool plus = false;
     for (const QString &step : before.split(u',', Qt::SkipEmptyParts)) {
         if (step == QLatin1String("example")) {
-            QTest::mouseClick(w->Modelo, Qt::LeftButton);
+            QTest::mouseClick(ui.Modelo, Qt::LeftButton);
         } else if (step == QLatin1String("plus")) {
-            QTest::mouseClick(w->Plusd1, Qt::LeftButton);
+            QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
             plus = true;
         } else if (step == QLatin1String("start")) {
             startRun({plus ? 13 : 2}, plus ? 16 : 5);
@@ -704,7 +799,7 @@ void tst_ex1::pictureClick()
             finishNormalRun({5, 4, 3, 2, 1, 0});
         }
     }
-    QWidget *clicked = target == QLatin1String("Image1") ? static_cast<QWidget *>(w->Image1) : w->Picture1;
+    QWidget *clicked = target == QLatin1String("Image1") ? static_cast<QWidget *>(ui.Image1) : ui.Picture1;
     QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(1, 1));
     if (hint.isEmpty())
         QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
@@ -717,60 +812,60 @@ void tst_ex1::plusOnlyOutsideRun()
 {
     // During a normal run Plus is there but greyed out, by mouse and by its access key.
     startRun({0}, 5);
-    QVERIFY(!w->Plusd1->isHidden());
-    QVERIFY(!w->Plusd1->isEnabled());
-    QTest::mouseClick(w->Plusd1, Qt::LeftButton);
+    QVERIFY(!ui.Plusd1->isHidden());
+    QVERIFY(!ui.Plusd1->isEnabled());
+    QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
     QTest::keyClick(w, Qt::Key_P, Qt::AltModifier);
     QTest::qWait(150);
-    QVERIFY(w->Label5->text().isEmpty());
-    QVERIFY(!w->Label2->isHidden());
+    QVERIFY(ui.Label5->text().isEmpty());
+    QVERIFY(!ui.Label2->isHidden());
 
     // Outside a run it chooses the extended variant.
     deleteAllWindows();
     t = std::make_unique<TestApp>();
     QVERIFY(openWindow());
-    QTest::mouseClick(w->Plusd1, Qt::LeftButton);
-    QCOMPARE(w->Label5->text(), QStringLiteral("(Extended)"));
-    QVERIFY(w->Label2->isHidden());
-    QVERIFY(w->Plusd1->isHidden());
-    QVERIFY(!w->Modelo->isHidden());
-    QVERIFY(w->Text1->isHidden());
+    QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
+    QCOMPARE(ui.Label5->text(), QStringLiteral("(Extended)"));
+    QVERIFY(ui.Label2->isHidden());
+    QVERIFY(ui.Plusd1->isHidden());
+    QVERIFY(!ui.Modelo->isHidden());
+    QVERIFY(ui.Text1->isHidden());
     QCOMPARE(focused(), start());
     QCOMPARE(start()->text(), QStringLiteral("&Start"));
 
     // Gone for the whole extended run; back once it is finished.
     startRun({7}, 16);
     QCOMPARE(pictureOnShow(), 7);
-    QVERIFY(w->Plusd1->isHidden());
-    QVERIFY(w->Label2->isHidden());
-    QCOMPARE(w->Label5->text(), QStringLiteral("(Extended)"));
+    QVERIFY(ui.Plusd1->isHidden());
+    QVERIFY(ui.Label2->isHidden());
+    QCOMPARE(ui.Label5->text(), QStringLiteral("(Extended)"));
 }
 
 void tst_ex1::afterFinishedRun()
 {
     finishNormalRun({0, 1, 2, 3, 4, 5});
-    QCOMPARE(focused(), w->Text1);
+    QCOMPARE(focused(), ui.Text1);
 
     // What the learner types now stays through Plus and Restart.
-    typeText(w->Text1, QStringLiteral("k0rte"));
-    QTest::keyClick(w->Text1, Qt::Key_Return);
+    typeText(ui.Text1, QStringLiteral("k0rte"));
+    QTest::keyClick(ui.Text1, Qt::Key_Return);
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
-    QCOMPARE(w->Text1->text(), QStringLiteral("k\u00F6rte"));
+    QCOMPARE(ui.Text1->text(), QStringLiteral("körte"));
 
-    QTest::mouseClick(w->Plusd1, Qt::LeftButton);
+    QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
     QCOMPARE(start()->text(), QStringLiteral("&Restart"));
-    QVERIFY(!w->Text1->isHidden());
-    QCOMPARE(w->Label5->text(), QStringLiteral("(Extended)"));
+    QVERIFY(!ui.Text1->isHidden());
+    QCOMPARE(ui.Label5->text(), QStringLiteral("(Extended)"));
     QCOMPARE(focused(), start());
 
     startRun({12}, 16);
     QCOMPARE(pictureOnShow(), 12);
-    QCOMPARE(w->Text1->text(), QStringLiteral("k\u00F6rte"));
-    QCOMPARE(focused(), w->Text1);
-    QVERIFY(w->Siguiente->isDefault());
-    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QCOMPARE(ui.Text1->text(), QStringLiteral("körte"));
+    QCOMPARE(focused(), ui.Text1);
+    QVERIFY(ui.Siguiente->isDefault());
+    QTest::keyClick(ui.Text1, Qt::Key_Return);
     QCOMPARE(t->feedback.take(), expected({"beep", "capitals", "fullstop", "beep", "wrong"}));
-    QCOMPARE(w->Text1->text(), QStringLiteral("K\u00F6rte."));
+    QCOMPARE(ui.Text1->text(), QStringLiteral("Körte."));
 }
 
 void tst_ex1::reopenStartsWithNormalVariant_data()
@@ -783,7 +878,7 @@ void tst_ex1::reopenStartsWithNormalVariant_data()
 void tst_ex1::reopenStartsWithNormalVariant()
 {
     QFETCH(bool, extendedRun);
-    QTest::mouseClick(w->Plusd1, Qt::LeftButton);
+    QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
     if (extendedRun)
         startRun({16}, 16);
     QTest::mouseClick(child<QPushButton>(w, QStringLiteral("Cerrar")), Qt::LeftButton);
@@ -794,12 +889,12 @@ void tst_ex1::reopenStartsWithNormalVariant()
 
     QTest::mouseClick(menu->findChild<QWidget *>(QStringLiteral("Button1")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    w = findWindow<v02d1>(QStringLiteral("v02d1"));
+    attach(findWindow<v02d1>(QStringLiteral("v02d1")));
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QVERIFY(w->Label5->text().isEmpty());
-    QVERIFY(!w->Plusd1->isHidden());
-    QVERIFY(!w->Label2->isHidden());
+    QVERIFY(ui.Label5->text().isEmpty());
+    QVERIFY(!ui.Plusd1->isHidden());
+    QVERIFY(!ui.Label2->isHidden());
     QCOMPARE(start()->text(), QStringLiteral("&Start"));
 
     // A draw of item 5 of 0..5 would be item 15 of 0..16.
@@ -820,7 +915,7 @@ void tst_ex1::frameChar()
     // Outside a run the answer box is hidden and does not take the focus.
     QTest::mouseClick(charButton, Qt::LeftButton);
     QVERIFY(!child<QLabel>(w, QStringLiteral("Label6"))->isHidden());
-    QVERIFY(focused() != w->Text1);
+    QVERIFY(focused() != ui.Text1);
     QTest::mouseClick(charButton, Qt::LeftButton);
     QVERIFY(child<QLabel>(w, QStringLiteral("Label6"))->isHidden());
 
@@ -828,14 +923,14 @@ void tst_ex1::frameChar()
     startRun({3}, 5);
     QTest::mouseClick(charButton, Qt::LeftButton);
     QVERIFY(!child<QLabel>(w, QStringLiteral("Label6"))->isHidden());
-    QCOMPARE(focused(), w->Text1);
+    QCOMPARE(focused(), ui.Text1);
     QTest::mouseClick(charButton, Qt::LeftButton);
     QVERIFY(child<QLabel>(w, QStringLiteral("Label6"))->isHidden());
     QCOMPARE(focused(), charButton);
     QTest::mouseClick(charButton, Qt::LeftButton);
-    QCOMPARE(focused(), w->Text1);
-    typeText(w->Text1, QStringLiteral("el[tt"));
-    QCOMPARE(w->Text1->text(), QStringLiteral("el\u0151tt"));
+    QCOMPARE(focused(), ui.Text1);
+    typeText(ui.Text1, QStringLiteral("el[tt"));
+    QCOMPARE(ui.Text1->text(), QStringLiteral("előtt"));
 }
 
 
@@ -846,7 +941,7 @@ void tst_ex1::frameChar()
 void tst_ex1::pictures_data()
 {
     QTest::addColumn<int>("item");
-    for (int i = 0; i < sentencerules::ItemCount; ++i)
+    for (int i = 0; i < Pictures; ++i)
         QTest::addRow("picture%02d", i) << i;
 }
 
@@ -894,7 +989,7 @@ void tst_ex1::pictures()
 void tst_ex1::picturesDiffer()
 {
     QList<QImage> images;
-    for (int i = 0; i < sentencerules::ItemCount; ++i) {
+    for (int i = 0; i < Pictures; ++i) {
         const QImage image = pictures::exercise1(i).toImage().convertToFormat(QImage::Format_RGB32);
         for (int j = 0; j < images.size(); ++j)
             QVERIFY2(image != images[j], qPrintable(QStringLiteral("pictures %1 and %2").arg(j).arg(i)));

@@ -1,6 +1,7 @@
-// The widget-free rules of exercise 1: blank squeeze, trimming, the capital-letter and
-// full-stop corrections, and the content of the 17 items.
+// The widget-free rules of exercise 1: how an answer is read (blank squeeze, trimming, the
+// capital-letter and full-stop corrections, the comparison) and the content of the 17 items.
 #include "ex1/sentencerules.h"
+#include "shell/answertext.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -20,6 +21,8 @@ private slots:
     void capitalFirst();
     void fullStop_data();
     void fullStop();
+    void reading_data();
+    void reading();
 
     void sentencesNeedNoCorrection();
     void hintsNameTheSentencesNounsInOrder();
@@ -29,6 +32,7 @@ private slots:
 
 void tst_ex1rules::squeezeBlanks_data()
 {
+    // Exercise 1's Squeeze step: every run of blanks, of whatever kind, becomes one space.
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("squeezed");
     QTest::newRow("empty") << "" << "";
@@ -41,15 +45,24 @@ void tst_ex1rules::squeezeBlanks_data()
     QTest::newRow("trailing_run") << "A.    " << "A. ";
     QTest::newRow("blanks_only") << "      " << " ";
     QTest::newRow("one_blank") << " " << " ";
-    QTest::newRow("tabs_are_not_blanks") << "A\t\tfa \t  x" << "A\t\tfa \t x";
-    QTest::newRow("accented_letters_kept") << QStringLiteral("el\u0151tt  \u00E1gy") << QStringLiteral("el\u0151tt \u00E1gy");
+    QTest::newRow("tabs_are_blanks") << "A\t\tfa \t  x" << "A fa x";
+    QTest::newRow("one_tab_becomes_a_space") << "A\tfa" << "A fa";
+    QTest::newRow("line_breaks") << "A\r\nfa\n" << "A fa ";
+    QTest::newRow("no_break_space") << QStringLiteral("A\u00A0fa") << "A fa";
+    QTest::newRow("no_break_spaces_and_spaces") << QStringLiteral("A \u00A0\u00A0 fa") << "A fa";
+    QTest::newRow("em_and_ideographic_spaces") << QStringLiteral("A\u2003\u3000fa") << "A fa";
+    QTest::newRow("line_and_paragraph_separators") << QStringLiteral("A\u2028\u2029fa") << "A fa";
+    QTest::newRow("next_line_control") << QStringLiteral("A\u0085fa") << "A fa";
+    QTest::newRow("zero_width_space_is_not_a_blank") << QStringLiteral("A \u200B fa")
+                                                     << QStringLiteral("A \u200B fa");
+    QTest::newRow("accented_letters_kept") << QStringLiteral("előtt  ágy") << QStringLiteral("előtt ágy");
 }
 
 void tst_ex1rules::squeezeBlanks()
 {
     QFETCH(QString, text);
     QFETCH(QString, squeezed);
-    QCOMPARE(sentencerules::squeezeBlanks(text), squeezed);
+    QCOMPARE(answertext::squeezeBlanks(text), squeezed);
 }
 
 void tst_ex1rules::squeezeIsLinear_data()
@@ -68,7 +81,7 @@ void tst_ex1rules::squeezeIsLinear()
     QFETCH(QString, squeezed);
     QElapsedTimer timer;
     timer.start();
-    const QString result = sentencerules::squeezeBlanks(text);
+    const QString result = answertext::squeezeBlanks(text);
     const qint64 elapsed = timer.elapsed();
     QCOMPARE(result, squeezed);
     QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
@@ -82,16 +95,18 @@ void tst_ex1rules::trimBlanks_data()
     QTest::newRow("blanks_only") << "    " << "";
     QTest::newRow("both_ends") << "  A fa.   " << "A fa.";
     QTest::newRow("inner_blanks_kept") << "A  fa" << "A  fa";
-    QTest::newRow("tab_is_text") << "\tA fa.\t " << "\tA fa.\t";
-    QTest::newRow("line_break_is_text") << " A\n" << "A\n";
-    QTest::newRow("no_break_space_is_text") << QStringLiteral("\u00A0A ") << QStringLiteral("\u00A0A");
+    QTest::newRow("tabs_are_blanks") << "\tA fa.\t " << "A fa.";
+    QTest::newRow("line_break_is_a_blank") << " A\n" << "A";
+    QTest::newRow("no_break_space_is_a_blank") << QStringLiteral("\u00A0A ") << "A";
+    QTest::newRow("inner_no_break_space_kept") << QStringLiteral(" A\u00A0fa ") << QStringLiteral("A\u00A0fa");
+    QTest::newRow("zero_width_space_is_not_a_blank") << QStringLiteral("A.\u200B ") << QStringLiteral("A.\u200B");
 }
 
 void tst_ex1rules::trimBlanks()
 {
     QFETCH(QString, text);
     QFETCH(QString, trimmed);
-    QCOMPARE(sentencerules::trimBlanks(text), trimmed);
+    QCOMPARE(answertext::trimBlanks(text), trimmed);
 }
 
 void tst_ex1rules::capitalFirst_data()
@@ -102,15 +117,15 @@ void tst_ex1rules::capitalFirst_data()
     QTest::newRow("small_a") << "a taxi" << "A taxi" << true;
     QTest::newRow("capital_kept") << "Az asztal" << "Az asztal" << false;
     QTest::newRow("only_first_letter") << "az asztal" << "Az asztal" << true;
-    QTest::newRow("a_acute") << QStringLiteral("\u00E1gy") << QStringLiteral("\u00C1gy") << true;
-    QTest::newRow("o_double_acute") << QStringLiteral("\u0151 van") << QStringLiteral("\u0150 van") << true;
-    QTest::newRow("u_double_acute") << QStringLiteral("\u0171r") << QStringLiteral("\u0170r") << true;
-    QTest::newRow("o_umlaut") << QStringLiteral("\u00F6t") << QStringLiteral("\u00D6t") << true;
-    QTest::newRow("i_acute") << QStringLiteral("\u00EDr") << QStringLiteral("\u00CDr") << true;
-    QTest::newRow("capital_o_double_acute_kept") << QStringLiteral("\u0150 van") << QStringLiteral("\u0150 van")
-                                                 << false;
+    QTest::newRow("a_acute") << QStringLiteral("ágy") << QStringLiteral("Ágy") << true;
+    QTest::newRow("o_double_acute") << QStringLiteral("ő van") << QStringLiteral("Ő van") << true;
+    QTest::newRow("u_double_acute") << QStringLiteral("űr") << QStringLiteral("Űr") << true;
+    QTest::newRow("o_umlaut") << QStringLiteral("öt") << QStringLiteral("Öt") << true;
+    QTest::newRow("i_acute") << QStringLiteral("ír") << QStringLiteral("Ír") << true;
+    QTest::newRow("capital_o_double_acute_kept") << QStringLiteral("Ő van") << QStringLiteral("Ő van") << false;
     QTest::newRow("leading_blanks_trimmed") << "   a fa  " << "A fa" << true;
     QTest::newRow("trimmed_without_warning") << "  A fa  " << "A fa" << false;
+    QTest::newRow("no_break_space_and_tab_trimmed") << QStringLiteral("\u00A0\ta fa\u00A0") << "A fa" << true;
     QTest::newRow("digit") << "3 fa" << "3 fa" << false;
     QTest::newRow("full_stop") << "." << "." << false;
     QTest::newRow("empty") << "" << "" << false;
@@ -136,6 +151,8 @@ void tst_ex1rules::fullStop_data()
     QTest::newRow("has_full_stop") << "A fa." << "A fa." << false;
     QTest::newRow("missing") << "A fa" << "A fa." << true;
     QTest::newRow("trailing_blanks_then_stop") << "A fa.   " << "A fa." << false;
+    QTest::newRow("no_break_space_after_stop") << QStringLiteral("A fa.\u00A0") << "A fa." << false;
+    QTest::newRow("line_break_after_stop") << "A fa.\r\n" << "A fa." << false;
     QTest::newRow("blanks_before_missing_stop") << "  A fa  " << "A fa." << true;
     QTest::newRow("empty") << "" << "." << true;
     QTest::newRow("blanks_only") << "   " << "." << true;
@@ -155,13 +172,116 @@ void tst_ex1rules::fullStop()
     QCOMPARE(result.warn, warn);
 }
 
+namespace {
+
+// What Next makes of an answer, step by step in its order: read, Squeeze, Upper, pontok.
+struct Outcome {
+    QString text;
+    bool capitals = false;
+    bool fullStop = false;
+};
+
+Outcome correctedAsByNext(const QString &answer)
+{
+    const Corrected capital = capitalFirst(answertext::squeezeBlanks(answertext::read(answer)));
+    const Corrected stop = fullStop(capital.text);
+    return {stop.text, capital.warn, stop.warn};
+}
+
+} // namespace
+
+void tst_ex1rules::reading_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("corrected"); // the box after the corrections
+    QTest::addColumn<bool>("capitals");
+    QTest::addColumn<bool>("fullStop");
+    QTest::addColumn<bool>("right");
+
+    const QString door = QStringLiteral("Az asztal az ajtó mellett van.");
+    const QString phone = QStringLiteral("A telefon az ágy és a szekrény között van.");
+    const QString station = QStringLiteral("A taxiállomás a pályaudvar előtt van.");
+    const QString stairs = QStringLiteral("A lépcső a lift mellett van.");
+
+    // What the learner cannot tell apart from the right answer is the right answer.
+    QTest::newRow("no_break_space_after") << 0 << door + u'\u00A0' << door << false << false << true;
+    QTest::newRow("tab_after") << 0 << door + u'\t' << door << false << false << true;
+    QTest::newRow("line_break_after") << 0 << door + u'\n' << door << false << false << true;
+    QTest::newRow("carriage_return_line_feed_after") << 0 << door + QStringLiteral("\r\n") << door << false << false
+                                                      << true;
+    QTest::newRow("ideographic_space_after") << 0 << door + u'\u3000' << door << false << false << true;
+    QTest::newRow("zero_width_space_inside_a_word")
+        << 0 << QStringLiteral("Az asztal az aj\u200Btó mellett van.") << door << false << false << true;
+    QTest::newRow("zero_width_space_at_the_end") << 0 << door + u'\u200B' << door << false << false << true;
+    QTest::newRow("zero_width_space_between_blanks")
+        << 0 << QStringLiteral("Az asztal \u200B az ajtó mellett van.") << door << false << false << true;
+    QTest::newRow("soft_hyphen") << 0 << QStringLiteral("Az asz\u00ADtal az ajtó mellett van.") << door << false
+                                 << false << true;
+    QTest::newRow("byte_order_mark_before") << 0 << u'\uFEFF' + door << door << false << false << true;
+    QTest::newRow("right_to_left_mark_after") << 0 << door + u'\u200F' << door << false << false << true;
+    QTest::newRow("direction_mark_before_small_letter")
+        << 0 << QStringLiteral("\u200Eaz asztal az ajtó mellett van.") << door << true << false << true;
+    QTest::newRow("decomposed_a_and_e_acute")
+        << 2 << QStringLiteral("A telefon az a\u0301gy e\u0301s a szekre\u0301ny ko\u0308zo\u0308tt van.")
+        << phone << false << false << true;
+    QTest::newRow("decomposed_o_double_acute")
+        << 3 << QStringLiteral("A taxiállomás a pályaudvar elo\u030Btt van.") << station << false << false << true;
+    QTest::newRow("mark_kept_apart_by_a_zero_width_space")
+        << 16 << QStringLiteral("A lépcso\u200B\u030B a lift mellett van.") << stairs << false << false << true;
+
+    // Blanks of every kind are squeezed and trimmed as spaces are.
+    QTest::newRow("no_break_spaces_inside")
+        << 0 << QStringLiteral("Az\u00A0asztal\u00A0az ajtó mellett van.") << door << false << false << true;
+    QTest::newRow("mixed_run_of_blanks_inside")
+        << 0 << QStringLiteral("Az \t\u00A0\u2003 asztal az ajtó mellett van.") << door << false << false << true;
+    QTest::newRow("no_break_spaces_around_small_letter_no_stop")
+        << 0 << QStringLiteral("\u00A0az asztal az ajtó mellett van\u00A0") << door << true << true << true;
+    QTest::newRow("no_break_space_before_full_stop")
+        << 0 << QStringLiteral("Az asztal az ajtó mellett van\u00A0.")
+        << QStringLiteral("Az asztal az ajtó mellett van .") << false << false << false;
+    QTest::newRow("blanks_of_other_kinds_only") << 0 << QStringLiteral("\u00A0\t\u2003\n") << "." << false << true
+                                                << false;
+    QTest::newRow("invisible_characters_only") << 0 << QStringLiteral("\u200B\u00AD") << "." << false << true
+                                               << false;
+
+    // A letter that only looks like the right one is another letter (õ U+00F5 for ő U+0151).
+    const QString stationTilde = QStringLiteral("A taxiállomás a pályaudvar el\u00F5tt van.");
+    QTest::newRow("o_tilde_for_double_acute") << 3 << stationTilde << stationTilde << false << false << false;
+    QTest::newRow("decomposed_o_tilde_for_double_acute")
+        << 3 << QStringLiteral("A taxiállomás a pályaudvar elo\u0303tt van.") << stationTilde << false << false
+        << false;
+    QTest::newRow("o_tilde_for_double_acute_at_the_end")
+        << 16 << QStringLiteral("A lépcs\u00F5 a lift mellett van.") << QStringLiteral("A lépcs\u00F5 a lift mellett van.")
+        << false << false << false;
+    QTest::newRow("o_umlaut_for_double_acute") << 3 << QStringLiteral("A taxiállomás a pályaudvar elött van.")
+                                               << QStringLiteral("A taxiállomás a pályaudvar elött van.") << false
+                                               << false << false;
+}
+
+void tst_ex1rules::reading()
+{
+    QFETCH(int, item);
+    QFETCH(QString, answer);
+    QFETCH(QString, corrected);
+    QFETCH(bool, capitals);
+    QFETCH(bool, fullStop);
+    QFETCH(bool, right);
+    const Outcome outcome = correctedAsByNext(answer);
+    QCOMPARE(outcome.text, corrected);
+    QCOMPARE(outcome.capitals, capitals);
+    QCOMPARE(outcome.fullStop, fullStop);
+    QCOMPARE(answertext::trimBlanks(outcome.text) == sentences()[std::size_t(item)], right);
+}
+
 void tst_ex1rules::sentencesNeedNoCorrection()
 {
     // Every model sentence is what the corrections make of a right answer.
     for (int i = 0; i < ItemCount; ++i) {
         const QString &s = sentences()[std::size_t(i)];
         QVERIFY2(s.startsWith(QStringLiteral("A ")) || s.startsWith(QStringLiteral("Az ")), qPrintable(s));
-        QCOMPARE(sentencerules::squeezeBlanks(s), s);
+        QCOMPARE(answertext::squeezeBlanks(s), s);
+        QCOMPARE(answertext::read(s), s);
         const Corrected capital = sentencerules::capitalFirst(s);
         QCOMPARE(capital.text, s);
         QVERIFY(!capital.warn);
@@ -186,17 +306,17 @@ void tst_ex1rules::hintsNameTheSentencesNounsInOrder()
             from = at + noun.size();
         }
     }
-    QCOMPARE(nounHints()[16], QStringLiteral("l\u00E9pcs\u0151, lift"));
+    QCOMPARE(nounHints()[16], QStringLiteral("lépcső, lift"));
 }
 
 void tst_ex1rules::doubleAcuteLetters_data()
 {
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("word");
-    QTest::newRow("taxi_stand") << 3 << QStringLiteral("el\u0151tt");
-    QTest::newRow("taxi_hotel") << 8 << QStringLiteral("el\u0151tt");
-    QTest::newRow("table_window") << 11 << QStringLiteral("el\u0151tt");
-    QTest::newRow("stairs") << 16 << QStringLiteral("l\u00E9pcs\u0151");
+    QTest::newRow("taxi_stand") << 3 << QStringLiteral("előtt");
+    QTest::newRow("taxi_hotel") << 8 << QStringLiteral("előtt");
+    QTest::newRow("table_window") << 11 << QStringLiteral("előtt");
+    QTest::newRow("stairs") << 16 << QStringLiteral("lépcső");
 }
 
 void tst_ex1rules::doubleAcuteLetters()
@@ -205,8 +325,8 @@ void tst_ex1rules::doubleAcuteLetters()
     QFETCH(QString, word);
     const QString &s = sentences()[std::size_t(item)];
     QVERIFY2(s.contains(word), qPrintable(s));
-    QVERIFY(!s.contains(u'\u00F5'));
-    QVERIFY(!s.contains(QStringLiteral("el\u00F6tt")));
+    QVERIFY(!s.contains(u'\u00F5')); // õ, the look-alike of ő
+    QVERIFY(!s.contains(QStringLiteral("elött")));
 }
 
 QTEST_APPLESS_MAIN(tst_ex1rules)
