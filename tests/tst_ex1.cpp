@@ -101,13 +101,6 @@ const QString sans = QStringLiteral("MS Sans Serif");
 const QString serif = QStringLiteral("MS Serif");
 const QString arial = QStringLiteral("Arial");
 
-// GCC reports the checker's optional fields that a row leaves out, as they have no default
-// member initializers; leaving them out is what a row means by "not checked".
-#ifdef __GNUC__
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#endif
-
 // Every control of the window with its place, text, font and the state it opens in.
 const ControlSpec ex1Controls[] = {
     {.name = "Comenzar", .place = QRect(0, 0, 73, 33), .text = QStringLiteral("&Start"), .family = sans,
@@ -153,10 +146,6 @@ const ControlSpec ex1Controls[] = {
      .shown = false, .alignment = Qt::AlignHCenter, .background = QColor(0xFF, 0xFF, 0xFF),
      .foreground = QColor(0x40, 0x40, 0x40), .frame = QFrame::Box},
 };
-
-#ifdef __GNUC__
-#pragma GCC diagnostic pop
-#endif
 
 QList<int> range(int lo, int hi)
 {
