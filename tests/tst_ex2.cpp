@@ -11,6 +11,8 @@
 #include "testapp.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -143,6 +145,8 @@ private:
     void start(const QList<int> &draws);
     void expectOnShow(int item, bool words);
     void editStem(const QString &keys);
+    void typeGap(const QString &keys);
+    void paste(QWidget *box, const QString &text);
     void solve(int item);
     // Between runs: only Start, with this caption and the focus, leads on; boxes and pronoun empty.
     bool waitsForStart(const QString &caption) const;
@@ -200,6 +204,25 @@ void tst_ex2::editStem(const QString &keys)
         typeText(w->Text1, keys);
     QTest::keyClick(w->Text1, Qt::Key_Tab);
     QCOMPARE(focused(), w->Text2);
+}
+
+// Types into the gap as a learner does, with Ctrl+Enter for each line break.
+void tst_ex2::typeGap(const QString &keys)
+{
+    const QStringList lines = keys.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(w->Text2, Qt::Key_Return, Qt::ControlModifier);
+        typeText(w->Text2, lines.at(i));
+    }
+}
+
+// Pastes with Ctrl+V through the clipboard, as text copied from elsewhere comes in.
+void tst_ex2::paste(QWidget *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
 }
 
 bool tst_ex2::waitsForStart(const QString &caption) const
@@ -415,8 +438,8 @@ void tst_ex2::answers_data()
     QTest::addColumn<int>("item");
     QTest::addColumn<bool>("editStem");
     QTest::addColumn<QString>("stemKeys");
-    QTest::addColumn<QString>("gapKeys");
-    QTest::addColumn<bool>("lineBreak"); // Ctrl+Enter after the gap keys
+    QTest::addColumn<QString>("gapKeys"); // a line break in them is Ctrl+Enter
+    QTest::addColumn<QString>("pasted");  // then pasted into the gap
     QTest::addColumn<QString>("enterIn"); // where Next is pressed: Text2, Text1 or the button
     QTest::addColumn<QString>("stemShown");
     QTest::addColumn<QString>("gapShown");
@@ -424,42 +447,53 @@ void tst_ex2::answers_data()
 
     const QString gap = QStringLiteral("Text2");
     const auto row = [&](const char *name, int item, bool editStem, const QString &stemKeys, const QString &gapKeys,
-                         bool lineBreak, const QString &enterIn, const QString &stemShown, const QString &gapShown,
-                         bool right) {
-        QTest::newRow(name) << item << editStem << stemKeys << gapKeys << lineBreak << enterIn << stemShown
+                         const QString &pasted, const QString &enterIn, const QString &stemShown,
+                         const QString &gapShown, bool right) {
+        QTest::newRow(name) << item << editStem << stemKeys << gapKeys << pasted << enterIn << stemShown
                             << gapShown << right;
     };
-    const QString beszel = QStringLiteral("besz\u00E9l");
-    row("item07_vagy_ok", 7, true, "vagy", "ok", false, gap, "vagy", "ok", true);
-    row("item07_vagyok_empty_gap", 7, true, "vagyok", "", false, gap, "vagyok", "", true);
-    row("item07_va_gyok", 7, true, "va", "gyok", false, gap, "va", "gyok", true);
-    row("item07_whole_word_in_gap", 7, true, "", "vagyok", false, gap, "", "vagyok", true);
-    row("item07_blanks_around_stem", 7, true, " vagy  ", "ok", false, gap, " vagy  ", "ok", true);
-    row("item07_van_ok", 7, false, "", "ok", false, gap, "van", "ok", false);
-    row("item07_capital_stem", 7, true, "Vagy", "ok", false, gap, "Vagy", "ok", false);
-    row("item07_blank_inside_stem", 7, true, "va gy", "ok", false, gap, "va gy", "ok", false);
-    row("item07_enter_in_stem_box", 7, true, "vagyok", "", false, "Text1", "vagyok", "", true);
-    row("item07_stem_box_keys_not_mapped", 7, true, "v'gy", "ok", false, gap, "v'gy", "ok", false);
-    row("item15_vagy_empty_gap", 15, true, "vagy", "", false, gap, "vagy", "", true);
-    row("item15_va_gy", 15, true, "va", "gy", false, gap, "va", "gy", true);
-    row("item15_van_sz", 15, false, "", "sz", false, gap, "van", "sz", false);
-    row("item15_vagy_ok", 15, true, "vagy", "ok", false, gap, "vagy", "ok", false);
-    row("item23_van_empty_gap", 23, false, "", "", false, gap, "van", "", true);
-    row("item23_van_blanks_in_gap", 23, false, "", "   ", false, gap, "van", "   ", true);
-    row("item23_vagy", 23, true, "vagy", "", false, gap, "vagy", "", false);
-    row("third_person_empty_gap", 19, false, "", "", false, gap, beszel, "", true);
-    row("third_person_with_ending", 19, false, "", "ek", false, gap, beszel, "ek", false);
-    row("third_person_line_break", 20, false, "", "", true, gap, "siet", "\n", false);
-    row("blanks_around_ending", 3, false, "", "  ek  ", false, gap, beszel, "  ek  ", true);
-    row("blank_inside_ending", 3, false, "", "e k", false, gap, beszel, "e k", false);
-    row("capital_letter", 0, false, "", "Ok", false, gap, QStringLiteral("\u00E1ll"), "Ok", false);
-    row("line_break_after_ending", 4, false, "", "ek", true, gap, "siet", "ek\n", false);
-    row("accent_key_in_gap", 5, false, "", "0k", false, gap, QStringLiteral("\u00FCl"), QStringLiteral("\u00F6k"),
-        true);
-    row("o_for_o_umlaut", 6, false, "", "ok", false, gap, QStringLiteral("\u00F6r\u00FCl"), "ok", false);
-    row("ending_of_another_person", 8, false, "", "ok", false, gap, QStringLiteral("\u00E1ll"), "ok", false);
-    row("read_only_stem_box", 1, true, "x", "ok", false, gap, "tanul", "ok", true);
-    row("next_clicked", 12, false, "", "sz", false, "Command2", "siet", "sz", true);
+    const QString beszel = QStringLiteral("beszél");
+    row("item07_vagy_ok", 7, true, "vagy", "ok", "", gap, "vagy", "ok", true);
+    row("item07_vagyok_empty_gap", 7, true, "vagyok", "", "", gap, "vagyok", "", true);
+    row("item07_va_gyok", 7, true, "va", "gyok", "", gap, "va", "gyok", true);
+    row("item07_whole_word_in_gap", 7, true, "", "vagyok", "", gap, "", "vagyok", true);
+    row("item07_blanks_around_stem", 7, true, " vagy  ", "ok", "", gap, " vagy  ", "ok", true);
+    row("item07_van_ok", 7, false, "", "ok", "", gap, "van", "ok", false);
+    row("item07_capital_stem", 7, true, "Vagy", "ok", "", gap, "Vagy", "ok", false);
+    row("item07_blank_inside_stem", 7, true, "va gy", "ok", "", gap, "va gy", "ok", false);
+    row("item07_enter_in_stem_box", 7, true, "vagyok", "", "", "Text1", "vagyok", "", true);
+    row("item07_stem_box_keys_not_mapped", 7, true, "v'gy", "ok", "", gap, "v'gy", "ok", false);
+    row("item15_vagy_empty_gap", 15, true, "vagy", "", "", gap, "vagy", "", true);
+    row("item15_va_gy", 15, true, "va", "gy", "", gap, "va", "gy", true);
+    row("item15_van_sz", 15, false, "", "sz", "", gap, "van", "sz", false);
+    row("item15_vagy_ok", 15, true, "vagy", "ok", "", gap, "vagy", "ok", false);
+    row("item23_van_empty_gap", 23, false, "", "", "", gap, "van", "", true);
+    row("item23_van_blanks_in_gap", 23, false, "", "   ", "", gap, "van", "   ", true);
+    row("item23_vagy", 23, true, "vagy", "", "", gap, "vagy", "", false);
+    row("third_person_empty_gap", 19, false, "", "", "", gap, beszel, "", true);
+    row("third_person_with_ending", 19, false, "", "ek", "", gap, beszel, "ek", false);
+    // A line break from Ctrl+Enter is a blank like any other: ignored at the ends, wrong inside.
+    row("third_person_line_break_only", 20, false, "", "\n", "", gap, "siet", "\n", true);
+    row("blanks_around_ending", 3, false, "", "  ek  ", "", gap, beszel, "  ek  ", true);
+    row("blank_inside_ending", 3, false, "", "e k", "", gap, beszel, "e k", false);
+    row("line_break_after_ending", 4, false, "", "ek\n", "", gap, "siet", "ek\n", true);
+    row("line_break_inside_ending", 4, false, "", "e\nk", "", gap, "siet", "e\nk", false);
+    row("capital_letter", 0, false, "", "Ok", "", gap, QStringLiteral("áll"), "Ok", false);
+    row("accent_key_in_gap", 5, false, "", "0k", "", gap, QStringLiteral("ül"), QStringLiteral("ök"), true);
+    row("o_for_o_umlaut", 6, false, "", "ok", "", gap, QStringLiteral("örül"), "ok", false);
+    row("ending_of_another_person", 8, false, "", "ok", "", gap, QStringLiteral("áll"), "ok", false);
+    // Read as the learner sees it: what shows nothing or is a blank at an end does not count,
+    // decomposed letters are the letters, a look-alike letter stays wrong.
+    row("item07_no_break_space_typed_after_stem", 7, true, QStringLiteral("vagy\u00A0"), "ok", "", gap,
+        QStringLiteral("vagy\u00A0"), "ok", true);
+    row("pasted_zero_width_space_and_tab", 12, false, "", "", QStringLiteral("s\u200Bz\t"), gap, "siet",
+        QStringLiteral("s\u200Bz\t"), true);
+    row("pasted_decomposed_umlaut", 5, false, "", "", QStringLiteral("o\u0308k"), gap, QStringLiteral("ül"),
+        QStringLiteral("o\u0308k"), true);
+    row("o_tilde_typed_for_o_umlaut", 5, false, "", QStringLiteral("\u00F5k"), "", gap, QStringLiteral("ül"),
+        QStringLiteral("\u00F5k"), false);
+    row("read_only_stem_box", 1, true, "x", "ok", "", gap, "tanul", "ok", true);
+    row("next_clicked", 12, false, "", "sz", "", "Command2", "siet", "sz", true);
 }
 
 void tst_ex2::answers()
@@ -468,7 +502,7 @@ void tst_ex2::answers()
     QFETCH(bool, editStem);
     QFETCH(QString, stemKeys);
     QFETCH(QString, gapKeys);
-    QFETCH(bool, lineBreak);
+    QFETCH(QString, pasted);
     QFETCH(QString, enterIn);
     QFETCH(QString, stemShown);
     QFETCH(QString, gapShown);
@@ -490,9 +524,9 @@ void tst_ex2::answers()
         if (editStem)
             QTest::keyClick(w->Text1, Qt::Key_Tab);
         QCOMPARE(focused(), w->Text2);
-        typeText(w->Text2, gapKeys);
-        if (lineBreak)
-            QTest::keyClick(w->Text2, Qt::Key_Return, Qt::ControlModifier);
+        typeGap(gapKeys);
+        if (!pasted.isEmpty())
+            paste(w->Text2, pasted);
     }
     QCOMPARE(w->Text1->text(), stemShown);
     QCOMPARE(w->Text2->toPlainText(), gapShown);
