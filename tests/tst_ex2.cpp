@@ -185,6 +185,21 @@ Controls controlsOf(const QWidget *w)
     };
 }
 
+// One answer typed in the window: what goes into each box, where Next is pressed, and what
+// the boxes then show.
+struct AnswerRow {
+    const char *name = "";
+    int item = 0;
+    bool editStem = false; // the stem box is cleared and stemKeys typed into it
+    QString stemKeys{};
+    QString gapKeys{}; // a line break in them is Ctrl+Enter
+    QString pasted{};  // then pasted into the gap
+    QString enterIn = QStringLiteral("Text2"); // where Next is pressed: Text2, Text1 or Command2
+    QString stemShown{};
+    QString gapShown{};
+    bool right = false;
+};
+
 const QList<int> order2a{5, 17, 7, 3, 22, 12, 0, 9, 15, 20, 1, 11, 23, 4, 14, 19, 6, 8, 2, 13, 16, 10, 21, 18};
 const QList<int> order2b{23, 15, 7, 0, 8, 16, 1, 9, 17, 2, 10, 18, 3, 11, 19, 4, 12, 20, 5, 13, 21, 6, 14, 22};
 
@@ -476,62 +491,81 @@ void tst_ex2::answers_data()
     QTest::addColumn<int>("item");
     QTest::addColumn<bool>("editStem");
     QTest::addColumn<QString>("stemKeys");
-    QTest::addColumn<QString>("gapKeys"); // a line break in them is Ctrl+Enter
-    QTest::addColumn<QString>("pasted");  // then pasted into the gap
-    QTest::addColumn<QString>("enterIn"); // where Next is pressed: Text2, Text1 or the button
+    QTest::addColumn<QString>("gapKeys");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("enterIn");
     QTest::addColumn<QString>("stemShown");
     QTest::addColumn<QString>("gapShown");
     QTest::addColumn<bool>("right");
 
-    const QString gap = QStringLiteral("Text2");
-    const auto row = [&](const char *name, int item, bool editStem, const QString &stemKeys, const QString &gapKeys,
-                         const QString &pasted, const QString &enterIn, const QString &stemShown,
-                         const QString &gapShown, bool right) {
-        QTest::newRow(name) << item << editStem << stemKeys << gapKeys << pasted << enterIn << stemShown
-                            << gapShown << right;
-    };
     const QString beszel = QStringLiteral("beszél");
-    row("item07_vagy_ok", 7, true, "vagy", "ok", "", gap, "vagy", "ok", true);
-    row("item07_vagyok_empty_gap", 7, true, "vagyok", "", "", gap, "vagyok", "", true);
-    row("item07_va_gyok", 7, true, "va", "gyok", "", gap, "va", "gyok", true);
-    row("item07_whole_word_in_gap", 7, true, "", "vagyok", "", gap, "", "vagyok", true);
-    row("item07_blanks_around_stem", 7, true, " vagy  ", "ok", "", gap, " vagy  ", "ok", true);
-    row("item07_van_ok", 7, false, "", "ok", "", gap, "van", "ok", false);
-    row("item07_capital_stem", 7, true, "Vagy", "ok", "", gap, "Vagy", "ok", false);
-    row("item07_blank_inside_stem", 7, true, "va gy", "ok", "", gap, "va gy", "ok", false);
-    row("item07_enter_in_stem_box", 7, true, "vagyok", "", "", "Text1", "vagyok", "", true);
-    row("item07_stem_box_keys_not_mapped", 7, true, "v'gy", "ok", "", gap, "v'gy", "ok", false);
-    row("item15_vagy_empty_gap", 15, true, "vagy", "", "", gap, "vagy", "", true);
-    row("item15_va_gy", 15, true, "va", "gy", "", gap, "va", "gy", true);
-    row("item15_van_sz", 15, false, "", "sz", "", gap, "van", "sz", false);
-    row("item15_vagy_ok", 15, true, "vagy", "ok", "", gap, "vagy", "ok", false);
-    row("item23_van_empty_gap", 23, false, "", "", "", gap, "van", "", true);
-    row("item23_van_blanks_in_gap", 23, false, "", "   ", "", gap, "van", "   ", true);
-    row("item23_vagy", 23, true, "vagy", "", "", gap, "vagy", "", false);
-    row("third_person_empty_gap", 19, false, "", "", "", gap, beszel, "", true);
-    row("third_person_with_ending", 19, false, "", "ek", "", gap, beszel, "ek", false);
-    // A line break from Ctrl+Enter is a blank like any other: ignored at the ends, wrong inside.
-    row("third_person_line_break_only", 20, false, "", "\n", "", gap, "siet", "\n", true);
-    row("blanks_around_ending", 3, false, "", "  ek  ", "", gap, beszel, "  ek  ", true);
-    row("blank_inside_ending", 3, false, "", "e k", "", gap, beszel, "e k", false);
-    row("line_break_after_ending", 4, false, "", "ek\n", "", gap, "siet", "ek\n", true);
-    row("line_break_inside_ending", 4, false, "", "e\nk", "", gap, "siet", "e\nk", false);
-    row("capital_letter", 0, false, "", "Ok", "", gap, QStringLiteral("áll"), "Ok", false);
-    row("accent_key_in_gap", 5, false, "", "0k", "", gap, QStringLiteral("ül"), QStringLiteral("ök"), true);
-    row("o_for_o_umlaut", 6, false, "", "ok", "", gap, QStringLiteral("örül"), "ok", false);
-    row("ending_of_another_person", 8, false, "", "ok", "", gap, QStringLiteral("áll"), "ok", false);
-    // Read as the learner sees it: what shows nothing or is a blank at an end does not count,
-    // decomposed letters are the letters, a look-alike letter stays wrong.
-    row("item07_no_break_space_typed_after_stem", 7, true, QStringLiteral("vagy\u00A0"), "ok", "", gap,
-        QStringLiteral("vagy\u00A0"), "ok", true);
-    row("pasted_zero_width_space_and_tab", 12, false, "", "", QStringLiteral("s\u200Bz\t"), gap, "siet",
-        QStringLiteral("s\u200Bz\t"), true);
-    row("pasted_decomposed_umlaut", 5, false, "", "", QStringLiteral("o\u0308k"), gap, QStringLiteral("ül"),
-        QStringLiteral("o\u0308k"), true);
-    row("o_tilde_typed_for_o_umlaut", 5, false, "", QStringLiteral("\u00F5k"), "", gap, QStringLiteral("ül"),
-        QStringLiteral("\u00F5k"), false);
-    row("read_only_stem_box", 1, true, "x", "ok", "", gap, "tanul", "ok", true);
-    row("next_clicked", 12, false, "", "sz", "", "Command2", "siet", "sz", true);
+    const AnswerRow rows[] = {
+        {.name = "item07_vagy_ok", .item = 7, .editStem = true, .stemKeys = "vagy", .gapKeys = "ok",
+         .stemShown = "vagy", .gapShown = "ok", .right = true},
+        {.name = "item07_vagyok_empty_gap", .item = 7, .editStem = true, .stemKeys = "vagyok", .stemShown = "vagyok",
+         .right = true},
+        {.name = "item07_va_gyok", .item = 7, .editStem = true, .stemKeys = "va", .gapKeys = "gyok", .stemShown = "va",
+         .gapShown = "gyok", .right = true},
+        {.name = "item07_whole_word_in_gap", .item = 7, .editStem = true, .gapKeys = "vagyok", .gapShown = "vagyok",
+         .right = true},
+        {.name = "item07_blanks_around_stem", .item = 7, .editStem = true, .stemKeys = " vagy  ", .gapKeys = "ok",
+         .stemShown = " vagy  ", .gapShown = "ok", .right = true},
+        {.name = "item07_van_ok", .item = 7, .gapKeys = "ok", .stemShown = "van", .gapShown = "ok"},
+        {.name = "item07_capital_stem", .item = 7, .editStem = true, .stemKeys = "Vagy", .gapKeys = "ok",
+         .stemShown = "Vagy", .gapShown = "ok"},
+        {.name = "item07_blank_inside_stem", .item = 7, .editStem = true, .stemKeys = "va gy", .gapKeys = "ok",
+         .stemShown = "va gy", .gapShown = "ok"},
+        {.name = "item07_enter_in_stem_box", .item = 7, .editStem = true, .stemKeys = "vagyok", .enterIn = "Text1",
+         .stemShown = "vagyok", .right = true},
+        {.name = "item07_stem_box_keys_not_mapped", .item = 7, .editStem = true, .stemKeys = "v'gy", .gapKeys = "ok",
+         .stemShown = "v'gy", .gapShown = "ok"},
+        {.name = "item15_vagy_empty_gap", .item = 15, .editStem = true, .stemKeys = "vagy", .stemShown = "vagy",
+         .right = true},
+        {.name = "item15_va_gy", .item = 15, .editStem = true, .stemKeys = "va", .gapKeys = "gy", .stemShown = "va",
+         .gapShown = "gy", .right = true},
+        {.name = "item15_van_sz", .item = 15, .gapKeys = "sz", .stemShown = "van", .gapShown = "sz"},
+        {.name = "item15_vagy_ok", .item = 15, .editStem = true, .stemKeys = "vagy", .gapKeys = "ok",
+         .stemShown = "vagy", .gapShown = "ok"},
+        {.name = "item23_van_empty_gap", .item = 23, .stemShown = "van", .right = true},
+        {.name = "item23_van_blanks_in_gap", .item = 23, .gapKeys = "   ", .stemShown = "van", .gapShown = "   ",
+         .right = true},
+        {.name = "item23_vagy", .item = 23, .editStem = true, .stemKeys = "vagy", .stemShown = "vagy"},
+        {.name = "third_person_empty_gap", .item = 19, .stemShown = beszel, .right = true},
+        {.name = "third_person_with_ending", .item = 19, .gapKeys = "ek", .stemShown = beszel, .gapShown = "ek"},
+        // A line break from Ctrl+Enter is a blank like any other: ignored at the ends, wrong inside.
+        {.name = "third_person_line_break_only", .item = 20, .gapKeys = "\n", .stemShown = "siet", .gapShown = "\n",
+         .right = true},
+        {.name = "blanks_around_ending", .item = 3, .gapKeys = "  ek  ", .stemShown = beszel, .gapShown = "  ek  ",
+         .right = true},
+        {.name = "blank_inside_ending", .item = 3, .gapKeys = "e k", .stemShown = beszel, .gapShown = "e k"},
+        {.name = "line_break_after_ending", .item = 4, .gapKeys = "ek\n", .stemShown = "siet", .gapShown = "ek\n",
+         .right = true},
+        {.name = "line_break_inside_ending", .item = 4, .gapKeys = "e\nk", .stemShown = "siet", .gapShown = "e\nk"},
+        {.name = "capital_letter", .item = 0, .gapKeys = "Ok", .stemShown = QStringLiteral("áll"), .gapShown = "Ok"},
+        {.name = "accent_key_in_gap", .item = 5, .gapKeys = "0k", .stemShown = QStringLiteral("ül"),
+         .gapShown = QStringLiteral("ök"), .right = true},
+        {.name = "o_for_o_umlaut", .item = 6, .gapKeys = "ok", .stemShown = QStringLiteral("örül"), .gapShown = "ok"},
+        {.name = "ending_of_another_person", .item = 8, .gapKeys = "ok", .stemShown = QStringLiteral("áll"),
+         .gapShown = "ok"},
+        {.name = "read_only_stem_box", .item = 1, .editStem = true, .stemKeys = "x", .gapKeys = "ok",
+         .stemShown = "tanul", .gapShown = "ok", .right = true},
+        {.name = "next_clicked", .item = 12, .gapKeys = "sz", .enterIn = "Command2", .stemShown = "siet",
+         .gapShown = "sz", .right = true},
+        // Read as the learner sees it: what shows nothing or is a blank at an end does not count,
+        // decomposed letters are the letters, a look-alike letter stays wrong.
+        {.name = "item07_no_break_space_typed_after_stem", .item = 7, .editStem = true,
+         .stemKeys = QStringLiteral("vagy\u00A0"), .gapKeys = "ok", .stemShown = QStringLiteral("vagy\u00A0"),
+         .gapShown = "ok", .right = true},
+        {.name = "pasted_zero_width_space_and_tab", .item = 12, .pasted = QStringLiteral("s\u200Bz\t"),
+         .stemShown = "siet", .gapShown = QStringLiteral("s\u200Bz\t"), .right = true},
+        {.name = "pasted_decomposed_umlaut", .item = 5, .pasted = QStringLiteral("o\u0308k"),
+         .stemShown = QStringLiteral("ül"), .gapShown = QStringLiteral("o\u0308k"), .right = true},
+        {.name = "o_tilde_typed_for_o_umlaut", .item = 5, .gapKeys = QStringLiteral("\u00F5k"),
+         .stemShown = QStringLiteral("ül"), .gapShown = QStringLiteral("\u00F5k")},
+    };
+    for (const AnswerRow &r : rows)
+        QTest::newRow(r.name) << r.item << r.editStem << r.stemKeys << r.gapKeys << r.pasted << r.enterIn
+                              << r.stemShown << r.gapShown << r.right;
 }
 
 void tst_ex2::answers()
