@@ -1,13 +1,14 @@
 #include "ex2/conjugation.h"
 
+#include "shell/answertext.h"
+
 namespace conjugation {
 
 const std::array<QString, VerbCount> &verbList()
 {
     static const std::array<QString, VerbCount> verbs{
-        QStringLiteral("\u00E1ll"),      QStringLiteral("tanul"), QStringLiteral("v\u00E1r"),
-        QStringLiteral("besz\u00E9l"),   QStringLiteral("siet"),  QStringLiteral("\u00FCl"),
-        QStringLiteral("\u00F6r\u00FCl"), QStringLiteral("van"),
+        QStringLiteral("áll"),    QStringLiteral("tanul"), QStringLiteral("vár"), QStringLiteral("beszél"),
+        QStringLiteral("siet"),   QStringLiteral("ül"),    QStringLiteral("örül"), QStringLiteral("van"),
     };
     return verbs;
 }
@@ -24,8 +25,7 @@ int person(int item)
 
 QString pronounText(int item)
 {
-    static const std::array<QString, 3> pronouns{
-        QStringLiteral("\u00E9n"), QStringLiteral("te"), QStringLiteral("\u0151")};
+    static const std::array<QString, 3> pronouns{QStringLiteral("én"), QStringLiteral("te"), QStringLiteral("ő")};
     return pronouns[std::size_t(person(item))];
 }
 
@@ -38,7 +38,7 @@ const Slots &endingList()
 {
     const QString ok = QStringLiteral("ok");
     const QString ek = QStringLiteral("ek");
-    const QString ook = QStringLiteral("\u00F6k");
+    const QString ook = QStringLiteral("ök");
     const QString sz = QStringLiteral("sz");
     const QString none; // an irregular item or the third person
     static const Slots endings{
@@ -84,20 +84,10 @@ bool stemEditable(int item)
     return item % VerbCount == 7;
 }
 
-QString trimBlanks(const QString &text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text.at(from) == u' ')
-        ++from;
-    while (to > from && text.at(to - 1) == u' ')
-        --to;
-    return text.mid(from, to - from);
-}
-
 QString answer(const QString &stemBox, const QString &gapBox)
 {
-    return trimBlanks(stemBox) + trimBlanks(gapBox);
+    // Each box is trimmed on its own: a blank at the gap's start is still outside the word.
+    return answertext::trimBlanks(answertext::read(stemBox)) + answertext::trimBlanks(answertext::read(gapBox));
 }
 
 } // namespace conjugation

@@ -41,10 +41,9 @@ QString listEntry(int item);
 // The forms of "van" let the learner change the stem itself.
 bool stemEditable(int item);
 
-// Only space characters are removed, at both ends; line breaks and tabs stay.
-QString trimBlanks(const QString &text);
-
-// The learner's answer: the trimmed stem box followed by the trimmed gap box.
+// The learner's answer: each box read as every answer is read (invisible characters out,
+// letters composed) and without blanks at its ends, the stem box's text first. A blank or
+// line break between letters stays and makes the answer wrong.
 QString answer(const QString &stemBox, const QString &gapBox);
 
 } // namespace conjugation

@@ -15,6 +15,32 @@ class v02d2 : public ExerciseFrame {
 public:
     explicit v02d2(App &app);
 
+    void openedAs(Exercise exercise) override;
+
+    // What the run has reached, for tests and tools that watch it: every solved item has
+    // an empty stem slot, so solvedCount() is the number of empty slots of verbs().
+    int itemNo() const { return ItemNo; }
+    int solvedCount() const { return SolvedCount; }
+    const conjugation::Slots &verbs() const { return Verbs; }
+
+private:
+    void FillVerbs();
+    void FillSuffixes();
+    void Change();
+    void nevmas();
+
+    void startClicked();
+    void nextClicked();
+    void solutionClicked();
+    void mode2aClicked();
+    void mode2bClicked();
+    void focusStartAfterSwitch();
+
+    void WrongAnswer();
+    void RightAnswer();
+    void showItem();
+    QString acceptedAnswer() const;
+
     QPushButton *Command1;
     QPushButton *Command2;
     QPushButton *Command4;
@@ -29,27 +55,6 @@ public:
 
     int ItemNo = 0;
     int SolvedCount = 0;
-    conjugation::Slots Verbs;    // an empty slot marks an item solved in this run
+    conjugation::Slots Verbs; // an empty slot marks an item solved in this run
     conjugation::Slots Suffixes;
-
-    void Change();
-    void nevmas();
-
-    void openedAs(Exercise exercise) override;
-
-private:
-    void FillVerbs();
-    void FillSuffixes();
-
-    void startClicked();
-    void nextClicked();
-    void solutionClicked();
-    void mode2aClicked();
-    void mode2bClicked();
-    void focusStartAfterSwitch();
-
-    void WrongAnswer();
-    void RightAnswer();
-    void showItem();
-    QString acceptedAnswer() const;
 };

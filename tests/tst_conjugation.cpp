@@ -1,11 +1,37 @@
 // The conjugation items of exercises 2/a and 2/b: pronoun, stem, ending, accepted answer,
-// list entry and editable stem of every item; the blank trimming of answers; the pictures.
+// list entry and editable stem of every item; how the two boxes are read into an answer;
+// the pictures.
 #include "ex2/conjugation.h"
 #include "res/pictures.h"
 
 #include <QImage>
 #include <QSet>
 #include <QTest>
+
+namespace {
+
+// One item as the learner meets it and as it must be answered.
+struct ItemRow {
+    int item = 0;
+    QString pronoun{};
+    int picture = 0;
+    QString stem{};
+    QString ending{};
+    QString accepted{};
+    bool editable = false;
+};
+
+// What the two boxes hold, what they read as together, and whether that is the item's form.
+struct AnswerRow {
+    const char *name = "";
+    int item = 0;
+    QString stemBox{};
+    QString gapBox{};
+    QString answer{};
+    bool right = false;
+};
+
+} // namespace
 
 class tst_conjugation : public QObject {
     Q_OBJECT
@@ -31,44 +57,47 @@ void tst_conjugation::items_data()
     QTest::addColumn<QString>("accepted");
     QTest::addColumn<bool>("editable");
 
-    const QString en = QStringLiteral("\u00E9n");
+    const QString en = QStringLiteral("én");
     const QString te = QStringLiteral("te");
-    const QString o = QStringLiteral("\u0151");
-    const QString all = QStringLiteral("\u00E1ll");
-    const QString var = QStringLiteral("v\u00E1r");
-    const QString beszel = QStringLiteral("besz\u00E9l");
-    const QString ul = QStringLiteral("\u00FCl");
-    const QString orul = QStringLiteral("\u00F6r\u00FCl");
-    const QString ook = QStringLiteral("\u00F6k");
-    const auto row = [](int item, const QString &pronoun, int picture, const QString &stem, const QString &ending,
-                        const QString &accepted, bool editable) {
-        QTest::addRow("item%02d", item)
-            << item << pronoun << picture << stem << ending << accepted << editable;
+    const QString o = QStringLiteral("ő");
+    const QString all = QStringLiteral("áll");
+    const QString var = QStringLiteral("vár");
+    const QString beszel = QStringLiteral("beszél");
+    const QString ul = QStringLiteral("ül");
+    const QString orul = QStringLiteral("örül");
+    const QString ook = QStringLiteral("ök");
+    const ItemRow rows[] = {
+        {.item = 0, .pronoun = en, .picture = 51, .stem = all, .ending = "ok", .accepted = QStringLiteral("állok")},
+        {.item = 1, .pronoun = en, .picture = 51, .stem = "tanul", .ending = "ok", .accepted = "tanulok"},
+        {.item = 2, .pronoun = en, .picture = 51, .stem = var, .ending = "ok", .accepted = QStringLiteral("várok")},
+        {.item = 3, .pronoun = en, .picture = 51, .stem = beszel, .ending = "ek",
+         .accepted = QStringLiteral("beszélek")},
+        {.item = 4, .pronoun = en, .picture = 51, .stem = "siet", .ending = "ek", .accepted = "sietek"},
+        {.item = 5, .pronoun = en, .picture = 51, .stem = ul, .ending = ook, .accepted = QStringLiteral("ülök")},
+        {.item = 6, .pronoun = en, .picture = 51, .stem = orul, .ending = ook, .accepted = QStringLiteral("örülök")},
+        {.item = 7, .pronoun = en, .picture = 51, .stem = "van", .accepted = "vagyok", .editable = true},
+        {.item = 8, .pronoun = te, .picture = 52, .stem = all, .ending = "sz", .accepted = QStringLiteral("állsz")},
+        {.item = 9, .pronoun = te, .picture = 52, .stem = "tanul", .ending = "sz", .accepted = "tanulsz"},
+        {.item = 10, .pronoun = te, .picture = 52, .stem = var, .ending = "sz", .accepted = QStringLiteral("vársz")},
+        {.item = 11, .pronoun = te, .picture = 52, .stem = beszel, .ending = "sz",
+         .accepted = QStringLiteral("beszélsz")},
+        {.item = 12, .pronoun = te, .picture = 52, .stem = "siet", .ending = "sz", .accepted = "sietsz"},
+        {.item = 13, .pronoun = te, .picture = 52, .stem = ul, .ending = "sz", .accepted = QStringLiteral("ülsz")},
+        {.item = 14, .pronoun = te, .picture = 52, .stem = orul, .ending = "sz",
+         .accepted = QStringLiteral("örülsz")},
+        {.item = 15, .pronoun = te, .picture = 52, .stem = "van", .accepted = "vagy", .editable = true},
+        {.item = 16, .pronoun = o, .picture = 53, .stem = all, .accepted = all},
+        {.item = 17, .pronoun = o, .picture = 53, .stem = "tanul", .accepted = "tanul"},
+        {.item = 18, .pronoun = o, .picture = 53, .stem = var, .accepted = var},
+        {.item = 19, .pronoun = o, .picture = 53, .stem = beszel, .accepted = beszel},
+        {.item = 20, .pronoun = o, .picture = 53, .stem = "siet", .accepted = "siet"},
+        {.item = 21, .pronoun = o, .picture = 53, .stem = ul, .accepted = ul},
+        {.item = 22, .pronoun = o, .picture = 53, .stem = orul, .accepted = orul},
+        {.item = 23, .pronoun = o, .picture = 53, .stem = "van", .accepted = "van", .editable = true},
     };
-    row(0, en, 51, all, "ok", QStringLiteral("\u00E1llok"), false);
-    row(1, en, 51, "tanul", "ok", "tanulok", false);
-    row(2, en, 51, var, "ok", QStringLiteral("v\u00E1rok"), false);
-    row(3, en, 51, beszel, "ek", QStringLiteral("besz\u00E9lek"), false);
-    row(4, en, 51, "siet", "ek", "sietek", false);
-    row(5, en, 51, ul, ook, QStringLiteral("\u00FCl\u00F6k"), false);
-    row(6, en, 51, orul, ook, QStringLiteral("\u00F6r\u00FCl\u00F6k"), false);
-    row(7, en, 51, "van", "", "vagyok", true);
-    row(8, te, 52, all, "sz", QStringLiteral("\u00E1llsz"), false);
-    row(9, te, 52, "tanul", "sz", "tanulsz", false);
-    row(10, te, 52, var, "sz", QStringLiteral("v\u00E1rsz"), false);
-    row(11, te, 52, beszel, "sz", QStringLiteral("besz\u00E9lsz"), false);
-    row(12, te, 52, "siet", "sz", "sietsz", false);
-    row(13, te, 52, ul, "sz", QStringLiteral("\u00FClsz"), false);
-    row(14, te, 52, orul, "sz", QStringLiteral("\u00F6r\u00FClsz"), false);
-    row(15, te, 52, "van", "", "vagy", true);
-    row(16, o, 53, all, "", all, false);
-    row(17, o, 53, "tanul", "", "tanul", false);
-    row(18, o, 53, var, "", var, false);
-    row(19, o, 53, beszel, "", beszel, false);
-    row(20, o, 53, "siet", "", "siet", false);
-    row(21, o, 53, ul, "", ul, false);
-    row(22, o, 53, orul, "", orul, false);
-    row(23, o, 53, "van", "", "van", true);
+    for (const ItemRow &r : rows)
+        QTest::addRow("item%02d", r.item)
+            << r.item << r.pronoun << r.picture << r.stem << r.ending << r.accepted << r.editable;
 }
 
 void tst_conjugation::items()
@@ -122,28 +151,101 @@ void tst_conjugation::slotsDecide()
 
 void tst_conjugation::answer_data()
 {
+    QTest::addColumn<int>("item");
     QTest::addColumn<QString>("stemBox");
     QTest::addColumn<QString>("gapBox");
-    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("answer"); // what the two boxes read as, joined
+    QTest::addColumn<bool>("right");
 
-    QTest::newRow("plain") << "siet" << "ek" << "sietek";
-    QTest::newRow("blanks_around_both") << "  siet " << "   ek  " << "sietek";
-    QTest::newRow("blank_inside_gap") << "siet" << "e k" << "siete k";
-    QTest::newRow("blank_inside_stem") << "va gy" << "ok" << "va gyok";
-    QTest::newRow("blanks_only_gap") << "van" << "    " << "van";
-    QTest::newRow("line_break_stays") << "siet" << "ek\n" << "sietek\n";
-    QTest::newRow("line_break_before") << "siet" << "\nek" << "siet\nek";
-    QTest::newRow("tab_stays") << "siet" << "\tek" << "siet\tek";
-    QTest::newRow("no_break_space_stays") << "siet" << QStringLiteral("ek\u00A0") << QStringLiteral("sietek\u00A0");
-    QTest::newRow("both_empty") << "" << "" << "";
+    const QString ul = QStringLiteral("ül");
+    const QString ulok = QStringLiteral("ülök");
+    const AnswerRow rows[] = {
+        // Blanks at the ends of either box are not part of the word; between letters they are.
+        {.name = "plain", .item = 4, .stemBox = "siet", .gapBox = "ek", .answer = "sietek", .right = true},
+        {.name = "blanks_around_both", .item = 4, .stemBox = "  siet ", .gapBox = "   ek  ", .answer = "sietek",
+         .right = true},
+        {.name = "blank_inside_gap", .item = 4, .stemBox = "siet", .gapBox = "e k", .answer = "siete k"},
+        {.name = "blank_inside_stem", .item = 7, .stemBox = "va gy", .gapBox = "ok", .answer = "va gyok"},
+        {.name = "blanks_only_gap", .item = 23, .stemBox = "van", .gapBox = "    ", .answer = "van", .right = true},
+        {.name = "both_empty", .item = 20, .stemBox = "", .gapBox = "", .answer = ""},
+
+        // Every white-space character is a blank: a line break (Ctrl+Enter or a paste), a tab,
+        // the no-break and the typographic spaces.
+        {.name = "line_break_after_ending", .item = 4, .stemBox = "siet", .gapBox = "ek\n", .answer = "sietek",
+         .right = true},
+        {.name = "line_break_before_ending", .item = 4, .stemBox = "siet", .gapBox = "\nek", .answer = "sietek",
+         .right = true},
+        {.name = "line_break_only_third_person", .item = 20, .stemBox = "siet", .gapBox = "\n", .answer = "siet",
+         .right = true},
+        {.name = "windows_line_break_after_ending", .item = 4, .stemBox = "siet", .gapBox = "ek\r\n",
+         .answer = "sietek", .right = true},
+        {.name = "line_break_inside_ending", .item = 4, .stemBox = "siet", .gapBox = "e\nk", .answer = "siete\nk"},
+        {.name = "tab_after_ending", .item = 4, .stemBox = "siet", .gapBox = "ek\t", .answer = "sietek", .right = true},
+        {.name = "tab_before_ending", .item = 4, .stemBox = "siet", .gapBox = "\tek", .answer = "sietek",
+         .right = true},
+        {.name = "tab_after_stem", .item = 7, .stemBox = "vagy\t", .gapBox = "ok", .answer = "vagyok", .right = true},
+        {.name = "tab_inside_ending", .item = 4, .stemBox = "siet", .gapBox = "e\tk", .answer = "siete\tk"},
+        {.name = "no_break_space_after_ending", .item = 4, .stemBox = "siet", .gapBox = QStringLiteral("ek\u00A0"),
+         .answer = "sietek", .right = true},
+        {.name = "no_break_space_inside_stem", .item = 7, .stemBox = QStringLiteral("va\u00A0gy"), .gapBox = "ok",
+         .answer = QStringLiteral("va\u00A0gyok")},
+        {.name = "narrow_no_break_space_after_stem", .item = 7, .stemBox = QStringLiteral("vagy\u202F"), .gapBox = "ok",
+         .answer = "vagyok", .right = true},
+        {.name = "em_space_after_ending", .item = 12, .stemBox = "siet", .gapBox = QStringLiteral("sz\u2003"),
+         .answer = "sietsz", .right = true},
+        {.name = "ideographic_space_before_ending", .item = 12, .stemBox = "siet", .gapBox = QStringLiteral("\u3000sz"),
+         .answer = "sietsz", .right = true},
+        {.name = "line_separator_after_ending", .item = 12, .stemBox = "siet", .gapBox = QStringLiteral("sz\u2028"),
+         .answer = "sietsz", .right = true},
+
+        // Characters that show nothing are not there.
+        {.name = "zero_width_space_inside_ending", .item = 4, .stemBox = "siet", .gapBox = QStringLiteral("e\u200Bk"),
+         .answer = "sietek", .right = true},
+        {.name = "zero_width_space_after_ending", .item = 4, .stemBox = "siet", .gapBox = QStringLiteral("ek\u200B"),
+         .answer = "sietek", .right = true},
+        {.name = "zero_width_space_inside_stem", .item = 7, .stemBox = QStringLiteral("va\u200Bgy"), .gapBox = "ok",
+         .answer = "vagyok", .right = true},
+        {.name = "soft_hyphen_inside_stem", .item = 3, .stemBox = QStringLiteral("besz\u00ADél"), .gapBox = "ek",
+         .answer = QStringLiteral("beszélek"), .right = true},
+        {.name = "left_to_right_mark_after_ending", .item = 5, .stemBox = ul, .gapBox = QStringLiteral("ök\u200E"),
+         .answer = ulok, .right = true},
+        {.name = "right_to_left_mark_before_ending", .item = 5, .stemBox = ul, .gapBox = QStringLiteral("\u200Fök"),
+         .answer = ulok, .right = true},
+        {.name = "byte_order_mark_before_ending", .item = 11, .stemBox = QStringLiteral("beszél"),
+         .gapBox = QStringLiteral("\uFEFFsz"), .answer = QStringLiteral("beszélsz"), .right = true},
+
+        // What looks the same is the same letter; a look-alike letter is another one.
+        {.name = "decomposed_acute_in_stem", .item = 0, .stemBox = QStringLiteral("a\u0301ll"), .gapBox = "ok",
+         .answer = QStringLiteral("állok"), .right = true},
+        {.name = "decomposed_umlaut_in_ending", .item = 5, .stemBox = ul, .gapBox = QStringLiteral("o\u0308k"),
+         .answer = ulok, .right = true},
+        {.name = "decomposed_umlauts_in_both", .item = 6, .stemBox = QStringLiteral("o\u0308ru\u0308l"),
+         .gapBox = QStringLiteral("o\u0308k"), .answer = QStringLiteral("örülök"), .right = true},
+        {.name = "umlaut_kept_apart_by_zero_width_space", .item = 5, .stemBox = ul,
+         .gapBox = QStringLiteral("o\u200B\u0308k"), .answer = ulok, .right = true},
+        {.name = "o_tilde_for_o_umlaut", .item = 5, .stemBox = ul, .gapBox = QStringLiteral("\u00F5k"),
+         .answer = QStringLiteral("ül\u00F5k")},
+        {.name = "o_double_acute_for_o_umlaut", .item = 5, .stemBox = ul, .gapBox = QStringLiteral("ők"),
+         .answer = QStringLiteral("ülők")},
+        {.name = "u_circumflex_for_u_umlaut", .item = 21, .stemBox = QStringLiteral("\u00FBl"), .gapBox = "",
+         .answer = QStringLiteral("\u00FBl")},
+        {.name = "capital_letter", .item = 0, .stemBox = QStringLiteral("áll"), .gapBox = "Ok",
+         .answer = QStringLiteral("állOk")},
+    };
+    for (const AnswerRow &r : rows)
+        QTest::newRow(r.name) << r.item << r.stemBox << r.gapBox << r.answer << r.right;
 }
 
 void tst_conjugation::answer()
 {
+    QFETCH(int, item);
     QFETCH(QString, stemBox);
     QFETCH(QString, gapBox);
     QFETCH(QString, answer);
+    QFETCH(bool, right);
     QCOMPARE(conjugation::answer(stemBox, gapBox), answer);
+    // The window compares exactly with the item's accepted answer.
+    QCOMPARE(conjugation::answer(stemBox, gapBox) == conjugation::acceptedAnswer(item), right);
 }
 
 void tst_conjugation::pictures_data()

@@ -1,32 +1,28 @@
 // Exercises 2/a and 2/b in their window: layout, load in each mode, full runs, the answer
 // check with its splits and blanks, Solution, the mode buttons, the keys, Char's focus rule
 // and opening from the menu and the other exercise windows.
+#include "controls.h"
 #include "ex2/multilinebox.h"
 #include "ex2/v02d2.h"
 #include "exercises.h"
 #include "res/pictures.h"
-#include "shell/alap.h"
-#include "shell/feedback.h"
-#include "shell/sobre.h"
 #include "testapp.h"
+#include "texts.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
-const QString wrongText = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-const QString doneText = QStringLiteral(
-    "This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button.");
 const QString heading2a = QStringLiteral("2/a.  Put in the correct suffixes:");
 const QString heading2aAfterSwitch = QStringLiteral("2/a. Put in the correct suffixes:");
 const QString heading2b = QStringLiteral("2/b. Put in the correct suffixes:");
@@ -38,22 +34,20 @@ QString titleOf(Exercise mode)
 
 // The forms the learner must end up with, item by item.
 const QStringList forms{
-    QStringLiteral("\u00E1llok"),       QStringLiteral("tanulok"),   QStringLiteral("v\u00E1rok"),
-    QStringLiteral("besz\u00E9lek"),    QStringLiteral("sietek"),    QStringLiteral("\u00FCl\u00F6k"),
-    QStringLiteral("\u00F6r\u00FCl\u00F6k"), QStringLiteral("vagyok"), QStringLiteral("\u00E1llsz"),
-    QStringLiteral("tanulsz"),          QStringLiteral("v\u00E1rsz"), QStringLiteral("besz\u00E9lsz"),
-    QStringLiteral("sietsz"),           QStringLiteral("\u00FClsz"),  QStringLiteral("\u00F6r\u00FClsz"),
-    QStringLiteral("vagy"),             QStringLiteral("\u00E1ll"),   QStringLiteral("tanul"),
-    QStringLiteral("v\u00E1r"),         QStringLiteral("besz\u00E9l"), QStringLiteral("siet"),
-    QStringLiteral("\u00FCl"),          QStringLiteral("\u00F6r\u00FCl"), QStringLiteral("van"),
+    QStringLiteral("állok"),  QStringLiteral("tanulok"), QStringLiteral("várok"),  QStringLiteral("beszélek"),
+    QStringLiteral("sietek"), QStringLiteral("ülök"),    QStringLiteral("örülök"), QStringLiteral("vagyok"),
+    QStringLiteral("állsz"),  QStringLiteral("tanulsz"), QStringLiteral("vársz"),  QStringLiteral("beszélsz"),
+    QStringLiteral("sietsz"), QStringLiteral("ülsz"),    QStringLiteral("örülsz"), QStringLiteral("vagy"),
+    QStringLiteral("áll"),    QStringLiteral("tanul"),   QStringLiteral("vár"),    QStringLiteral("beszél"),
+    QStringLiteral("siet"),   QStringLiteral("ül"),      QStringLiteral("örül"),   QStringLiteral("van"),
 };
 
 const QStringList stems{
-    QStringLiteral("\u00E1ll"), QStringLiteral("tanul"), QStringLiteral("v\u00E1r"), QStringLiteral("besz\u00E9l"),
-    QStringLiteral("siet"),     QStringLiteral("\u00FCl"), QStringLiteral("\u00F6r\u00FCl"), QStringLiteral("van"),
+    QStringLiteral("áll"), QStringLiteral("tanul"), QStringLiteral("vár"),  QStringLiteral("beszél"),
+    QStringLiteral("siet"), QStringLiteral("ül"),   QStringLiteral("örül"), QStringLiteral("van"),
 };
 
-const QStringList pronouns{QStringLiteral("\u00E9n"), QStringLiteral("te"), QStringLiteral("\u0151")};
+const QStringList pronouns{QStringLiteral("én"), QStringLiteral("te"), QStringLiteral("ő")};
 
 // The keys a learner presses on an English keyboard for each ending; 7 and 15 change the stem.
 const QStringList endingKeys{"ok", "ok", "ok", "ek", "ek", "0k", "0k", "ok"};
@@ -65,7 +59,7 @@ FeedbackCall warning(const QString &title, const QString &text)
 
 QList<FeedbackCall> wrong(const QString &title)
 {
-    return {FeedbackCall::beep(), warning(title, wrongText)};
+    return {FeedbackCall::beep(), warning(title, texts::wrong)};
 }
 
 QString entries(const QList<int> &items)
@@ -97,6 +91,114 @@ bool isPermutationOfAll(QList<int> items)
     }
     return items.size() == 24;
 }
+
+// A row leaves out what it does not check, but the optional fields of ControlSpec have no
+// default member initializers, and GCC then counts each one left out as missing.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#endif
+
+// Every control of the client area as 2/a opens it.
+const std::vector<ControlSpec> &controls2a()
+{
+    const QString sans = QStringLiteral("MS Sans Serif");
+    const QString serif = QStringLiteral("MS Serif");
+    const QString arial = QStringLiteral("Arial");
+    const QColor white(0xFF, 0xFF, 0xFF);
+    static const std::vector<ControlSpec> controls{
+        {.name = "Command1", .place = QRect(0, 0, 73, 33), .text = QStringLiteral("&Start"), .family = sans,
+         .points = 9.75, .shown = true, .enabled = true},
+        {.name = "Command3", .place = QRect(72, 0, 73, 33), .text = QStringLiteral("&Close"), .family = sans,
+         .points = 9.75, .shown = true, .enabled = true},
+        {.name = "Command4", .place = QRect(144, 0, 73, 33), .text = QStringLiteral("S&olution"), .family = sans,
+         .points = 9.75, .shown = true, .enabled = false},
+        {.name = "Label4", .place = QRect(288, 8, 129, 25), .text = QStringLiteral("Go to exercise:"),
+         .family = arial, .points = 12, .shown = true, .enabled = true},
+        {.name = "Command10", .place = QRect(416, 0, 41, 33), .text = QStringLiteral("&1"), .family = sans,
+         .points = 13.5, .shown = true, .enabled = true},
+        {.name = "Command5", .place = QRect(456, 0, 41, 33), .text = QStringLiteral("2&a"), .family = sans,
+         .points = 13.5, .shown = true, .enabled = false},
+        {.name = "Command6", .place = QRect(496, 0, 41, 33), .text = QStringLiteral("2&b"), .family = sans,
+         .points = 13.5, .shown = true, .enabled = true},
+        {.name = "Command7", .place = QRect(536, 0, 41, 33), .text = QStringLiteral("&3"), .family = sans,
+         .points = 13.5, .shown = true, .enabled = true},
+        {.name = "Command8", .place = QRect(576, 0, 41, 33), .text = QStringLiteral("&4"), .family = sans,
+         .points = 13.5, .shown = true, .enabled = true},
+        {.name = "Label2", .place = QRect(8, 40, 281, 33), .text = heading2a, .family = arial, .points = 12,
+         .shown = true, .enabled = true, .background = QColor(0xCE, 0xDD, 0xDD)},
+        {.name = "Label3", .place = QRect(24, 64, 569, 169), .text = QString(), .family = serif, .points = 12,
+         .shown = true, .enabled = true, .alignment = Qt::AlignHCenter, .background = white,
+         .frame = QFrame::Box},
+        {.name = "Image1", .place = QRect(144, 240, 49, 49), .text = QString(), .shown = false, .enabled = true,
+         .frame = QFrame::Box},
+        {.name = "Label1", .place = QRect(200, 256, 41, 33), .text = QString(), .family = sans, .points = 12,
+         .shown = false, .enabled = true, .alignment = Qt::AlignHCenter, .background = QColor(0x80, 0xFF, 0x80),
+         .foreground = QColor(0x00, 0x00, 0x00), .frame = QFrame::Box},
+        {.name = "Text1", .place = QRect(248, 256, 121, 33), .text = QString(), .family = serif, .points = 12,
+         .shown = true, .enabled = true, .alignment = Qt::AlignRight, .background = white},
+        {.name = "Text2", .place = QRect(368, 256, 49, 33), .text = QString(), .family = serif, .points = 12,
+         .shown = true, .enabled = true, .background = white, .foreground = QColor(0xFF, 0x00, 0x00)},
+        {.name = "Command2", .place = QRect(256, 304, 81, 33), .text = QStringLiteral("&Next"), .family = sans,
+         .points = 9.75, .shown = true, .enabled = false},
+        {.name = "Command11", .place = QRect(16, 320, 57, 33), .text = QStringLiteral("Cha&r"), .family = sans,
+         .points = 9.75, .shown = true, .enabled = true},
+        {.name = "Label6", .place = QRect(16, 360, 593, 25), .text = texts::keyTable, .family = serif,
+         .points = 12, .shown = false, .enabled = true},
+    };
+    return controls;
+}
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+// The window's own controls, found by objectName as any tool finds them.
+struct Controls {
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command4 = nullptr;
+    QPushButton *Command5 = nullptr;
+    QPushButton *Command6 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    MultiLineBox *Text2 = nullptr;
+};
+
+Controls controlsOf(const QWidget *w)
+{
+    return {
+        .Command1 = child<QPushButton>(w, QStringLiteral("Command1")),
+        .Command2 = child<QPushButton>(w, QStringLiteral("Command2")),
+        .Command4 = child<QPushButton>(w, QStringLiteral("Command4")),
+        .Command5 = child<QPushButton>(w, QStringLiteral("Command5")),
+        .Command6 = child<QPushButton>(w, QStringLiteral("Command6")),
+        .Label1 = child<QLabel>(w, QStringLiteral("Label1")),
+        .Label2 = child<QLabel>(w, QStringLiteral("Label2")),
+        .Label3 = child<QLabel>(w, QStringLiteral("Label3")),
+        .Image1 = child<QLabel>(w, QStringLiteral("Image1")),
+        .Text1 = child<QLineEdit>(w, QStringLiteral("Text1")),
+        .Text2 = child<MultiLineBox>(w, QStringLiteral("Text2")),
+    };
+}
+
+// One answer typed in the window: what goes into each box, where Next is pressed, and what
+// the boxes then show.
+struct AnswerRow {
+    const char *name = "";
+    int item = 0;
+    bool editStem = false; // the stem box is cleared and stemKeys typed into it
+    QString stemKeys{};
+    QString gapKeys{}; // a line break in them is Ctrl+Enter
+    QString pasted{};  // then pasted into the gap
+    QString enterIn = QStringLiteral("Text2"); // where Next is pressed: Text2, Text1 or Command2
+    QString stemShown{};
+    QString gapShown{};
+    bool right = false;
+};
 
 const QList<int> order2a{5, 17, 7, 3, 22, 12, 0, 9, 15, 20, 1, 11, 23, 4, 14, 19, 6, 8, 2, 13, 16, 10, 21, 18};
 const QList<int> order2b{23, 15, 7, 0, 8, 16, 1, 9, 17, 2, 10, 18, 3, 11, 19, 4, 12, 20, 5, 13, 21, 6, 14, 22};
@@ -143,13 +245,19 @@ private:
     void start(const QList<int> &draws);
     void expectOnShow(int item, bool words);
     void editStem(const QString &keys);
+    void typeGap(const QString &keys);
+    void paste(QWidget *box, const QString &text);
     void solve(int item);
     // Between runs: only Start, with this caption and the focus, leads on; boxes and pronoun empty.
     bool waitsForStart(const QString &caption) const;
     void runThrough(const QList<int> &order, bool words, const QString &title);
 
+    // The window under test and its controls.
+    void attach(v02d2 *window);
+
     std::unique_ptr<TestApp> t;
     v02d2 *w = nullptr;
+    Controls ui;
 };
 
 void tst_ex2::init()
@@ -160,53 +268,79 @@ void tst_ex2::init()
 void tst_ex2::cleanup()
 {
     w = nullptr;
+    ui = {};
     // Every beep and box must have been expected.
     QCOMPARE(finishTest(t), QStringList{});
 }
 
+void tst_ex2::attach(v02d2 *window)
+{
+    w = window;
+    ui = window ? controlsOf(window) : Controls{};
+}
+
 bool tst_ex2::open(Exercise mode)
 {
-    w = openExercise<v02d2>(*t, mode, QStringLiteral("v02d2"));
+    attach(openExercise<v02d2>(*t, mode, QStringLiteral("v02d2")));
     return w;
 }
 
 void tst_ex2::start(const QList<int> &draws)
 {
     t->random.pushIndices(draws, 0, 23);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(ui.Command1, Qt::LeftButton);
 }
 
 // The item on show as the learner sees it: the stem and the pronoun word or picture.
 void tst_ex2::expectOnShow(int item, bool words)
 {
-    QCOMPARE(w->Text1->text(), stems[item % 8]);
-    QCOMPARE(w->Text1->isReadOnly(), item % 8 != 7);
-    QCOMPARE(w->Label1->isHidden(), !words);
-    QCOMPARE(w->Image1->isHidden(), words);
-    QCOMPARE(w->Label1->text(), pronouns[item / 8]);
-    QCOMPARE(w->Image1->pixmap().toImage(), pictures::pronoun(51 + item / 8).toImage());
-    QCOMPARE(focused(), w->Text2);
+    QCOMPARE(ui.Text1->text(), stems[item % 8]);
+    QCOMPARE(ui.Text1->isReadOnly(), item % 8 != 7);
+    QCOMPARE(ui.Label1->isHidden(), !words);
+    QCOMPARE(ui.Image1->isHidden(), words);
+    QCOMPARE(ui.Label1->text(), pronouns[item / 8]);
+    QCOMPARE(ui.Image1->pixmap().toImage(), pictures::pronoun(51 + item / 8).toImage());
+    QCOMPARE(focused(), ui.Text2);
 }
 
 // Replaces the stem box's text as a learner does, then goes on to the gap with Tab.
 void tst_ex2::editStem(const QString &keys)
 {
-    QTest::mouseClick(w->Text1, Qt::LeftButton);
-    QCOMPARE(focused(), w->Text1);
-    QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::mouseClick(ui.Text1, Qt::LeftButton);
+    QCOMPARE(focused(), ui.Text1);
+    QTest::keyClick(ui.Text1, Qt::Key_A, Qt::ControlModifier);
     if (keys.isEmpty())
-        QTest::keyClick(w->Text1, Qt::Key_Delete);
+        QTest::keyClick(ui.Text1, Qt::Key_Delete);
     else
-        typeText(w->Text1, keys);
-    QTest::keyClick(w->Text1, Qt::Key_Tab);
-    QCOMPARE(focused(), w->Text2);
+        typeText(ui.Text1, keys);
+    QTest::keyClick(ui.Text1, Qt::Key_Tab);
+    QCOMPARE(focused(), ui.Text2);
+}
+
+// Types into the gap as a learner does, with Ctrl+Enter for each line break.
+void tst_ex2::typeGap(const QString &keys)
+{
+    const QStringList lines = keys.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(ui.Text2, Qt::Key_Return, Qt::ControlModifier);
+        typeText(ui.Text2, lines.at(i));
+    }
+}
+
+// Pastes with Ctrl+V through the clipboard, as text copied from elsewhere comes in.
+void tst_ex2::paste(QWidget *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
 }
 
 bool tst_ex2::waitsForStart(const QString &caption) const
 {
-    return w->Command1->text() == caption && w->Command1->isEnabled() && focused() == w->Command1
-        && !w->Command2->isEnabled() && !w->Command4->isEnabled() && w->Text1->text().isEmpty()
-        && w->Text2->toPlainText().isEmpty() && w->Label1->text().isEmpty() && w->Image1->pixmap().isNull();
+    return ui.Command1->text() == caption && ui.Command1->isEnabled() && focused() == ui.Command1
+        && !ui.Command2->isEnabled() && !ui.Command4->isEnabled() && ui.Text1->text().isEmpty()
+        && ui.Text2->toPlainText().isEmpty() && ui.Label1->text().isEmpty() && ui.Image1->pixmap().isNull();
 }
 
 void tst_ex2::solve(int item)
@@ -214,8 +348,8 @@ void tst_ex2::solve(int item)
     if (item == 7 || item == 15)
         editStem(QStringLiteral("vagy"));
     const QString keys = item == 15 ? QString() : item < 8 ? endingKeys[item] : item < 16 ? QStringLiteral("sz") : QString();
-    typeText(w->Text2, keys);
-    QTest::keyClick(w->Text2, Qt::Key_Return);
+    typeText(ui.Text2, keys);
+    QTest::keyClick(ui.Text2, Qt::Key_Return);
 }
 
 // A whole run from Start: every item once in this order, the list growing, then MsgDone.
@@ -223,115 +357,58 @@ void tst_ex2::runThrough(const QList<int> &order, bool words, const QString &tit
 {
     QVERIFY(isPermutationOfAll(order));
     start(drawsWithRepeats(order));
-    QVERIFY(!w->Command1->isEnabled());
-    QVERIFY(w->Command2->isEnabled());
-    QVERIFY(w->Command4->isEnabled());
-    QVERIFY(w->Label3->text().isEmpty());
+    QVERIFY(!ui.Command1->isEnabled());
+    QVERIFY(ui.Command2->isEnabled());
+    QVERIFY(ui.Command4->isEnabled());
+    QVERIFY(ui.Label3->text().isEmpty());
     for (qsizetype k = 0; k < order.size(); ++k) {
         expectOnShow(order[k], words);
         solve(order[k]);
-        QCOMPARE(w->Label3->text(), entries(order.mid(0, k + 1)));
-        if (k + 1 < order.size())
+        QCOMPARE(ui.Label3->text(), entries(order.mid(0, k + 1)));
+        if (k + 1 < order.size()) {
             QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+            // Solved are exactly the items answered so far: their stem slots are emptied.
+            QCOMPARE(w->solvedCount(), int(k + 1));
+            for (int n = 0; n < 24; ++n)
+                QCOMPARE(w->verbs()[std::size_t(n)].isEmpty(), order.mid(0, k + 1).contains(n));
+        }
     }
-    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{warning(title, doneText)});
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{warning(title, texts::done)});
     QCOMPARE(t->random.remaining(), qsizetype(0));
     QVERIFY(!t->random.overrun());
 }
 
 void tst_ex2::layout_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("shown");
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<double>("points");
-
-    const QString sans = QStringLiteral("MS Sans Serif");
-    const QString serif = QStringLiteral("MS Serif");
-    const QString arial = QStringLiteral("Arial");
-    const QString keyTable = QStringLiteral(
-        "\u00E1  ( ' );  \u00E9 ( ; );  \u00ED ( ` );  \u00F3 ( = );  \u00F6 ( 0 );  \u0151 ( [ );  "
-        "\u00FA ( ] );  \u00FC ( - );  \u0171 ( \\ )");
-    QTest::newRow("Command1") << "Command1" << QRect(0, 0, 73, 33) << "&Start" << true << true << sans << 9.75;
-    QTest::newRow("Command3") << "Command3" << QRect(72, 0, 73, 33) << "&Close" << true << true << sans << 9.75;
-    QTest::newRow("Command4") << "Command4" << QRect(144, 0, 73, 33) << "S&olution" << true << false << sans
-                              << 9.75;
-    QTest::newRow("Label4") << "Label4" << QRect(288, 8, 129, 25) << "Go to exercise:" << true << true << arial
-                            << 12.0;
-    QTest::newRow("Command10") << "Command10" << QRect(416, 0, 41, 33) << "&1" << true << true << sans << 13.5;
-    QTest::newRow("Command5") << "Command5" << QRect(456, 0, 41, 33) << "2&a" << true << false << sans << 13.5;
-    QTest::newRow("Command6") << "Command6" << QRect(496, 0, 41, 33) << "2&b" << true << true << sans << 13.5;
-    QTest::newRow("Command7") << "Command7" << QRect(536, 0, 41, 33) << "&3" << true << true << sans << 13.5;
-    QTest::newRow("Command8") << "Command8" << QRect(576, 0, 41, 33) << "&4" << true << true << sans << 13.5;
-    QTest::newRow("Label2") << "Label2" << QRect(8, 40, 281, 33) << heading2a << true << true << arial << 12.0;
-    QTest::newRow("Label3") << "Label3" << QRect(24, 64, 569, 169) << "" << true << true << serif << 12.0;
-    QTest::newRow("Image1") << "Image1" << QRect(144, 240, 49, 49) << "" << false << true << "" << 0.0;
-    QTest::newRow("Label1") << "Label1" << QRect(200, 256, 41, 33) << "" << false << true << sans << 12.0;
-    QTest::newRow("Text1") << "Text1" << QRect(248, 256, 121, 33) << "" << true << true << serif << 12.0;
-    QTest::newRow("Text2") << "Text2" << QRect(368, 256, 49, 33) << "" << true << true << serif << 12.0;
-    QTest::newRow("Command2") << "Command2" << QRect(256, 304, 81, 33) << "&Next" << true << false << sans << 9.75;
-    QTest::newRow("Command11") << "Command11" << QRect(16, 320, 57, 33) << "Cha&r" << true << true << sans << 9.75;
-    QTest::newRow("Label6") << "Label6" << QRect(16, 360, 593, 25) << keyTable << false << true << serif << 12.0;
+    addControlRows(controls2a());
 }
 
 void tst_ex2::layout()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
-    QFETCH(bool, shown);
-    QFETCH(bool, enabled);
-    QFETCH(QString, family);
-    QFETCH(double, points);
-
+    QFETCH(ControlSpec, control);
     QVERIFY(open(Exercise::Ex2a));
-    QWidget *control = clientOf(w)->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), place);
-    QCOMPARE(!control->isHidden(), shown);
-    QCOMPARE(control->isEnabled(), enabled);
-    QCOMPARE(shownText(control), text);
-    if (!family.isEmpty()) {
-        QCOMPARE(control->font().family(), family);
-        QCOMPARE(control->font().pixelSize(), pixelsOfPoints(points));
-        QVERIFY(control->font().bold());
-    }
+    checkControl(clientOf(w), control);
 }
 
 void tst_ex2::looks()
 {
     QVERIFY(open(Exercise::Ex2b));
+    QCOMPARE(unlistedControls(clientOf(w), controls2a()), QStringList{});
     QCOMPARE(clientOf(w)->size(), QSize(614, 392));
     QCOMPARE(clientOf(w)->palette().color(QPalette::Window), QColor(0xCE, 0xDD, 0xDD));
-    QCOMPARE(w->Label3->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFF));
-    QCOMPARE(w->Label3->frameShape(), QFrame::Box);
-    QVERIFY(w->Label3->alignment() & Qt::AlignHCenter);
-    QVERIFY(w->Label3->wordWrap());
-    QCOMPARE(w->Label1->palette().color(QPalette::Window), QColor(0x80, 0xFF, 0x80));
-    QCOMPARE(w->Label1->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x00));
-    QCOMPARE(w->Label1->frameShape(), QFrame::Box);
-    QVERIFY(w->Label1->alignment() & Qt::AlignHCenter);
-    QCOMPARE(w->Image1->frameShape(), QFrame::Box);
-    QVERIFY(w->Image1->hasScaledContents());
-    QVERIFY(w->Label2->palette().color(QPalette::Window) == clientOf(w)->palette().color(QPalette::Window)
-            && !w->Label2->autoFillBackground());
+    QVERIFY(ui.Label3->wordWrap());
+    QVERIFY(ui.Image1->hasScaledContents());
+    QVERIFY(!ui.Label2->autoFillBackground()); // transparent on the window's colour
 
     // The stem, right-aligned and white, ends where the red gap begins: one word on screen.
-    QVERIFY(w->Text1->alignment() & Qt::AlignRight);
-    QCOMPARE(w->Text1->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xFF));
-    QCOMPARE(w->Text2->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xFF));
-    QCOMPARE(w->Text2->palette().color(QPalette::Text), QColor(0xFF, 0x00, 0x00));
-    QVERIFY(w->Text2->geometry().left() <= w->Text1->geometry().right() + 1);
-    QCOMPARE(w->Text2->geometry().top(), w->Text1->geometry().top());
-    QVERIFY(w->Command2->isDefault());
+    QVERIFY(ui.Text2->geometry().left() <= ui.Text1->geometry().right() + 1);
+    QCOMPARE(ui.Text2->geometry().top(), ui.Text1->geometry().top());
+    QVERIFY(ui.Command2->isDefault());
 
     // The 32 x 32 picture is stretched to the box inside its border.
     start({16});
-    QCOMPARE(w->Image1->contentsRect().size(), QSize(47, 47));
-    QCOMPARE(w->Image1->pixmap().size(), QSize(32, 32));
+    QCOMPARE(ui.Image1->contentsRect().size(), QSize(47, 47));
+    QCOMPARE(ui.Image1->pixmap().size(), QSize(32, 32));
 }
 
 void tst_ex2::load_data()
@@ -350,22 +427,21 @@ void tst_ex2::load()
     QVERIFY(open(exercise));
     QCOMPARE(w->windowTitle(), titleOf(exercise));
     QCOMPARE(t->app.module().TitleText, titleOf(exercise));
-    QCOMPARE(w->Label2->text(), heading);
-    QCOMPARE(w->Command5->isEnabled(), exercise == Exercise::Ex2b);
-    QCOMPARE(w->Command6->isEnabled(), exercise == Exercise::Ex2a);
-    QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
-    QVERIFY(w->Label1->isHidden());
-    QVERIFY(w->Image1->isHidden());
-    QVERIFY(w->Text1->isReadOnly());
-    QCOMPARE(w->Verbs.size(), std::size_t(24));
+    QCOMPARE(ui.Label2->text(), heading);
+    QCOMPARE(ui.Command5->isEnabled(), exercise == Exercise::Ex2b);
+    QCOMPARE(ui.Command6->isEnabled(), exercise == Exercise::Ex2a);
+    QCOMPARE(ui.Command1->text(), QStringLiteral("&Start"));
+    QVERIFY(ui.Label1->isHidden());
+    QVERIFY(ui.Image1->isHidden());
+    QVERIFY(ui.Text1->isReadOnly());
     for (int n = 0; n < 24; ++n)
-        QCOMPARE(w->Verbs[std::size_t(n)], stems[n % 8]);
+        QCOMPARE(w->verbs()[std::size_t(n)], stems[n % 8]);
 
     // The learner begins on Start: Enter begins the run in the mode the window was opened in.
-    QCOMPARE(focused(), w->Command1);
+    QCOMPARE(focused(), ui.Command1);
     t->random.pushIndices({9}, 0, 23);
     pressEnter();
-    QVERIFY(!w->Command1->isEnabled());
+    QVERIFY(!ui.Command1->isEnabled());
     expectOnShow(9, exercise == Exercise::Ex2a);
 }
 
@@ -387,25 +463,25 @@ void tst_ex2::fullRun()
     runThrough(order, words, titleOf(exercise));
 
     // Finished: Restart has the focus, the list keeps all 24 forms, the pronoun box is empty.
-    QCOMPARE(w->Label3->text(), entries(order));
+    QCOMPARE(ui.Label3->text(), entries(order));
     QVERIFY(waitsForStart(QStringLiteral("&Restart")));
-    QCOMPARE(w->Label1->isHidden(), !words);
-    QCOMPARE(w->Image1->isHidden(), words);
+    QCOMPARE(ui.Label1->isHidden(), !words);
+    QCOMPARE(ui.Image1->isHidden(), words);
     for (int n = 0; n < 24; ++n)
-        QCOMPARE(w->Verbs[std::size_t(n)], stems[n % 8]);
+        QCOMPARE(w->verbs()[std::size_t(n)], stems[n % 8]);
     QCOMPARE(w->windowTitle(), titleOf(exercise));
 
     // Enter starts the next run, where the items are unsolved again; the button keeps its
     // new caption, greyed out.
     t->random.pushIndices({order.last(), order.first()}, 0, 23);
     pressEnter();
-    QVERIFY(w->Label3->text().isEmpty());
-    QVERIFY(!w->Command1->isEnabled());
-    QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
+    QVERIFY(ui.Label3->text().isEmpty());
+    QVERIFY(!ui.Command1->isEnabled());
+    QCOMPARE(ui.Command1->text(), QStringLiteral("&Restart"));
     expectOnShow(order.last(), words);
     solve(order.last());
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
-    QCOMPARE(w->Label3->text(), entries({order.last()}));
+    QCOMPARE(ui.Label3->text(), entries({order.last()}));
     expectOnShow(order.first(), words);
     QCOMPARE(t->random.remaining(), qsizetype(0));
 }
@@ -416,50 +492,80 @@ void tst_ex2::answers_data()
     QTest::addColumn<bool>("editStem");
     QTest::addColumn<QString>("stemKeys");
     QTest::addColumn<QString>("gapKeys");
-    QTest::addColumn<bool>("lineBreak"); // Ctrl+Enter after the gap keys
-    QTest::addColumn<QString>("enterIn"); // where Next is pressed: Text2, Text1 or the button
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("enterIn");
     QTest::addColumn<QString>("stemShown");
     QTest::addColumn<QString>("gapShown");
     QTest::addColumn<bool>("right");
 
-    const QString gap = QStringLiteral("Text2");
-    const auto row = [&](const char *name, int item, bool editStem, const QString &stemKeys, const QString &gapKeys,
-                         bool lineBreak, const QString &enterIn, const QString &stemShown, const QString &gapShown,
-                         bool right) {
-        QTest::newRow(name) << item << editStem << stemKeys << gapKeys << lineBreak << enterIn << stemShown
-                            << gapShown << right;
+    const QString beszel = QStringLiteral("beszél");
+    const AnswerRow rows[] = {
+        {.name = "item07_vagy_ok", .item = 7, .editStem = true, .stemKeys = "vagy", .gapKeys = "ok",
+         .stemShown = "vagy", .gapShown = "ok", .right = true},
+        {.name = "item07_vagyok_empty_gap", .item = 7, .editStem = true, .stemKeys = "vagyok", .stemShown = "vagyok",
+         .right = true},
+        {.name = "item07_va_gyok", .item = 7, .editStem = true, .stemKeys = "va", .gapKeys = "gyok", .stemShown = "va",
+         .gapShown = "gyok", .right = true},
+        {.name = "item07_whole_word_in_gap", .item = 7, .editStem = true, .gapKeys = "vagyok", .gapShown = "vagyok",
+         .right = true},
+        {.name = "item07_blanks_around_stem", .item = 7, .editStem = true, .stemKeys = " vagy  ", .gapKeys = "ok",
+         .stemShown = " vagy  ", .gapShown = "ok", .right = true},
+        {.name = "item07_van_ok", .item = 7, .gapKeys = "ok", .stemShown = "van", .gapShown = "ok"},
+        {.name = "item07_capital_stem", .item = 7, .editStem = true, .stemKeys = "Vagy", .gapKeys = "ok",
+         .stemShown = "Vagy", .gapShown = "ok"},
+        {.name = "item07_blank_inside_stem", .item = 7, .editStem = true, .stemKeys = "va gy", .gapKeys = "ok",
+         .stemShown = "va gy", .gapShown = "ok"},
+        {.name = "item07_enter_in_stem_box", .item = 7, .editStem = true, .stemKeys = "vagyok", .enterIn = "Text1",
+         .stemShown = "vagyok", .right = true},
+        {.name = "item07_stem_box_keys_not_mapped", .item = 7, .editStem = true, .stemKeys = "v'gy", .gapKeys = "ok",
+         .stemShown = "v'gy", .gapShown = "ok"},
+        {.name = "item15_vagy_empty_gap", .item = 15, .editStem = true, .stemKeys = "vagy", .stemShown = "vagy",
+         .right = true},
+        {.name = "item15_va_gy", .item = 15, .editStem = true, .stemKeys = "va", .gapKeys = "gy", .stemShown = "va",
+         .gapShown = "gy", .right = true},
+        {.name = "item15_van_sz", .item = 15, .gapKeys = "sz", .stemShown = "van", .gapShown = "sz"},
+        {.name = "item15_vagy_ok", .item = 15, .editStem = true, .stemKeys = "vagy", .gapKeys = "ok",
+         .stemShown = "vagy", .gapShown = "ok"},
+        {.name = "item23_van_empty_gap", .item = 23, .stemShown = "van", .right = true},
+        {.name = "item23_van_blanks_in_gap", .item = 23, .gapKeys = "   ", .stemShown = "van", .gapShown = "   ",
+         .right = true},
+        {.name = "item23_vagy", .item = 23, .editStem = true, .stemKeys = "vagy", .stemShown = "vagy"},
+        {.name = "third_person_empty_gap", .item = 19, .stemShown = beszel, .right = true},
+        {.name = "third_person_with_ending", .item = 19, .gapKeys = "ek", .stemShown = beszel, .gapShown = "ek"},
+        // A line break from Ctrl+Enter is a blank like any other: ignored at the ends, wrong inside.
+        {.name = "third_person_line_break_only", .item = 20, .gapKeys = "\n", .stemShown = "siet", .gapShown = "\n",
+         .right = true},
+        {.name = "blanks_around_ending", .item = 3, .gapKeys = "  ek  ", .stemShown = beszel, .gapShown = "  ek  ",
+         .right = true},
+        {.name = "blank_inside_ending", .item = 3, .gapKeys = "e k", .stemShown = beszel, .gapShown = "e k"},
+        {.name = "line_break_after_ending", .item = 4, .gapKeys = "ek\n", .stemShown = "siet", .gapShown = "ek\n",
+         .right = true},
+        {.name = "line_break_inside_ending", .item = 4, .gapKeys = "e\nk", .stemShown = "siet", .gapShown = "e\nk"},
+        {.name = "capital_letter", .item = 0, .gapKeys = "Ok", .stemShown = QStringLiteral("áll"), .gapShown = "Ok"},
+        {.name = "accent_key_in_gap", .item = 5, .gapKeys = "0k", .stemShown = QStringLiteral("ül"),
+         .gapShown = QStringLiteral("ök"), .right = true},
+        {.name = "o_for_o_umlaut", .item = 6, .gapKeys = "ok", .stemShown = QStringLiteral("örül"), .gapShown = "ok"},
+        {.name = "ending_of_another_person", .item = 8, .gapKeys = "ok", .stemShown = QStringLiteral("áll"),
+         .gapShown = "ok"},
+        {.name = "read_only_stem_box", .item = 1, .editStem = true, .stemKeys = "x", .gapKeys = "ok",
+         .stemShown = "tanul", .gapShown = "ok", .right = true},
+        {.name = "next_clicked", .item = 12, .gapKeys = "sz", .enterIn = "Command2", .stemShown = "siet",
+         .gapShown = "sz", .right = true},
+        // Read as the learner sees it: what shows nothing or is a blank at an end does not count,
+        // decomposed letters are the letters, a look-alike letter stays wrong.
+        {.name = "item07_no_break_space_typed_after_stem", .item = 7, .editStem = true,
+         .stemKeys = QStringLiteral("vagy\u00A0"), .gapKeys = "ok", .stemShown = QStringLiteral("vagy\u00A0"),
+         .gapShown = "ok", .right = true},
+        {.name = "pasted_zero_width_space_and_tab", .item = 12, .pasted = QStringLiteral("s\u200Bz\t"),
+         .stemShown = "siet", .gapShown = QStringLiteral("s\u200Bz\t"), .right = true},
+        {.name = "pasted_decomposed_umlaut", .item = 5, .pasted = QStringLiteral("o\u0308k"),
+         .stemShown = QStringLiteral("ül"), .gapShown = QStringLiteral("o\u0308k"), .right = true},
+        {.name = "o_tilde_typed_for_o_umlaut", .item = 5, .gapKeys = QStringLiteral("\u00F5k"),
+         .stemShown = QStringLiteral("ül"), .gapShown = QStringLiteral("\u00F5k")},
     };
-    const QString beszel = QStringLiteral("besz\u00E9l");
-    row("item07_vagy_ok", 7, true, "vagy", "ok", false, gap, "vagy", "ok", true);
-    row("item07_vagyok_empty_gap", 7, true, "vagyok", "", false, gap, "vagyok", "", true);
-    row("item07_va_gyok", 7, true, "va", "gyok", false, gap, "va", "gyok", true);
-    row("item07_whole_word_in_gap", 7, true, "", "vagyok", false, gap, "", "vagyok", true);
-    row("item07_blanks_around_stem", 7, true, " vagy  ", "ok", false, gap, " vagy  ", "ok", true);
-    row("item07_van_ok", 7, false, "", "ok", false, gap, "van", "ok", false);
-    row("item07_capital_stem", 7, true, "Vagy", "ok", false, gap, "Vagy", "ok", false);
-    row("item07_blank_inside_stem", 7, true, "va gy", "ok", false, gap, "va gy", "ok", false);
-    row("item07_enter_in_stem_box", 7, true, "vagyok", "", false, "Text1", "vagyok", "", true);
-    row("item07_stem_box_keys_not_mapped", 7, true, "v'gy", "ok", false, gap, "v'gy", "ok", false);
-    row("item15_vagy_empty_gap", 15, true, "vagy", "", false, gap, "vagy", "", true);
-    row("item15_va_gy", 15, true, "va", "gy", false, gap, "va", "gy", true);
-    row("item15_van_sz", 15, false, "", "sz", false, gap, "van", "sz", false);
-    row("item15_vagy_ok", 15, true, "vagy", "ok", false, gap, "vagy", "ok", false);
-    row("item23_van_empty_gap", 23, false, "", "", false, gap, "van", "", true);
-    row("item23_van_blanks_in_gap", 23, false, "", "   ", false, gap, "van", "   ", true);
-    row("item23_vagy", 23, true, "vagy", "", false, gap, "vagy", "", false);
-    row("third_person_empty_gap", 19, false, "", "", false, gap, beszel, "", true);
-    row("third_person_with_ending", 19, false, "", "ek", false, gap, beszel, "ek", false);
-    row("third_person_line_break", 20, false, "", "", true, gap, "siet", "\n", false);
-    row("blanks_around_ending", 3, false, "", "  ek  ", false, gap, beszel, "  ek  ", true);
-    row("blank_inside_ending", 3, false, "", "e k", false, gap, beszel, "e k", false);
-    row("capital_letter", 0, false, "", "Ok", false, gap, QStringLiteral("\u00E1ll"), "Ok", false);
-    row("line_break_after_ending", 4, false, "", "ek", true, gap, "siet", "ek\n", false);
-    row("accent_key_in_gap", 5, false, "", "0k", false, gap, QStringLiteral("\u00FCl"), QStringLiteral("\u00F6k"),
-        true);
-    row("o_for_o_umlaut", 6, false, "", "ok", false, gap, QStringLiteral("\u00F6r\u00FCl"), "ok", false);
-    row("ending_of_another_person", 8, false, "", "ok", false, gap, QStringLiteral("\u00E1ll"), "ok", false);
-    row("read_only_stem_box", 1, true, "x", "ok", false, gap, "tanul", "ok", true);
-    row("next_clicked", 12, false, "", "sz", false, "Command2", "siet", "sz", true);
+    for (const AnswerRow &r : rows)
+        QTest::newRow(r.name) << r.item << r.editStem << r.stemKeys << r.gapKeys << r.pasted << r.enterIn
+                              << r.stemShown << r.gapShown << r.right;
 }
 
 void tst_ex2::answers()
@@ -468,7 +574,7 @@ void tst_ex2::answers()
     QFETCH(bool, editStem);
     QFETCH(QString, stemKeys);
     QFETCH(QString, gapKeys);
-    QFETCH(bool, lineBreak);
+    QFETCH(QString, pasted);
     QFETCH(QString, enterIn);
     QFETCH(QString, stemShown);
     QFETCH(QString, gapShown);
@@ -479,44 +585,44 @@ void tst_ex2::answers()
     start({item, next});
     expectOnShow(item, true);
     if (editStem) {
-        QTest::mouseClick(w->Text1, Qt::LeftButton);
-        QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
+        QTest::mouseClick(ui.Text1, Qt::LeftButton);
+        QTest::keyClick(ui.Text1, Qt::Key_A, Qt::ControlModifier);
         if (stemKeys.isEmpty())
-            QTest::keyClick(w->Text1, Qt::Key_Delete);
+            QTest::keyClick(ui.Text1, Qt::Key_Delete);
         else
-            typeText(w->Text1, stemKeys);
+            typeText(ui.Text1, stemKeys);
     }
     if (enterIn != QLatin1String("Text1")) {
         if (editStem)
-            QTest::keyClick(w->Text1, Qt::Key_Tab);
-        QCOMPARE(focused(), w->Text2);
-        typeText(w->Text2, gapKeys);
-        if (lineBreak)
-            QTest::keyClick(w->Text2, Qt::Key_Return, Qt::ControlModifier);
+            QTest::keyClick(ui.Text1, Qt::Key_Tab);
+        QCOMPARE(focused(), ui.Text2);
+        typeGap(gapKeys);
+        if (!pasted.isEmpty())
+            paste(ui.Text2, pasted);
     }
-    QCOMPARE(w->Text1->text(), stemShown);
-    QCOMPARE(w->Text2->toPlainText(), gapShown);
+    QCOMPARE(ui.Text1->text(), stemShown);
+    QCOMPARE(ui.Text2->toPlainText(), gapShown);
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{}); // Ctrl+Enter is no Next
 
     if (enterIn == QLatin1String("Command2"))
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(ui.Command2, Qt::LeftButton);
     else
         pressEnter();
 
     if (right) {
         QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
-        QCOMPARE(w->Label3->text(), forms[item] + QStringLiteral("; "));
-        QVERIFY(w->Text2->toPlainText().isEmpty());
+        QCOMPARE(ui.Label3->text(), forms[item] + QStringLiteral("; "));
+        QVERIFY(ui.Text2->toPlainText().isEmpty());
         expectOnShow(next, true);
         QCOMPARE(t->random.remaining(), qsizetype(0));
     } else {
         QCOMPARE(t->feedback.take(), wrong(titleOf(Exercise::Ex2a)));
-        QVERIFY(w->Label3->text().isEmpty());
-        QCOMPARE(w->Text1->text(), stemShown);
-        QCOMPARE(w->Text2->toPlainText(), gapShown);
-        QCOMPARE(w->Label1->text(), pronouns[item / 8]);
+        QVERIFY(ui.Label3->text().isEmpty());
+        QCOMPARE(ui.Text1->text(), stemShown);
+        QCOMPARE(ui.Text2->toPlainText(), gapShown);
+        QCOMPARE(ui.Label1->text(), pronouns[item / 8]);
         QCOMPARE(t->random.discard(), qsizetype(1));
-        QVERIFY(w->Command2->isEnabled());
+        QVERIFY(ui.Command2->isEnabled());
     }
 }
 
@@ -525,32 +631,31 @@ void tst_ex2::keysInTheBoxes()
     QVERIFY(open(Exercise::Ex2b));
     start({7});
     // Every accent key gives its letter in the gap, the shifted ones the capitals.
-    typeText(w->Text2, QStringLiteral("';`\\[-0]=\":~|{_)}+"));
-    QCOMPARE(w->Text2->toPlainText(), QStringLiteral("\u00E1\u00E9\u00ED\u0171\u0151\u00FC\u00F6\u00FA\u00F3"
-                                                     "\u00C1\u00C9\u00CD\u0170\u0150\u00DC\u00D6\u00DA\u00D3"));
+    typeText(ui.Text2, QStringLiteral("';`\\[-0]=\":~|{_)}+"));
+    QCOMPARE(ui.Text2->toPlainText(), QStringLiteral("áéíűőüöúóÁÉÍŰŐÜÖÚÓ"));
     // A Hungarian keyboard's letters arrive as they are; the digits other than 0 too.
-    QTest::keyClick(w->Text2, Qt::Key_A, Qt::ControlModifier);
-    typeText(w->Text2, QStringLiteral("\u0151\u0171\u0150 19"));
-    QCOMPARE(w->Text2->toPlainText(), QStringLiteral("\u0151\u0171\u0150 19"));
+    QTest::keyClick(ui.Text2, Qt::Key_A, Qt::ControlModifier);
+    typeText(ui.Text2, QStringLiteral("őűŐ 19"));
+    QCOMPARE(ui.Text2->toPlainText(), QStringLiteral("őűŐ 19"));
 
     // The stem box maps nothing.
-    QTest::mouseClick(w->Text1, Qt::LeftButton);
-    QTest::keyClick(w->Text1, Qt::Key_End);
-    typeText(w->Text1, QStringLiteral("';0["));
-    QCOMPARE(w->Text1->text(), QStringLiteral("van';0["));
+    QTest::mouseClick(ui.Text1, Qt::LeftButton);
+    QTest::keyClick(ui.Text1, Qt::Key_End);
+    typeText(ui.Text1, QStringLiteral("';0["));
+    QCOMPARE(ui.Text1->text(), QStringLiteral("van';0["));
 
     // Ctrl+Enter breaks the line in the gap; Enter alone never does.
-    QTest::keyClick(w->Text1, Qt::Key_Tab);
-    QCOMPARE(focused(), w->Text2);
-    QTest::keyClick(w->Text2, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w->Text2, Qt::Key_Delete);
-    QTest::keyClick(w->Text2, Qt::Key_Return, Qt::ControlModifier);
-    QTest::keyClick(w->Text2, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
-    QCOMPARE(w->Text2->toPlainText(), QStringLiteral("\n\n"));
+    QTest::keyClick(ui.Text1, Qt::Key_Tab);
+    QCOMPARE(focused(), ui.Text2);
+    QTest::keyClick(ui.Text2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ui.Text2, Qt::Key_Delete);
+    QTest::keyClick(ui.Text2, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(ui.Text2, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    QCOMPARE(ui.Text2->toPlainText(), QStringLiteral("\n\n"));
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
-    QTest::keyClick(w->Text2, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(ui.Text2, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(t->feedback.take(), wrong(titleOf(Exercise::Ex2b)));
-    QCOMPARE(w->Text2->toPlainText(), QStringLiteral("\n\n"));
+    QCOMPARE(ui.Text2->toPlainText(), QStringLiteral("\n\n"));
 }
 
 void tst_ex2::solution_data()
@@ -570,23 +675,23 @@ void tst_ex2::solution()
     QVERIFY(open(Exercise::Ex2b));
     const int next = item == 0 ? 1 : 0;
     start({item, next});
-    typeText(w->Text2, QStringLiteral("x"));
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    typeText(ui.Text2, QStringLiteral("x"));
+    QTest::mouseClick(ui.Command4, Qt::LeftButton);
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{warning(titleOf(Exercise::Ex2b),
                                                              QStringLiteral("The correct solution is: ") + forms[item])});
     // The item stays on show, unsolved, with the cursor back in the gap.
-    QCOMPARE(focused(), w->Text2);
-    QCOMPARE(w->Text2->toPlainText(), QStringLiteral("x"));
-    QVERIFY(w->Label3->text().isEmpty());
+    QCOMPARE(focused(), ui.Text2);
+    QCOMPARE(ui.Text2->toPlainText(), QStringLiteral("x"));
+    QVERIFY(ui.Label3->text().isEmpty());
     expectOnShow(item, false);
     pressEnter();
     QCOMPARE(t->feedback.take(), wrong(titleOf(Exercise::Ex2b)));
 
-    QTest::keyClick(w->Text2, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w->Text2, Qt::Key_Delete);
+    QTest::keyClick(ui.Text2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ui.Text2, Qt::Key_Delete);
     solve(item);
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
-    QCOMPARE(w->Label3->text(), forms[item] + QStringLiteral("; "));
+    QCOMPARE(ui.Label3->text(), forms[item] + QStringLiteral("; "));
     expectOnShow(next, false);
 }
 
@@ -623,14 +728,14 @@ void tst_ex2::enterAfterModeSwitchStarts()
     QFETCH(int, openedIn);
     const auto exercise = Exercise(openedIn);
     QVERIFY(open(exercise));
-    QPushButton *other = exercise == Exercise::Ex2a ? w->Command6 : w->Command5;
+    QPushButton *other = exercise == Exercise::Ex2a ? ui.Command6 : ui.Command5;
     QTest::mouseClick(other, Qt::LeftButton);
     t->random.pushIndices({4}, 0, 23);
     QTest::keyClick(focused(), Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(openWindowNames(), QStringList{QStringLiteral("v02d2")});
-    QVERIFY(!w->Command1->isEnabled());
-    QCOMPARE(w->Text1->text(), QStringLiteral("siet"));
+    QVERIFY(!ui.Command1->isEnabled());
+    QCOMPARE(ui.Text1->text(), QStringLiteral("siet"));
     QCOMPARE(w->windowTitle(), baseTitle + (exercise == Exercise::Ex2a ? " 2/b." : " 2/a."));
 }
 
@@ -651,25 +756,25 @@ void tst_ex2::modeSwitch()
         solve(0);
         solve(1);
         expectOnShow(7, exercise == Exercise::Ex2a);
-        typeText(w->Text2, QStringLiteral("x"));
-        QCOMPARE(w->Label3->text(), entries({0, 1}));
+        typeText(ui.Text2, QStringLiteral("x"));
+        QCOMPARE(ui.Label3->text(), entries({0, 1}));
     }
     for (const QString &mode : switches)
-        QTest::mouseClick(mode == QLatin1String("2a") ? w->Command5 : w->Command6, Qt::LeftButton);
+        QTest::mouseClick(mode == QLatin1String("2a") ? ui.Command5 : ui.Command6, Qt::LeftButton);
 
     const QString suffix = wordsAfter ? QStringLiteral(" 2/a.") : QStringLiteral(" 2/b.");
     QCOMPARE(w->windowTitle(), baseTitle + suffix);
     QCOMPARE(t->app.module().TitleText, baseTitle);
-    QCOMPARE(w->Label2->text(), heading);
-    QCOMPARE(w->Command5->isEnabled(), !wordsAfter);
-    QCOMPARE(w->Command6->isEnabled(), wordsAfter);
+    QCOMPARE(ui.Label2->text(), heading);
+    QCOMPARE(ui.Command5->isEnabled(), !wordsAfter);
+    QCOMPARE(ui.Command6->isEnabled(), wordsAfter);
     QVERIFY(waitsForStart(QStringLiteral("&Start")));
-    QVERIFY(w->Label3->text().isEmpty());
-    QCOMPARE(w->Image1->isHidden(), !pictureShown);
-    QVERIFY(w->Label1->isHidden());
-    QCOMPARE(w->Text1->isReadOnly(), !midRun); // as item 7 left it, until the next Start
-    QCOMPARE(w->ItemNo, 0);
-    QCOMPARE(w->SolvedCount, 0);
+    QVERIFY(ui.Label3->text().isEmpty());
+    QCOMPARE(ui.Image1->isHidden(), !pictureShown);
+    QVERIFY(ui.Label1->isHidden());
+    QCOMPARE(ui.Text1->isReadOnly(), !midRun); // as item 7 left it, until the next Start
+    QCOMPARE(w->itemNo(), 0);
+    QCOMPARE(w->solvedCount(), 0);
     QCOMPARE(t->app.module().ConjMode, qint16(exercise == Exercise::Ex2a ? 2 : 3)); // only the openers set it
 
     // Help after a switch is titled with the plain text.
@@ -682,76 +787,75 @@ void tst_ex2::modeSwitch()
     QList<int> order = wordsAfter ? order2a : order2b;
     const int first = order.first();
     t->random.pushIndices({first}, 0, 23);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(ui.Command1, Qt::LeftButton);
     expectOnShow(first, wordsAfter);
-    typeText(w->Text2, QStringLiteral("zz"));
+    typeText(ui.Text2, QStringLiteral("zz"));
     pressEnter();
     QCOMPARE(t->feedback.take(), wrong(baseTitle));
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QTest::mouseClick(ui.Command4, Qt::LeftButton);
     QCOMPARE(t->feedback.take(),
              QList<FeedbackCall>{warning(baseTitle, QStringLiteral("The correct solution is: ") + forms[first])});
-    QTest::keyClick(w->Text2, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w->Text2, Qt::Key_Delete);
+    QTest::keyClick(ui.Text2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ui.Text2, Qt::Key_Delete);
     t->random.pushIndices(drawsWithRepeats(order).mid(1), 0, 23);
     for (qsizetype k = 0; k < order.size(); ++k) {
         expectOnShow(order[k], wordsAfter);
         solve(order[k]);
     }
-    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{warning(baseTitle, doneText)});
-    QCOMPARE(w->Label3->text(), entries(order));
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{warning(baseTitle, texts::done)});
+    QCOMPARE(ui.Label3->text(), entries(order));
     QCOMPARE(t->random.remaining(), qsizetype(0));
     QCOMPARE(w->windowTitle(), baseTitle + suffix);
-    QCOMPARE(focused(), w->Command1);
+    QCOMPARE(focused(), ui.Command1);
 }
 
 void tst_ex2::realBoxes()
 {
     // Real modal boxes: the Enter that closes one goes no further.
-    MessageBoxFeedback real;
-    ScriptedRandom random;
-    App app(real, random);
-    registerExerciseWindows(app);
+    RealBoxApp real;
     RealBoxCloser closer;
-    app.OpenExercise(Exercise::Ex2a, nullptr);
-    w = findWindow<v02d2>(QStringLiteral("v02d2"));
+    real.app.OpenExercise(Exercise::Ex2a, nullptr);
+    attach(findWindow<v02d2>(QStringLiteral("v02d2")));
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
+    ScriptedRandom &random = real.random;
 
     random.pushIndices(drawsWithRepeats(order2a), 0, 23);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    typeText(w->Text2, QStringLiteral("ak"));
-    QTest::keyClick(w->Text2, Qt::Key_Return);
-    QCOMPARE(closer.boxes, QList<FeedbackCall>{warning(titleOf(Exercise::Ex2a), wrongText)});
+    QTest::mouseClick(ui.Command1, Qt::LeftButton);
+    typeText(ui.Text2, QStringLiteral("ak"));
+    QTest::keyClick(ui.Text2, Qt::Key_Return);
+    QCOMPARE(closer.boxes, QList<FeedbackCall>{warning(titleOf(Exercise::Ex2a), texts::wrong)});
     // The offscreen platform has no window manager to hand the activation back.
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QCOMPARE(focused(), w->Text2);
-    QCOMPARE(w->Text2->toPlainText(), QStringLiteral("ak"));
-    QTest::keyClick(w->Text2, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w->Text2, Qt::Key_Delete);
+    QCOMPARE(focused(), ui.Text2);
+    QCOMPARE(ui.Text2->toPlainText(), QStringLiteral("ak"));
+    QTest::keyClick(ui.Text2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ui.Text2, Qt::Key_Delete);
     closer.boxes.clear();
 
     for (int item : order2a) {
         expectOnShow(item, true);
         solve(item);
     }
-    QCOMPARE(closer.boxes, QList<FeedbackCall>{warning(titleOf(Exercise::Ex2a), doneText)});
-    QVERIFY(w->Command1->isEnabled());
-    QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
+    QCOMPARE(closer.boxes, QList<FeedbackCall>{warning(titleOf(Exercise::Ex2a), texts::done)});
+    QVERIFY(ui.Command1->isEnabled());
+    QCOMPARE(ui.Command1->text(), QStringLiteral("&Restart"));
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QVERIFY(w->Command1->isEnabled());
-    QCOMPARE(w->Label3->text(), entries(order2a));
-    QCOMPARE(focused(), w->Command1);
+    QVERIFY(ui.Command1->isEnabled());
+    QCOMPARE(ui.Label3->text(), entries(order2a));
+    QCOMPARE(focused(), ui.Command1);
 
     // Enter on the focused Restart begins the next run.
     random.pushIndices({4}, 0, 23);
     pressEnter();
-    QVERIFY(!w->Command1->isEnabled());
-    QVERIFY(w->Label3->text().isEmpty());
+    QVERIFY(!ui.Command1->isEnabled());
+    QVERIFY(ui.Label3->text().isEmpty());
     expectOnShow(4, true);
-    deleteAllWindows();
-    w = nullptr;
+    QCOMPARE(random.remaining(), qsizetype(0));
+    QVERIFY(!random.overrun());
+    attach(nullptr); // the real-box application takes its windows with it
 }
 
 void tst_ex2::openFrom_data()
@@ -790,30 +894,28 @@ void tst_ex2::openFrom()
     QWidget *from = findWindow(openerName);
     QVERIFY(from);
     QVERIFY(QTest::qWaitForWindowActive(from));
-    auto *goTo = from->findChild<QPushButton *>(button);
-    QVERIFY(goTo);
-    QTest::mouseClick(goTo, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(from, button), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QStringList expectedOpen{QStringLiteral("v02d2")};
     if (opener < 0)
         expectedOpen.prepend(QStringLiteral("hatter"));
     QCOMPARE(openWindowNames(), expectedOpen);
-    w = findWindow<v02d2>(QStringLiteral("v02d2"));
+    attach(findWindow<v02d2>(QStringLiteral("v02d2")));
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
     QCOMPARE(t->app.module().ConjMode, qint16(words ? 2 : 3));
     QCOMPARE(w->windowTitle(), titleOf(exercise));
-    QCOMPARE(w->Label2->text(), words ? heading2a : heading2b);
-    QCOMPARE(w->Command5->isEnabled(), !words);
-    QCOMPARE(w->Command6->isEnabled(), words);
+    QCOMPARE(ui.Label2->text(), words ? heading2a : heading2b);
+    QCOMPARE(ui.Command5->isEnabled(), !words);
+    QCOMPARE(ui.Command6->isEnabled(), words);
 
     start({22, 0});
     expectOnShow(22, words);
     pressEnter(); // "örül" needs no ending
-    QCOMPARE(w->Label3->text(), forms[22] + QStringLiteral("; "));
-    QCOMPARE(focused(), w->Text2);
-    typeText(w->Text2, QStringLiteral("x"));
+    QCOMPARE(ui.Label3->text(), forms[22] + QStringLiteral("; "));
+    QCOMPARE(focused(), ui.Text2);
+    typeText(ui.Text2, QStringLiteral("x"));
     pressEnter();
     QCOMPARE(t->feedback.take(), wrong(titleOf(exercise)));
 }
@@ -824,17 +926,16 @@ void tst_ex2::frameChar()
 {
     QVERIFY(open(Exercise::Ex2a));
     QPushButton *charButton = child<QPushButton>(w, QStringLiteral("Command11"));
-    QCOMPARE(charButton->objectName(), QStringLiteral("Command11"));
 
     // The gap is always on show, so showing the table puts the cursor there, even before Start.
     QTest::mouseClick(charButton, Qt::LeftButton);
     QVERIFY(!child<QLabel>(w, QStringLiteral("Label6"))->isHidden());
-    QCOMPARE(focused(), w->Text2);
+    QCOMPARE(focused(), ui.Text2);
     // Outside a run the gap's Enter reaches a Next that is greyed out: nothing happens.
-    QTest::keyClick(w->Text2, Qt::Key_Return);
+    QTest::keyClick(ui.Text2, Qt::Key_Return);
     QCOMPARE(t->random.remaining(), qsizetype(0));
-    QVERIFY(w->Command1->isEnabled());
-    QVERIFY(w->Text2->toPlainText().isEmpty());
+    QVERIFY(ui.Command1->isEnabled());
+    QVERIFY(ui.Text2->toPlainText().isEmpty());
     QTest::mouseClick(charButton, Qt::LeftButton);
     QVERIFY(child<QLabel>(w, QStringLiteral("Label6"))->isHidden());
     QCOMPARE(focused(), charButton);
@@ -842,11 +943,11 @@ void tst_ex2::frameChar()
     start({5, 0});
     QTest::mouseClick(charButton, Qt::LeftButton);
     QVERIFY(!child<QLabel>(w, QStringLiteral("Label6"))->isHidden());
-    QCOMPARE(focused(), w->Text2);
-    typeText(w->Text2, QStringLiteral("0k"));
-    QCOMPARE(w->Text2->toPlainText(), QStringLiteral("\u00F6k"));
+    QCOMPARE(focused(), ui.Text2);
+    typeText(ui.Text2, QStringLiteral("0k"));
+    QCOMPARE(ui.Text2->toPlainText(), QStringLiteral("ök"));
     pressEnter();
-    QCOMPARE(w->Label3->text(), forms[5] + QStringLiteral("; "));
+    QCOMPARE(ui.Label3->text(), forms[5] + QStringLiteral("; "));
     QVERIFY(!child<QLabel>(w, QStringLiteral("Label6"))->isHidden());
 }
 
@@ -864,13 +965,13 @@ void tst_ex2::reopenedAfterGoToIsFresh()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(openWindowNames(), QStringList{QStringLiteral("v02d1")});
     QCOMPARE(t->app.module().ConjMode, qint16(3));
-    w = nullptr;
+    attach(nullptr);
 
     // Back in exercise 2 everything starts afresh.
     QVERIFY(open(Exercise::Ex2b));
-    QVERIFY(w->Label3->text().isEmpty());
-    QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
-    QCOMPARE(w->SolvedCount, 0);
+    QVERIFY(ui.Label3->text().isEmpty());
+    QCOMPARE(ui.Command1->text(), QStringLiteral("&Start"));
+    QCOMPARE(w->solvedCount(), 0);
 }
 
 QTEST_MAIN(tst_ex2)
