@@ -155,7 +155,7 @@ bool isPassingFocus(Qt::FocusReason reason)
 void GapFillWindow::gapGotFocus(int gap, Qt::FocusReason reason)
 {
     // The focus coming back that way may return to a gap that the check is about to leave.
-    if (isPassingFocus(reason) || m_locking)
+    if (isPassingFocus(reason))
         return;
     CurrentGap = gap;
 }
@@ -165,8 +165,8 @@ void GapFillWindow::gapLostFocus(Qt::FocusReason reason)
     // Checking then would open box after box for one wrong answer, or lock a gap unasked.
     if (isPassingFocus(reason))
         return;
-    if (m_checking || m_locking)
-        return;
+    // A focus move of the check's own ends here in nextClicked, which a check in progress
+    // does not enter again.
     if (m_rules.isCheckedOnLeaving(CurrentGap, Text1[CurrentGap]->text()))
         nextClicked();
 }
@@ -209,29 +209,32 @@ void GapFillWindow::Hiba()
 
 void GapFillWindow::Oke()
 {
-    QLineEdit *gap = Text1[CurrentGap];
-    setLockedLook(CurrentGap);
-    m_locking = true;
-    gap->setEnabled(false);
-    m_locking = false;
-    if (rightCount() == gapCount()) {
+    const int gap = CurrentGap;
+    const bool completed = rightCount() + 1 == gapCount();
+    setLockedLook(gap);
+    // The focus leaves the gap before it is locked: locking the focused gap would make the
+    // toolkit move the focus on by itself, to a gap or button that dodo did not choose.
+    // Once the last gap is right the focus waits on the window, not on Restart, where one
+    // more habitual Enter would wipe the finished text.
+    if (completed)
+        client()->setFocus(Qt::OtherFocusReason);
+    else
+        dodo();
+    Text1[gap]->setEnabled(false);
+    if (completed) {
         message(QMessageBox::Critical, CompletedText);
         Command1->setText(RestartCaption);
         Command2->setEnabled(false);
         Command4->setEnabled(false);
-        // Locking the last gap handed its focus to Restart; one more habitual Enter would
-        // then wipe the finished text. The focus waits on the window instead.
-        client()->setFocus(Qt::OtherFocusReason);
-        return;
     }
-    dodo();
 }
 
 void GapFillWindow::dodo()
 {
     const int last = gapCount() - 1;
-    // Oke calls this only while a gap is open, so the search ends; the bound is a safeguard.
-    for (int tried = 0; tried <= last; ++tried) {
+    // Oke calls this only while another gap is open, so the search ends. The gap it starts
+    // from is not tried again: Oke is about to lock it.
+    for (int tried = 0; tried < last; ++tried) {
         CurrentGap = CurrentGap < last ? CurrentGap + 1 : 0;
         // CurrentGap names the new gap before the focus moves, so the focus-lost step of the
         // gap the focus leaves looks at the gap that receives it.

@@ -71,6 +71,8 @@ public:
     // The right answers since the window opened or restarted: the locked gaps.
     int rightCount() const;
     int gapCount() const { return int(Text1.size()); }
+    // What the gaps accept, as the load gathered it.
+    const gaprules::GapRules &rules() const { return m_rules; }
 
 protected:
     GapFillWindow(App &app, const GapFillDesign &design, gaprules::GapRules rules);
@@ -106,9 +108,6 @@ private:
 
     int CurrentGap = 0;
     // A check runs to its end before another may start: the focus moves it makes itself
-    // (Hiba's return, dodo) are not the learner leaving a gap.
+    // (Hiba's return, dodo, Oke's) are not the learner leaving a gap.
     bool m_checking = false;
-    // Disabling the focused gap makes the toolkit move the focus on by itself; that move is
-    // not the learner's, and dodo alone chooses the next gap.
-    bool m_locking = false;
 };

@@ -17,7 +17,7 @@ QString readAnswer(const QString &typed)
 
 const QStringList &ex3Answers()
 {
-    // Part a), then the three sentences of part b).
+    // The gaps under "a)", then those of the three sentences under "b)".
     static const QStringList answers{
         QStringLiteral("fent"), QStringLiteral("bent"), QStringLiteral("ott"),
         QStringLiteral("mellett"), QStringLiteral("fölött"), QStringLiteral("alatt"),
@@ -81,6 +81,26 @@ const Stem &ex4Stem()
     return stem;
 }
 
+bool check(const Gap &gap, const QString &answer, const QString &stem)
+{
+    if (gap.stem)
+        return readAnswer(stem) + readAnswer(answer) == gap.stem->answer;
+    return gap.answers.contains(readAnswer(answer));
+}
+
+bool isCheckedOnLeaving(const Gap &gap, const QString &answer)
+{
+    // Not trimmed: a gap holding only blanks is checked too, and refused where a word is due.
+    return !gap.stem && !answertext::read(answer).isEmpty();
+}
+
+QString solutionAnswer(const Gap &gap)
+{
+    if (gap.stem)
+        return gap.stem->answer;
+    return gap.answers.join(QStringLiteral(" / "));
+}
+
 GapRules::GapRules(QString solutionPrefix, std::optional<Stem> stem)
     : m_solutionPrefix(std::move(solutionPrefix))
     , m_stem(std::move(stem))
@@ -92,34 +112,70 @@ void GapRules::addList(const QStringList &answers)
     m_lists << answers;
 }
 
-bool GapRules::isRight(int gap, const QString &typed, const QString &stemTyped) const
+int GapRules::gapCount() const
 {
-    if (isStemGap(gap))
-        return readAnswer(stemTyped) + readAnswer(typed) == m_stem->answer;
-    const QString answer = readAnswer(typed);
-    for (const QStringList &list : m_lists) {
-        if (gap < list.size() && answer == list.at(gap))
-            return true;
-    }
-    return false;
+    return m_lists.isEmpty() ? 0 : int(m_lists.first().size());
 }
 
-bool GapRules::isCheckedOnLeaving(int gap, const QString &typed) const
+Gap GapRules::gap(int k) const
 {
-    // Untrimmed: a gap holding only blanks is checked too, and refused where a word is due.
-    return !isStemGap(gap) && !answertext::read(typed).isEmpty();
+    Gap g{.index = k};
+    for (const QStringList &list : m_lists) {
+        if (k < list.size() && !g.answers.contains(list.at(k)))
+            g.answers << list.at(k);
+    }
+    if (m_stem && m_stem->gap == k)
+        g.stem = m_stem;
+    return g;
 }
 
-QString GapRules::solution(int gap) const
+QList<Gap> GapRules::gaps() const
 {
-    if (isStemGap(gap))
-        return m_solutionPrefix + m_stem->answer;
-    QStringList answers;
-    for (const QStringList &list : m_lists) {
-        if (gap < list.size() && !answers.contains(list.at(gap)))
-            answers << list.at(gap);
-    }
-    return m_solutionPrefix + answers.join(QStringLiteral(" / "));
+    QList<Gap> all;
+    for (int k = 0; k < gapCount(); ++k)
+        all << gap(k);
+    return all;
+}
+
+bool GapRules::isRight(int k, const QString &answer, const QString &stem) const
+{
+    return check(gap(k), answer, stem);
+}
+
+bool GapRules::isCheckedOnLeaving(int k, const QString &answer) const
+{
+    return gaprules::isCheckedOnLeaving(gap(k), answer);
+}
+
+QString GapRules::solution(int k) const
+{
+    return m_solutionPrefix + solutionAnswer(gap(k));
+}
+
+GapRules exercise3Rules()
+{
+    GapRules rules(ex3SolutionPrefix());
+    rules.addList(ex3Answers());
+    rules.addList(ex3SecondAnswers());
+    rules.addList(ex3ThirdAnswers());
+    return rules;
+}
+
+GapRules exercise4Rules()
+{
+    GapRules rules(ex4SolutionPrefix(), ex4Stem());
+    rules.addList(ex4Answers());
+    return rules;
+}
+
+QList<Gap> exercise3Gaps()
+{
+    return exercise3Rules().gaps();
+}
+
+QList<Gap> exercise4Gaps()
+{
+    return exercise4Rules().gaps();
 }
 
 } // namespace gaprules

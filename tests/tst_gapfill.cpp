@@ -198,6 +198,9 @@ void tst_gapfill::fresh()
     QFETCH(QString, window);
     QVERIFY(open(window));
     QCOMPARE(w->gapCount(), isEx3(window) ? 12 : 22);
+    // The load gathers every list of the text, in the order whose answers Solution names.
+    QVERIFY(w->rules() == (isEx3(window) ? gaprules::exercise3Rules() : gaprules::exercise4Rules()));
+    QCOMPARE(w->rules().gapCount(), w->gapCount());
     QCOMPARE(startButton()->text(), QStringLiteral("&Start"));
     QVERIFY(startButton()->isEnabled());
     QVERIFY(!nextButton()->isEnabled());

@@ -46,7 +46,7 @@ struct Row {
     bool enabled = true;
 };
 
-ControlSpec spec(const Row &r, const QString &family, double points)
+ControlSpec common(const Row &r, const QString &family, double points)
 {
     ControlSpec c{};
     c.name = r.name;
@@ -61,7 +61,7 @@ ControlSpec spec(const Row &r, const QString &family, double points)
 // A fixed piece of the text: white, boxed, "MS Serif" 12 bold.
 ControlSpec piece(const Row &r)
 {
-    ControlSpec c = spec(r, serif, 12);
+    ControlSpec c = common(r, serif, 12);
     c.alignment = r.alignment;
     c.background = white;
     c.frame = QFrame::Box;
@@ -71,7 +71,7 @@ ControlSpec piece(const Row &r)
 // The task above the text and the go-to label: transparent, no border, "Arial" 12 bold.
 ControlSpec heading(const Row &r)
 {
-    ControlSpec c = spec(r, arial, 12);
+    ControlSpec c = common(r, arial, 12);
     c.alignment = r.alignment;
     c.frame = QFrame::NoFrame;
     return c;
@@ -88,7 +88,7 @@ ControlSpec subHeading(const Row &r)
 // A gap, open and empty at load, in the open colours of its group.
 ControlSpec openGap(const Row &r, const QColor &background, std::optional<QColor> text = std::nullopt)
 {
-    ControlSpec c = spec(r, serif, 12);
+    ControlSpec c = common(r, serif, 12);
     c.enabled = true;
     c.alignment = r.alignment;
     c.background = background;
@@ -98,14 +98,14 @@ ControlSpec openGap(const Row &r, const QColor &background, std::optional<QColor
 
 ControlSpec button(const Row &r)
 {
-    ControlSpec c = spec(r, sansSerif, 9.75);
+    ControlSpec c = common(r, sansSerif, 9.75);
     c.enabled = r.enabled;
     return c;
 }
 
 ControlSpec goTo(const Row &r)
 {
-    ControlSpec c = spec(r, sansSerif, 13.5);
+    ControlSpec c = common(r, sansSerif, 13.5);
     c.enabled = r.enabled;
     return c;
 }
@@ -113,7 +113,7 @@ ControlSpec goTo(const Row &r)
 // The Char key table, hidden until Char is clicked.
 ControlSpec keyTable(const Row &r)
 {
-    ControlSpec c = spec(r, serif, 12);
+    ControlSpec c = common(r, serif, 12);
     c.text = texts::keyTable;
     c.shown = false;
     c.alignment = C;
@@ -126,7 +126,7 @@ ControlSpec keyTable(const Row &r)
 // Exercise 4's stem field: white, text at the right, against gap 5.
 ControlSpec stem(const Row &r)
 {
-    ControlSpec c = spec(r, serif, 12);
+    ControlSpec c = common(r, serif, 12);
     c.enabled = true;
     c.alignment = r.alignment;
     c.background = white;

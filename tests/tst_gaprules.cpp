@@ -11,19 +11,15 @@ namespace {
 
 enum class Text { Ex3, Ex4 };
 
-// Each text's rules as its window's load gathers them, the lists in the load's order.
 GapRules rulesOf(Text text)
 {
-    if (text == Text::Ex3) {
-        GapRules rules(ex3SolutionPrefix());
-        rules.addList(ex3Answers());
-        rules.addList(ex3SecondAnswers());
-        rules.addList(ex3ThirdAnswers());
-        return rules;
-    }
-    GapRules rules(ex4SolutionPrefix(), ex4Stem());
-    rules.addList(ex4Answers());
-    return rules;
+    return text == Text::Ex3 ? exercise3Rules() : exercise4Rules();
+}
+
+Gap gapOf(Text text, int k)
+{
+    const QList<Gap> gaps = text == Text::Ex3 ? exercise3Gaps() : exercise4Gaps();
+    return gaps.at(k);
 }
 
 // One answer as a gap holds it; the stem field, which only exercise 4's gap 5 reads, as it is
@@ -313,6 +309,10 @@ private slots:
     void leavingChecks();
 
     void everyListHasOneEntryPerGap();
+    void gapsInReadingOrder_data();
+    void gapsInReadingOrder();
+    void answersOfEachGap_data();
+    void answersOfEachGap();
     void stemField();
 };
 
@@ -320,6 +320,8 @@ void tst_gaprules::check()
 {
     QFETCH(int, row);
     const CheckRow &r = checkRows[row];
+    QCOMPARE(gaprules::check(gapOf(r.text, r.gap), r.typed, r.stem), r.right);
+    // The window asks its rules by index, with the same outcome.
     QCOMPARE(rulesOf(r.text).isRight(r.gap, r.typed, r.stem), r.right);
 }
 
@@ -327,7 +329,9 @@ void tst_gaprules::solution()
 {
     QFETCH(int, row);
     const SolutionRow &r = solutionRows[row];
-    QCOMPARE(rulesOf(r.text).solution(r.gap), r.solution);
+    const GapRules rules = rulesOf(r.text);
+    QCOMPARE(rules.solution(r.gap), r.solution);
+    QCOMPARE(rules.solutionPrefix() + solutionAnswer(gapOf(r.text, r.gap)), r.solution);
 }
 
 void tst_gaprules::solutionNamesWhatTheCheckAccepts_data()
@@ -346,19 +350,18 @@ void tst_gaprules::solutionNamesWhatTheCheckAccepts()
     // with the stem field emptied.
     QFETCH(int, text);
     QFETCH(int, gap);
-    const GapRules rules = rulesOf(Text(text));
-    const QString prefix = Text(text) == Text::Ex3 ? QStringLiteral("The correct postposition is: ")
-                                                   : QStringLiteral("The correct form is: ");
-    const QString solution = rules.solution(gap);
-    QVERIFY2(solution.startsWith(prefix), qPrintable(solution));
-    for (const QString &named : solution.mid(prefix.size()).split(QStringLiteral(" / ")))
-        QVERIFY2(rules.isRight(gap, named, QString()), qPrintable(named));
+    const Gap g = gapOf(Text(text), gap);
+    const QString named = solutionAnswer(g);
+    QVERIFY2(!named.contains(QStringLiteral("  ")), qPrintable(named));
+    for (const QString &answer : named.split(QStringLiteral(" / ")))
+        QVERIFY2(gaprules::check(g, answer, QString()), qPrintable(answer));
 }
 
 void tst_gaprules::leavingChecks()
 {
     QFETCH(int, row);
     const LeavingRow &r = leavingRows[row];
+    QCOMPARE(isCheckedOnLeaving(gapOf(r.text, r.gap), r.typed), r.checked);
     QCOMPARE(rulesOf(r.text).isCheckedOnLeaving(r.gap, r.typed), r.checked);
 }
 
@@ -368,6 +371,55 @@ void tst_gaprules::everyListHasOneEntryPerGap()
     QCOMPARE(ex3SecondAnswers().size(), 12);
     QCOMPARE(ex3ThirdAnswers().size(), 12);
     QCOMPARE(ex4Answers().size(), 22);
+    QCOMPARE(exercise3Rules().gapCount(), 12);
+    QCOMPARE(exercise4Rules().gapCount(), 22);
+}
+
+void tst_gaprules::gapsInReadingOrder_data()
+{
+    QTest::addColumn<int>("text");
+    QTest::addColumn<int>("count");
+    QTest::newRow("ex3") << int(Text::Ex3) << 12;
+    QTest::newRow("ex4") << int(Text::Ex4) << 22;
+}
+
+void tst_gaprules::gapsInReadingOrder()
+{
+    // Each gap names its own index, and only exercise 4's gap 5 has the stem in front of it.
+    QFETCH(int, text);
+    QFETCH(int, count);
+    const QList<Gap> gaps = Text(text) == Text::Ex3 ? exercise3Gaps() : exercise4Gaps();
+    QCOMPARE(gaps.size(), count);
+    for (int k = 0; k < count; ++k) {
+        QCOMPARE(gaps.at(k).index, k);
+        QCOMPARE(gaps.at(k).stem.has_value(), Text(text) == Text::Ex4 && k == 5);
+        QVERIFY(!gaps.at(k).answers.isEmpty());
+    }
+}
+
+void tst_gaprules::answersOfEachGap_data()
+{
+    QTest::addColumn<int>("text");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QStringList>("answers");
+    // Each accepted answer once, in the order of the lists; elsewhere the one answer.
+    QTest::newRow("ex3_gap0") << int(Text::Ex3) << 0 << QStringList{QStringLiteral("fent")};
+    QTest::newRow("ex3_gap3_three") << int(Text::Ex3) << 3
+                                    << QStringList{QStringLiteral("mellett"), QStringLiteral("előtt"),
+                                                   QStringLiteral("mögött")};
+    QTest::newRow("ex3_gap9_two") << int(Text::Ex3) << 9
+                                  << QStringList{QStringLiteral("előtt"), QStringLiteral("alatt")};
+    QTest::newRow("ex3_gap11") << int(Text::Ex3) << 11 << QStringList{QStringLiteral("között")};
+    QTest::newRow("ex4_gap5_ending_alone") << int(Text::Ex4) << 5 << QStringList{QStringLiteral("ul")};
+    QTest::newRow("ex4_gap9_empty") << int(Text::Ex4) << 9 << QStringList{QString()};
+}
+
+void tst_gaprules::answersOfEachGap()
+{
+    QFETCH(int, text);
+    QFETCH(int, gap);
+    QFETCH(QStringList, answers);
+    QCOMPARE(gapOf(Text(text), gap).answers, answers);
 }
 
 void tst_gaprules::stemField()
@@ -378,7 +430,10 @@ void tst_gaprules::stemField()
     QCOMPARE(stem.answer, QStringLiteral("franciául"));
     // The list keeps the suffix alone; the check of gap 5 reads the stem field with it.
     QCOMPARE(ex4Answers().at(5), QStringLiteral("ul"));
-    QVERIFY(!rulesOf(Text::Ex4).isRight(5, ex4Answers().at(5), stem.text));
+    QVERIFY(!gaprules::check(gapOf(Text::Ex4, 5), ex4Answers().at(5), stem.text));
+    QCOMPARE(gapOf(Text::Ex4, 5).stem, std::optional<Stem>(stem));
+    QCOMPARE(exercise4Rules().stem(), std::optional<Stem>(stem));
+    QVERIFY(!exercise3Rules().stem());
 }
 
 QTEST_APPLESS_MAIN(tst_gaprules)
