@@ -165,8 +165,6 @@ void GapFillWindow::gapLostFocus(Qt::FocusReason reason)
     // Checking then would open box after box for one wrong answer, or lock a gap unasked.
     if (isPassingFocus(reason))
         return;
-    // A focus move of the check's own ends here in nextClicked, which a check in progress
-    // does not enter again.
     if (m_rules.isCheckedOnLeaving(CurrentGap, Text1[CurrentGap]->text()))
         nextClicked();
 }
@@ -190,7 +188,8 @@ void GapFillWindow::startClicked()
 
 void GapFillWindow::nextClicked()
 {
-    // A gap already locked was counted once and is not checked again.
+    // A check in progress is not entered again from its own focus moves; a gap already
+    // locked was counted once and is not checked again.
     if (m_checking || isLocked(CurrentGap))
         return;
     const QScopedValueRollback checking(m_checking, true);
