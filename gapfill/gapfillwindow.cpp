@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScopedValueRollback>
+
+#include <utility>
 
 const QString GapFillWindow::CompletedText = QStringLiteral(
     "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
@@ -24,9 +27,10 @@ QFont textFont()
 
 } // namespace
 
-GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design)
+GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design, gaprules::GapRules rules)
     : ExerciseFrame(app, design.frame)
     , m_design(design)
+    , m_rules(std::move(rules))
 {
     QWidget *c = client();
     const QFont buttonFont = look::font(QStringLiteral("MS Sans Serif"), 9.75, true);
@@ -34,21 +38,18 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design)
 
     for (const TextPiece &p : design.pieces) {
         const QString name = QLatin1String(p.name);
-        const QString text = QString::fromUtf8(p.text);
-        QLabel *l = nullptr;
         switch (p.kind) {
         case TextPiece::Piece:
-            l = look::boxedLabel(c, name, text, p.place, textFont(), p.alignment, QColor(0xFF, 0xFF, 0xFF));
+            look::boxedLabel(c, name, p.text, p.place, textFont(), p.alignment, QColor(0xFF, 0xFF, 0xFF));
             break;
         case TextPiece::Heading:
-            l = look::label(c, name, text, p.place, headingFont, p.alignment);
+            look::label(c, name, p.text, p.place, headingFont, p.alignment);
             break;
         case TextPiece::SubHeading:
-            l = look::label(c, name, text, p.place, headingFont, p.alignment);
-            look::setBackground(l, design.frame.background);
+            look::setBackground(look::label(c, name, p.text, p.place, headingFont, p.alignment),
+                                design.frame.background);
             break;
         }
-        m_pieces << l;
     }
 
     for (int k = 0; k < int(design.gaps.size()); ++k) {
@@ -64,8 +65,8 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design)
         setOpenLook(k);
     }
 
-    if (design.stemGap >= 0) {
-        Text2 = new QLineEdit(QString::fromUtf8(design.stemText), c);
+    if (const std::optional<gaprules::Stem> &stem = m_rules.stem()) {
+        Text2 = new QLineEdit(stem->text, c);
         Text2->setObjectName(QStringLiteral("Text2"));
         Text2->setGeometry(design.stemPlace);
         Text2->setFont(textFont());
@@ -76,7 +77,7 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design)
     }
 
     Command1 = look::button(c, QStringLiteral("Command1"), QStringLiteral("&Start"), QRect(0, 0, 73, 33), buttonFont);
-    Command4 = look::button(c, QStringLiteral("Command4"), QString::fromUtf8(design.solutionCaption),
+    Command4 = look::button(c, QStringLiteral("Command4"), QLatin1String(design.solutionCaption),
                             QRect(72, 0, 73, 33), buttonFont);
     Command2 = look::button(c, QStringLiteral("Command2"), QStringLiteral("&Next"), design.nextPlace, buttonFont);
     Command4->setEnabled(false);
@@ -101,6 +102,27 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design)
 
     if (!Text1.isEmpty())
         Text1.first()->setFocus();
+}
+
+void GapFillWindow::addAnswers(const QStringList &answers)
+{
+    Q_ASSERT(answers.size() == gapCount());
+    m_rules.addList(answers);
+}
+
+int GapFillWindow::rightCount() const
+{
+    // Counted, not kept: a right answer is a locked gap, and nothing else locks one.
+    int locked = 0;
+    for (int k = 0; k < gapCount(); ++k)
+        locked += isLocked(k) ? 1 : 0;
+    return locked;
+}
+
+bool GapFillWindow::isLocked(int gap) const
+{
+    // The gap's own state, whatever its window's.
+    return !Text1[gap]->isEnabledTo(client());
 }
 
 bool GapFillWindow::eventFilter(QObject *watched, QEvent *event)
@@ -133,7 +155,7 @@ bool isPassingFocus(Qt::FocusReason reason)
 void GapFillWindow::gapGotFocus(int gap, Qt::FocusReason reason)
 {
     // The focus coming back that way may return to a gap that the check is about to leave.
-    if (isPassingFocus(reason) || m_locking)
+    if (isPassingFocus(reason))
         return;
     CurrentGap = gap;
 }
@@ -143,12 +165,8 @@ void GapFillWindow::gapLostFocus(Qt::FocusReason reason)
     // Checking then would open box after box for one wrong answer, or lock a gap unasked.
     if (isPassingFocus(reason))
         return;
-    if (m_checking || m_locking)
-        return;
-    // Untrimmed: a gap holding only blanks is checked too.
-    if (Text1[CurrentGap]->text().isEmpty() || CurrentGap == m_design.stemGap)
-        return;
-    nextClicked();
+    if (m_rules.isCheckedOnLeaving(CurrentGap, Text1[CurrentGap]->text()))
+        nextClicked();
 }
 
 void GapFillWindow::startClicked()
@@ -159,39 +177,26 @@ void GapFillWindow::startClicked()
             Text1[k]->clear();
             setOpenLook(k);
         }
-        RightCount = 0;
     }
     Command2->setEnabled(true);
     Command4->setEnabled(true);
     if (Text2)
-        Text2->setText(QString::fromUtf8(m_design.stemText));
+        Text2->setText(m_rules.stem()->text);
     // A locked gap 0 cannot take the focus, which then stays where it was.
     Text1.first()->setFocus();
 }
 
-bool GapFillWindow::isRight(int gap) const
-{
-    if (gap == m_design.stemGap)
-        return Text2->text().trimmed() + Text1[gap]->text().trimmed() == QString::fromUtf8(m_design.stemAnswer);
-    const QString answer = Text1[gap]->text().trimmed();
-    for (const QStringList *list : {&MainList, &SecondList, &ThirdList}) {
-        if (gap < list->size() && answer == list->at(gap))
-            return true;
-    }
-    return false;
-}
-
 void GapFillWindow::nextClicked()
 {
-    // A gap already locked was counted once and is not checked again.
-    if (m_checking || !Text1[CurrentGap]->isEnabled())
+    // A check in progress is not entered again from its own focus moves; a gap already
+    // locked was counted once and is not checked again.
+    if (m_checking || isLocked(CurrentGap))
         return;
-    m_checking = true;
-    if (isRight(CurrentGap))
+    const QScopedValueRollback checking(m_checking, true);
+    if (m_rules.isRight(CurrentGap, Text1[CurrentGap]->text(), Text2 ? Text2->text() : QString()))
         Oke();
     else
         Hiba();
-    m_checking = false;
 }
 
 void GapFillWindow::Hiba()
@@ -203,34 +208,36 @@ void GapFillWindow::Hiba()
 
 void GapFillWindow::Oke()
 {
-    QLineEdit *gap = Text1[CurrentGap];
-    setLockedLook(CurrentGap);
-    m_locking = true;
-    gap->setEnabled(false);
-    m_locking = false;
-    ++RightCount;
-    if (RightCount == gapCount()) {
+    const int gap = CurrentGap;
+    const bool completed = rightCount() + 1 == gapCount();
+    setLockedLook(gap);
+    // The focus leaves the gap before it is locked: locking the focused gap would make the
+    // toolkit move the focus on by itself, to a gap or button that dodo did not choose.
+    // Once the last gap is right the focus waits on the window, not on Restart, where one
+    // more habitual Enter would wipe the finished text.
+    if (completed)
+        client()->setFocus(Qt::OtherFocusReason);
+    else
+        dodo();
+    Text1[gap]->setEnabled(false);
+    if (completed) {
         message(QMessageBox::Critical, CompletedText);
         Command1->setText(RestartCaption);
         Command2->setEnabled(false);
         Command4->setEnabled(false);
-        // Locking the last gap handed its focus to Restart; one more habitual Enter would
-        // then wipe the finished text. The focus waits on the window instead.
-        client()->setFocus(Qt::OtherFocusReason);
-        return;
     }
-    dodo();
 }
 
 void GapFillWindow::dodo()
 {
     const int last = gapCount() - 1;
-    // Oke calls this only while a gap is open, so the search ends; the bound is a safeguard.
-    for (int tried = 0; tried <= last; ++tried) {
+    // Oke calls this only while another gap is open, so the search ends. The gap it starts
+    // from is not tried again: Oke is about to lock it.
+    for (int tried = 0; tried < last; ++tried) {
         CurrentGap = CurrentGap < last ? CurrentGap + 1 : 0;
         // CurrentGap names the new gap before the focus moves, so the focus-lost step of the
         // gap the focus leaves looks at the gap that receives it.
-        if (Text1[CurrentGap]->isEnabled()) {
+        if (!isLocked(CurrentGap)) {
             Text1[CurrentGap]->setFocus();
             return;
         }
@@ -239,12 +246,7 @@ void GapFillWindow::dodo()
 
 void GapFillWindow::solutionClicked()
 {
-    QStringList answers;
-    for (const QStringList *list : {&MainList, &SecondList, &ThirdList}) {
-        if (CurrentGap < list->size() && !answers.contains(list->at(CurrentGap)))
-            answers << list->at(CurrentGap);
-    }
-    message(QMessageBox::Warning, QString::fromUtf8(m_design.solutionPrefix) + answers.join(QStringLiteral(" / ")));
+    message(QMessageBox::Warning, m_rules.solution(CurrentGap));
     Text1[CurrentGap]->setFocus();
 }
 

@@ -1,17 +1,18 @@
 // The gap-fill engine that exercises 3 and 4 run on: a text with gaps that are checked,
-// locked and counted in turn, configured by one window's content table.
+// locked and counted in turn, laid out by one window's table and checked by its rules.
 #pragma once
 
 #include "frame/exerciseframe.h"
+#include "gapfill/gaprules.h"
 
 #include <QColor>
 #include <QList>
 #include <QRect>
+#include <QString>
 #include <QStringList>
 
 #include <span>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -27,41 +28,37 @@ struct TextPiece {
         Heading,    // transparent, no border, "Arial" 12 bold
         SubHeading, // the window's background, no border, "Arial" 12 bold
     };
-    const char *name;
-    QRect place;
-    const char *text; // UTF-8, blanks exactly as shown
-    Qt::Alignment alignment;
+    const char *name = "";
+    QRect place{};
+    Qt::Alignment alignment = PieceLeft;
     Kind kind = Piece;
+    QString text{}; // blanks exactly as shown
 };
 
 // The colours of one group of gaps; an invalid text colour leaves the style's own.
 struct GapColours {
-    QColor openBackground;
-    QColor openText;
-    QColor lockedBackground;
-    QColor lockedText;
+    QColor openBackground{};
+    QColor openText{};
+    QColor lockedBackground{};
+    QColor lockedText{};
 };
 
+// One gap: its place, its alignment and its group of colours.
 struct GapPlace {
-    QRect place;
-    Qt::Alignment alignment;
+    QRect place{};
+    Qt::Alignment alignment = Qt::AlignCenter;
     int colours = 0; // index into GapFillDesign::colours
 };
 
-// Everything in which the gap-fill windows differ, apart from their answer lists.
+// Where and how the gap-fill windows differ; what the gaps accept is the rules' matter.
 struct GapFillDesign {
     const FrameDesign &frame;
-    const char *solutionCaption;
-    QRect nextPlace;
-    const char *solutionPrefix;
-    std::span<const TextPiece> pieces;
-    std::span<const GapPlace> gaps;
-    std::span<const GapColours> colours;
-    // The gap that is checked together with a stem field in front of it; -1 for none.
-    int stemGap = -1;
-    const char *stemText = "";
-    QRect stemPlace{};
-    const char *stemAnswer = ""; // what stem and gap together must read
+    const char *solutionCaption = "";
+    QRect nextPlace{};
+    std::span<const TextPiece> pieces{};
+    std::span<const GapPlace> gaps{};
+    std::span<const GapColours> colours{};
+    QRect stemPlace{}; // the stem field's, where the rules have a stem
 };
 
 class GapFillWindow : public ExerciseFrame {
@@ -69,49 +66,48 @@ class GapFillWindow : public ExerciseFrame {
 public:
     static const QString CompletedText;
 
-    QPushButton *Command1; // Start/Restart
-    QPushButton *Command2; // Next
-    QPushButton *Command4; // Solution
-    QList<QLineEdit *> Text1;
-    QLineEdit *Text2 = nullptr; // the stem field of the special gap, if the window has one
-
-    int CurrentGap = 0;
-    int RightCount = 0;
-
-    // Entry k of each list is an accepted answer of gap k; the windows that need fewer
-    // lists leave the others empty.
-    QStringList MainList;
-    QStringList SecondList;
-    QStringList ThirdList;
-
+    // The gap being worked on: the last one to take the focus, or the one dodo moved on to.
+    int currentGap() const { return CurrentGap; }
+    // The right answers since the window opened or restarted: the locked gaps.
+    int rightCount() const;
     int gapCount() const { return int(Text1.size()); }
+    // What the gaps accept, as the load gathered it.
+    const gaprules::GapRules &rules() const { return m_rules; }
 
 protected:
-    GapFillWindow(App &app, const GapFillDesign &design);
+    GapFillWindow(App &app, const GapFillDesign &design, gaprules::GapRules rules);
 
-    void dodo();
-    void Hiba();
-    void Oke();
+    // One list of accepted answers, for the load's postlista and its kin; see GapRules::addList.
+    void addAnswers(const QStringList &answers);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void dodo();
+    void Hiba();
+    void Oke();
+
     void startClicked();
     void nextClicked();
     void solutionClicked();
     void gapGotFocus(int gap, Qt::FocusReason reason);
     void gapLostFocus(Qt::FocusReason reason);
 
-    bool isRight(int gap) const;
+    bool isLocked(int gap) const;
     void setOpenLook(int gap);
     void setLockedLook(int gap);
 
     const GapFillDesign &m_design;
-    QList<QLabel *> m_pieces;
+    gaprules::GapRules m_rules;
+
+    QPushButton *Command1; // Start/Restart
+    QPushButton *Command2; // Next
+    QPushButton *Command4; // Solution
+    QList<QLineEdit *> Text1;
+    QLineEdit *Text2 = nullptr; // the stem field, where the rules have a stem
+
+    int CurrentGap = 0;
     // A check runs to its end before another may start: the focus moves it makes itself
-    // (Hiba's return, dodo) are not the learner leaving a gap.
+    // (Hiba's return, dodo, Oke's) are not the learner leaving a gap.
     bool m_checking = false;
-    // Disabling the focused gap makes the toolkit move the focus on by itself; that move is
-    // not the learner's, and dodo alone chooses the next gap.
-    bool m_locking = false;
 };

@@ -28,73 +28,89 @@ const FrameDesign frame{
 
 // The label numbers do not all follow the reading order: Label1(18) stands before gap 11.
 const std::array<TextPiece, 24> pieces{{
-    {"Label2(0)", {8, 40, 401, 25}, "3. Put in the right adverbs or postpositions.", PieceLeft, TextPiece::Heading},
-    {"Label2(1)", {24, 64, 25, 33}, "a)", PieceLeft, TextPiece::SubHeading},
-    {"Label2(2)", {24, 136, 25, 25}, "b)", PieceLeft, TextPiece::SubHeading},
-    {"Label1(0)", {48, 64, 217, 25}, "Az asztal lent van, a lámpa ", PieceRight},
-    {"Label1(1)", {312, 64, 17, 25}, ".", PieceLeft},
-    {"Label1(2)", {336, 64, 73, 25}, "A portás", PieceCentre},
-    {"Label1(3)", {456, 64, 145, 25}, "van, a sofőr kint.", PieceCentre},
-    {"Label1(4)", {48, 96, 201, 25}, "A taxi itt van, a szálloda", PieceCentre},
-    {"Label1(5)", {296, 96, 17, 25}, ".", PieceLeft},
-    {"Label1(6)", {48, 136, 137, 25}, "A szék az asztal", PieceCentre},
-    {"Label1(7)", {256, 136, 161, 25}, ", a lámpa az asztal", PieceCentre},
-    {"Label1(8)", {488, 136, 81, 25}, ", a táska ", PieceCentre},
-    {"Label1(9)", {48, 168, 81, 25}, "az asztal", PieceCentre},
-    {"Label5", {192, 168, 49, 25}, "van.", PieceCentre},
-    {"Label1(10)", {48, 200, 137, 25}, "A taxi a szálloda", PieceCentre},
-    {"Label1(11)", {232, 200, 153, 25}, ", a posta a szálloda", PieceCentre},
-    {"Label1(12)", {456, 200, 97, 25}, ", a parkoló", PieceCentre},
-    {"Label6", {48, 232, 89, 25}, "a szálloda", PieceCentre},
-    {"Label1(13)", {208, 232, 41, 25}, "van.", PieceCentre},
-    {"Label1(14)", {48, 264, 153, 25}, "Az asztal az ablak", PieceCentre},
-    {"Label1(15)", {272, 264, 129, 25}, ", a kép az ablak", PieceCentre},
-    {"Label1(16)", {472, 264, 105, 25}, ", a szekrény", PieceCentre},
-    {"Label1(18)", {48, 296, 153, 25}, "az ablak és az ajtó", PieceCentre},
-    {"Label1(17)", {264, 296, 41, 25}, "van.", PieceCentre},
+    {.name = "Label2(0)", .place = {8, 40, 401, 25}, .alignment = PieceLeft, .kind = TextPiece::Heading,
+     .text = QStringLiteral("3. Put in the right adverbs or postpositions.")},
+    {.name = "Label2(1)", .place = {24, 64, 25, 33}, .alignment = PieceLeft, .kind = TextPiece::SubHeading,
+     .text = QStringLiteral("a)")},
+    {.name = "Label2(2)", .place = {24, 136, 25, 25}, .alignment = PieceLeft, .kind = TextPiece::SubHeading,
+     .text = QStringLiteral("b)")},
+    {.name = "Label1(0)", .place = {48, 64, 217, 25}, .alignment = PieceRight,
+     .text = QStringLiteral("Az asztal lent van, a lámpa ")},
+    {.name = "Label1(1)", .place = {312, 64, 17, 25}, .alignment = PieceLeft,
+     .text = QStringLiteral(".")},
+    {.name = "Label1(2)", .place = {336, 64, 73, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("A portás")},
+    {.name = "Label1(3)", .place = {456, 64, 145, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("van, a sofőr kint.")},
+    {.name = "Label1(4)", .place = {48, 96, 201, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("A taxi itt van, a szálloda")},
+    {.name = "Label1(5)", .place = {296, 96, 17, 25}, .alignment = PieceLeft,
+     .text = QStringLiteral(".")},
+    {.name = "Label1(6)", .place = {48, 136, 137, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("A szék az asztal")},
+    {.name = "Label1(7)", .place = {256, 136, 161, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral(", a lámpa az asztal")},
+    {.name = "Label1(8)", .place = {488, 136, 81, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral(", a táska ")},
+    {.name = "Label1(9)", .place = {48, 168, 81, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("az asztal")},
+    {.name = "Label5", .place = {192, 168, 49, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("van.")},
+    {.name = "Label1(10)", .place = {48, 200, 137, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("A taxi a szálloda")},
+    {.name = "Label1(11)", .place = {232, 200, 153, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral(", a posta a szálloda")},
+    {.name = "Label1(12)", .place = {456, 200, 97, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral(", a parkoló")},
+    {.name = "Label6", .place = {48, 232, 89, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("a szálloda")},
+    {.name = "Label1(13)", .place = {208, 232, 41, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("van.")},
+    {.name = "Label1(14)", .place = {48, 264, 153, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("Az asztal az ablak")},
+    {.name = "Label1(15)", .place = {272, 264, 129, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral(", a kép az ablak")},
+    {.name = "Label1(16)", .place = {472, 264, 105, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral(", a szekrény")},
+    {.name = "Label1(18)", .place = {48, 296, 153, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("az ablak és az ajtó")},
+    {.name = "Label1(17)", .place = {264, 296, 41, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("van.")},
 }};
 
 const std::array<GapPlace, 12> gaps{{
-    {{264, 64, 49, 27}, Qt::AlignCenter},
-    {{408, 64, 49, 27}, Qt::AlignCenter},
-    {{248, 96, 49, 27}, Qt::AlignCenter},
-    {{184, 136, 73, 27}, Qt::AlignCenter},
-    {{416, 136, 73, 27}, Qt::AlignCenter},
-    {{128, 168, 65, 27}, Qt::AlignCenter},
-    {{184, 200, 49, 27}, Qt::AlignCenter},
-    {{384, 200, 73, 27}, Qt::AlignCenter},
-    {{136, 232, 73, 27}, Qt::AlignCenter},
-    {{200, 264, 73, 27}, Qt::AlignCenter},
-    {{400, 264, 73, 27}, Qt::AlignCenter},
-    {{200, 296, 65, 27}, Qt::AlignCenter},
+    {.place = {264, 64, 49, 27}, .alignment = Qt::AlignCenter},
+    {.place = {408, 64, 49, 27}, .alignment = Qt::AlignCenter},
+    {.place = {248, 96, 49, 27}, .alignment = Qt::AlignCenter},
+    {.place = {184, 136, 73, 27}, .alignment = Qt::AlignCenter},
+    {.place = {416, 136, 73, 27}, .alignment = Qt::AlignCenter},
+    {.place = {128, 168, 65, 27}, .alignment = Qt::AlignCenter},
+    {.place = {184, 200, 49, 27}, .alignment = Qt::AlignCenter},
+    {.place = {384, 200, 73, 27}, .alignment = Qt::AlignCenter},
+    {.place = {136, 232, 73, 27}, .alignment = Qt::AlignCenter},
+    {.place = {200, 264, 73, 27}, .alignment = Qt::AlignCenter},
+    {.place = {400, 264, 73, 27}, .alignment = Qt::AlignCenter},
+    {.place = {200, 296, 65, 27}, .alignment = Qt::AlignCenter},
 }};
 
 const std::array<GapColours, 1> colours{{
-    {QColor(0xFF, 0xE0, 0xC0), QColor(), QColor(0xFF, 0xC0, 0x80), QColor()},
+    {.openBackground = QColor(0xFF, 0xE0, 0xC0), .openText = QColor(),
+     .lockedBackground = QColor(0xFF, 0xC0, 0x80), .lockedText = QColor()},
 }};
 
 const GapFillDesign design{
-    frame,
-    "S&olution",
-    QRect(248, 328, 81, 33),
-    "The correct postposition is: ",
-    pieces,
-    gaps,
-    colours,
+    .frame = frame,
+    .solutionCaption = "S&olution",
+    .nextPlace = QRect(248, 328, 81, 33),
+    .pieces = pieces,
+    .gaps = gaps,
+    .colours = colours,
 };
-
-QStringList fromUtf8(std::initializer_list<const char *> words)
-{
-    QStringList list;
-    for (const char *w : words)
-        list << QString::fromUtf8(w);
-    return list;
-}
 
 } // namespace
 
 v02d3::v02d3(App &app)
-    : GapFillWindow(app, design)
+    : GapFillWindow(app, design, gaprules::GapRules(gaprules::ex3SolutionPrefix()))
 {
     centre();
     toggleOnTop();
@@ -103,23 +119,20 @@ v02d3::v02d3(App &app)
     postclista();
     setCaption(QStringLiteral(" 3."));
     disableOwnButton();
-    RightCount = 0;
+    // RightCount starts at 0 by itself: it counts the locked gaps, and none is locked yet.
 }
 
 void v02d3::postblista()
 {
-    SecondList = fromUtf8({"fent", "bent", "ott", "előtt", "fölött", "alatt", "előtt", "mellett", "mögött",
-                           "alatt", "mellett", "között"});
+    addAnswers(gaprules::ex3SecondAnswers());
 }
 
 void v02d3::postclista()
 {
-    ThirdList = fromUtf8({"fent", "bent", "ott", "mögött", "fölött", "alatt", "előtt", "mellett", "mögött",
-                          "előtt", "mellett", "között"});
+    addAnswers(gaprules::ex3ThirdAnswers());
 }
 
 void v02d3::postlista()
 {
-    MainList = fromUtf8({"fent", "bent", "ott", "mellett", "fölött", "alatt", "előtt", "mellett", "mögött",
-                         "előtt", "mellett", "között"});
+    addAnswers(gaprules::ex3Answers());
 }

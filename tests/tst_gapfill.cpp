@@ -6,6 +6,7 @@
 #include "exercises.h"
 #include "shell/feedback.h"
 #include "testapp.h"
+#include "texts.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -14,10 +15,6 @@
 #include <QTest>
 
 namespace {
-
-const QString wrongText = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-const QString completedText = QStringLiteral(
-    "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
 
 // The keys that type each gap's (first) accepted answer on an English keyboard.
 const QStringList ex3Keys{"fent", "bent", "ott", "mellett", "f0l0tt", "alatt",
@@ -71,7 +68,7 @@ void addWindowRows()
 
 QList<FeedbackCall> wrong(const QString &title)
 {
-    return {FeedbackCall::beep(), FeedbackCall::message(QMessageBox::Warning, title, wrongText)};
+    return {FeedbackCall::beep(), FeedbackCall::message(QMessageBox::Warning, title, texts::wrong)};
 }
 
 QWidget *focused()
@@ -99,15 +96,6 @@ void boxFocusRoundTrip()
     QCoreApplication::sendEvent(focus, &in);
 }
 
-// An App with the real message boxes, for the paths where the focus moves they cause matter.
-struct RealApp {
-    MessageBoxFeedback feedback;
-    ScriptedRandom random;
-    App app{feedback, random};
-    RealApp() { registerExerciseWindows(app); }
-    ~RealApp() { deleteAllWindows(); }
-};
-
 } // namespace
 
 class tst_gapfill : public QObject {
@@ -126,6 +114,7 @@ private slots:
     void emptyAnswerGaps();
     void stemGap_data();
     void stemGap();
+    void stemSolutionIsAccepted();
     void leavingStemGapNeverChecks();
     void dodoWraps_data() { addWindowRows(); }
     void dodoWraps();
@@ -149,8 +138,12 @@ private slots:
 
 private:
     bool open(const QString &window);
-    QLineEdit *gap(int k) const { return w->Text1.at(k); }
-    void start() { QTest::mouseClick(w->Command1, Qt::LeftButton); }
+    QLineEdit *gap(int k) const { return child<QLineEdit>(w, QStringLiteral("Text1(%1)").arg(k)); }
+    QLineEdit *stemField() const { return child<QLineEdit>(w, QStringLiteral("Text2")); }
+    QPushButton *startButton() const { return child<QPushButton>(w, QStringLiteral("Command1")); }
+    QPushButton *nextButton() const { return child<QPushButton>(w, QStringLiteral("Command2")); }
+    QPushButton *solutionButton() const { return child<QPushButton>(w, QStringLiteral("Command4")); }
+    void start() { QTest::mouseClick(startButton(), Qt::LeftButton); }
     void click(QWidget *box) { QTest::mouseClick(box, Qt::LeftButton); }
     void enter(QWidget *box) { QTest::keyClick(box, Qt::Key_Return); }
     // Types the right answer of gap k into the focused gap and presses Enter; in exercise 4's
@@ -181,9 +174,9 @@ void tst_gapfill::answerFocusedGap(const QString &window, int k)
     QCOMPARE(focused(), gap(k));
     typeText(gap(k), keysOf(window).at(k));
     if (!isEx3(window) && k == 5) {
-        click(w->Text2);
-        selectAllAndType(w->Text2, QStringLiteral("franci'"));
-        enter(w->Text2);
+        click(stemField());
+        selectAllAndType(stemField(), QStringLiteral("franci'"));
+        enter(stemField());
     } else {
         enter(gap(k));
     }
@@ -205,18 +198,21 @@ void tst_gapfill::fresh()
     QFETCH(QString, window);
     QVERIFY(open(window));
     QCOMPARE(w->gapCount(), isEx3(window) ? 12 : 22);
-    QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
-    QVERIFY(w->Command1->isEnabled());
-    QVERIFY(!w->Command2->isEnabled());
-    QVERIFY(!w->Command4->isEnabled());
+    // The load gathers every list of the text, in the order whose answers Solution names.
+    QVERIFY(w->rules() == (isEx3(window) ? gaprules::exercise3Rules() : gaprules::exercise4Rules()));
+    QCOMPARE(w->rules().gapCount(), w->gapCount());
+    QCOMPARE(startButton()->text(), QStringLiteral("&Start"));
+    QVERIFY(startButton()->isEnabled());
+    QVERIFY(!nextButton()->isEnabled());
+    QVERIFY(!solutionButton()->isEnabled());
     expectAllOpenAndEmpty(window);
     QCOMPARE(focused(), gap(0));
-    QCOMPARE(w->CurrentGap, 0);
-    QCOMPARE(w->RightCount, 0);
+    QCOMPARE(w->currentGap(), 0);
+    QCOMPARE(w->rightCount(), 0);
     if (isEx3(window))
         QVERIFY(!w->findChild<QLineEdit *>(QStringLiteral("Text2")));
     else
-        QCOMPARE(w->Text2->text(), QStringLiteral("francia"));
+        QCOMPARE(stemField()->text(), QStringLiteral("francia"));
 
     // Before Start, Enter does nothing: Next is disabled, and no line break goes in.
     typeText(gap(0), keysOf(window).at(0));
@@ -234,11 +230,11 @@ void tst_gapfill::fresh()
     }
     for (int k = 1; k < w->gapCount(); ++k)
         QCOMPARE(chain.at(k - 1), gap(k));
-    QCOMPARE(chain.at(w->gapCount() - 1), w->Command1);
-    QCOMPARE(chain.at(w->gapCount()), w->Command4);
-    QCOMPARE(chain.at(w->gapCount() + 1), w->Command2);
+    QCOMPARE(chain.at(w->gapCount() - 1), startButton());
+    QCOMPARE(chain.at(w->gapCount()), solutionButton());
+    QCOMPARE(chain.at(w->gapCount() + 1), nextButton());
     if (!isEx3(window))
-        QCOMPARE(chain.at(w->gapCount() + 2), w->Text2);
+        QCOMPARE(chain.at(w->gapCount() + 2), stemField());
 }
 
 void tst_gapfill::leavingFilledGap_data()
@@ -266,7 +262,7 @@ void tst_gapfill::leavingFilledGap()
         start();
     const int k = 3;
     click(gap(k));
-    QCOMPARE(w->CurrentGap, k);
+    QCOMPARE(w->currentGap(), k);
     const QString keys = right ? keysOf(window).at(k) : QStringLiteral("x");
     typeText(gap(k), keys);
     const QString typed = gap(k)->text();
@@ -277,18 +273,18 @@ void tst_gapfill::leavingFilledGap()
         QVERIFY(!gap(k)->isEnabled());
         QCOMPARE(gap(k)->text(), typed);
         QCOMPARE(gap(k)->palette().color(QPalette::Base), lockedBackground(window, k));
-        QCOMPARE(w->RightCount, 1);
+        QCOMPARE(w->rightCount(), 1);
         QCOMPARE(focused(), gap(k + 1));
-        QCOMPARE(w->CurrentGap, k + 1);
+        QCOMPARE(w->currentGap(), k + 1);
     } else {
         QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
         QVERIFY(gap(k)->isEnabled());
         QCOMPARE(gap(k)->text(), typed);
-        QCOMPARE(w->RightCount, 0);
+        QCOMPARE(w->rightCount(), 0);
         QCOMPARE(focused(), gap(k));
-        QCOMPARE(w->CurrentGap, k);
+        QCOMPARE(w->currentGap(), k);
     }
-    QCOMPARE(w->Command2->isEnabled(), started);
+    QCOMPARE(nextButton()->isEnabled(), started);
 }
 
 void tst_gapfill::wrongGapHoldsFocus()
@@ -309,7 +305,7 @@ void tst_gapfill::wrongGapHoldsFocus()
     click(gap(7));
     QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
     QCOMPARE(focused(), gap(2));
-    QCOMPARE(w->CurrentGap, 2);
+    QCOMPARE(w->currentGap(), 2);
     QCOMPARE(gap(2)->text(), QStringLiteral("oot"));
 
     // Emptying the gap releases it.
@@ -317,8 +313,8 @@ void tst_gapfill::wrongGapHoldsFocus()
     click(gap(7));
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
     QCOMPARE(focused(), gap(7));
-    QCOMPARE(w->CurrentGap, 7);
-    QCOMPARE(w->RightCount, 0);
+    QCOMPARE(w->currentGap(), 7);
+    QCOMPARE(w->rightCount(), 0);
 }
 
 void tst_gapfill::emptyAnswerGaps_data()
@@ -348,7 +344,7 @@ void tst_gapfill::emptyAnswerGaps()
     QCOMPARE(focused(), gap(k + 1));
 
     click(gap(k));
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QTest::mouseClick(solutionButton(), Qt::LeftButton);
     QCOMPARE(t->feedback.take(), (QList<FeedbackCall>{FeedbackCall::message(
                                      QMessageBox::Warning, title, QStringLiteral("The correct form is: "))}));
     QCOMPARE(focused(), gap(k));
@@ -368,24 +364,22 @@ void tst_gapfill::emptyAnswerGaps()
     }
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
     QVERIFY(!gap(k)->isEnabled());
-    QCOMPARE(w->RightCount, 1);
+    QCOMPARE(w->rightCount(), 1);
     QCOMPARE(focused(), gap(k + 1));
 }
 
 void tst_gapfill::stemGap_data()
 {
+    // The typing path only: each split of the word is a row of the rules' own test.
     QTest::addColumn<QString>("gapKeys");
     QTest::addColumn<QString>("stemKeys"); // "-": Text2 left as it is
     QTest::addColumn<QString>("stemText");
     QTest::addColumn<bool>("right");
     const QString unchanged = QStringLiteral("-");
     QTest::newRow("ul_with_francia") << "ul" << unchanged << "francia" << false;
-    QTest::newRow("ul_with_francia_lengthened") << "ul" << "franci'" << "franci\u00E1" << true;
+    QTest::newRow("ul_with_francia_lengthened") << "ul" << "franci'" << "franciá" << true;
     QTest::newRow("whole_word_in_gap_stem_emptied") << "franci'ul" << "" << "" << true;
-    QTest::newRow("other_split") << "l" << "franci'u" << "franci\u00E1u" << true;
-    QTest::newRow("lengthened_without_suffix") << "" << "franci'" << "franci\u00E1" << false;
-    QTest::newRow("capital_stem") << "ul" << "Franci'" << "Franci\u00E1" << false;
-    QTest::newRow("blanks_around_both") << " ul " << " franci' " << " franci\u00E1 " << true;
+    QTest::newRow("blanks_around_both") << " ul " << " franci' " << " franciá " << true;
 }
 
 void tst_gapfill::stemGap()
@@ -401,28 +395,53 @@ void tst_gapfill::stemGap()
     typeText(gap(5), gapKeys);
 
     // Text2 takes the accent keys and the focus without changing CurrentGap.
-    click(w->Text2);
-    QCOMPARE(focused(), w->Text2);
-    QCOMPARE(w->CurrentGap, 5);
+    click(stemField());
+    QCOMPARE(focused(), stemField());
+    QCOMPARE(w->currentGap(), 5);
     if (stemKeys != QLatin1String("-"))
-        selectAllAndType(w->Text2, stemKeys);
-    QCOMPARE(w->Text2->text(), stemText);
+        selectAllAndType(stemField(), stemKeys);
+    QCOMPARE(stemField()->text(), stemText);
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
-    enter(w->Text2);
+    enter(stemField());
 
     if (right) {
         QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
         QVERIFY(!gap(5)->isEnabled());
-        QVERIFY(w->Text2->isEnabled());
-        QCOMPARE(w->RightCount, 1);
+        QVERIFY(stemField()->isEnabled());
+        QCOMPARE(w->rightCount(), 1);
         QCOMPARE(focused(), gap(6));
     } else {
         QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
         QVERIFY(gap(5)->isEnabled());
-        QCOMPARE(w->RightCount, 0);
+        QCOMPARE(w->rightCount(), 0);
         QCOMPARE(focused(), gap(5));
     }
-    QCOMPARE(w->Text2->text(), stemText);
+    QCOMPARE(stemField()->text(), stemText);
+}
+
+void tst_gapfill::stemSolutionIsAccepted()
+{
+    // Solution names the whole word, and typing that word is right: the stem emptied and the
+    // word in the gap, or the stem lengthened and the suffix in the gap.
+    const QString window = QStringLiteral("v02d4");
+    QVERIFY(open(window));
+    start();
+    click(gap(5));
+    QTest::mouseClick(solutionButton(), Qt::LeftButton);
+    QCOMPARE(t->feedback.take(), (QList<FeedbackCall>{FeedbackCall::message(
+                                     QMessageBox::Warning, titleOf(window), QStringLiteral("The correct form is: franciául"))}));
+    QCOMPARE(focused(), gap(5));
+
+    click(stemField());
+    selectAllAndType(stemField(), QString());
+    click(gap(5));
+    typeText(gap(5), QStringLiteral("franci'ul"));
+    QCOMPARE(gap(5)->text(), QStringLiteral("franciául"));
+    enter(gap(5));
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    QVERIFY(!gap(5)->isEnabled());
+    QCOMPARE(w->rightCount(), 1);
+    QCOMPARE(focused(), gap(6));
 }
 
 void tst_gapfill::leavingStemGapNeverChecks()
@@ -434,12 +453,12 @@ void tst_gapfill::leavingStemGapNeverChecks()
     QTest::keyClick(gap(5), Qt::Key_Tab);
     QCOMPARE(focused(), gap(6));
     click(gap(5));
-    click(w->Text2);
+    click(stemField());
     click(gap(0));
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
     QCOMPARE(gap(5)->text(), QStringLiteral("xy"));
     QVERIFY(gap(5)->isEnabled());
-    QCOMPARE(w->CurrentGap, 0);
+    QCOMPARE(w->currentGap(), 0);
 
     // Only Next checks it, also from gap 5's own Enter.
     click(gap(5));
@@ -463,19 +482,19 @@ void tst_gapfill::dodoWraps()
     click(gap(last));
     answerFocusedGap(window, last);
     QCOMPARE(focused(), gap(0));
-    QCOMPARE(w->CurrentGap, 0);
+    QCOMPARE(w->currentGap(), 0);
 
     // From gap 0 the locked gap 1 is skipped.
     answerFocusedGap(window, 0);
     QCOMPARE(focused(), gap(2));
-    QCOMPARE(w->CurrentGap, 2);
+    QCOMPARE(w->currentGap(), 2);
 
     // The last open gap before a run of locked ones at the end wraps past them.
     click(gap(last - 1));
     answerFocusedGap(window, last - 1);
     QCOMPARE(focused(), gap(2));
-    QCOMPARE(w->CurrentGap, 2);
-    QCOMPARE(w->RightCount, 4);
+    QCOMPARE(w->currentGap(), 2);
+    QCOMPARE(w->rightCount(), 4);
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
 }
 
@@ -485,18 +504,18 @@ void tst_gapfill::mouseClickOnNextChecksOnce()
     QVERIFY(open(window));
     start();
     typeText(gap(0), keysOf(window).at(0));
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QTest::mouseClick(nextButton(), Qt::LeftButton);
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
     QVERIFY(!gap(0)->isEnabled());
-    QCOMPARE(w->RightCount, 1);
+    QCOMPARE(w->rightCount(), 1);
     QCOMPARE(focused(), gap(1));
 
     typeText(gap(1), QStringLiteral("kint"));
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QTest::mouseClick(nextButton(), Qt::LeftButton);
     QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
     QCOMPARE(focused(), gap(1));
     QVERIFY(gap(1)->isEnabled());
-    QCOMPARE(w->RightCount, 1);
+    QCOMPARE(w->rightCount(), 1);
 }
 
 void tst_gapfill::completionAndRestart()
@@ -509,8 +528,8 @@ void tst_gapfill::completionAndRestart()
     QString captionWhileOpen;
     int countWhileOpen = -1;
     t->feedback.whileOpen = [&](const FeedbackCall &) {
-        captionWhileOpen = w->Command1->text();
-        countWhileOpen = w->RightCount;
+        captionWhileOpen = startButton()->text();
+        countWhileOpen = w->rightCount();
     };
     for (int k = 0; k < n; ++k) {
         answerFocusedGap(window, k);
@@ -518,14 +537,14 @@ void tst_gapfill::completionAndRestart()
             QVERIFY2(t->feedback.calls().isEmpty(), qPrintable(gap(k)->objectName()));
     }
     QCOMPARE(t->feedback.take(), (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Critical,
-                                                                             titleOf(window), completedText)}));
+                                                                             titleOf(window), texts::completed)}));
     QCOMPARE(captionWhileOpen, QStringLiteral("&Start"));
     QCOMPARE(countWhileOpen, n);
 
-    QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
-    QVERIFY(!w->Command2->isEnabled());
-    QVERIFY(!w->Command4->isEnabled());
-    QCOMPARE(w->RightCount, n);
+    QCOMPARE(startButton()->text(), QStringLiteral("&Restart"));
+    QVERIFY(!nextButton()->isEnabled());
+    QVERIFY(!solutionButton()->isEnabled());
+    QCOMPARE(w->rightCount(), n);
     for (int k = 0; k < n; ++k) {
         QVERIFY(!gap(k)->isEnabled());
         QCOMPARE(gap(k)->palette().color(QPalette::Base), lockedBackground(window, k));
@@ -537,29 +556,29 @@ void tst_gapfill::completionAndRestart()
     // Enter after the box, as the help text teaches, leaves the finished text as it is.
     QVERIFY(qobject_cast<QPushButton *>(focused()) == nullptr);
     QTest::keyClick(focused() ? focused() : static_cast<QWidget *>(w), Qt::Key_Return);
-    QCOMPARE(w->RightCount, n);
+    QCOMPARE(w->rightCount(), n);
     QVERIFY(!gap(0)->isEnabled());
 
     // Restart opens and empties everything and starts over in gap 0.
     t->feedback.whileOpen = nullptr;
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(startButton(), Qt::LeftButton);
     expectAllOpenAndEmpty(window);
-    QCOMPARE(w->RightCount, 0);
-    QVERIFY(w->Command2->isEnabled());
-    QVERIFY(w->Command4->isEnabled());
-    QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
+    QCOMPARE(w->rightCount(), 0);
+    QVERIFY(nextButton()->isEnabled());
+    QVERIFY(solutionButton()->isEnabled());
+    QCOMPARE(startButton()->text(), QStringLiteral("&Restart"));
     QCOMPARE(focused(), gap(0));
-    QCOMPARE(w->CurrentGap, 0);
+    QCOMPARE(w->currentGap(), 0);
     if (!isEx3(window))
-        QCOMPARE(w->Text2->text(), QStringLiteral("francia"));
+        QCOMPARE(stemField()->text(), QStringLiteral("francia"));
 
     // From now on every click restarts, at any point.
     answerFocusedGap(window, 0);
     answerFocusedGap(window, 1);
-    QCOMPARE(w->RightCount, 2);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(w->rightCount(), 2);
+    QTest::mouseClick(startButton(), Qt::LeftButton);
     expectAllOpenAndEmpty(window);
-    QCOMPARE(w->RightCount, 0);
+    QCOMPARE(w->rightCount(), 0);
     QCOMPARE(focused(), gap(0));
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
 }
@@ -573,18 +592,18 @@ void tst_gapfill::startMidwayClearsNothing()
     answerFocusedGap(window, 1);
     QCOMPARE(focused(), gap(2));
     if (!isEx3(window))
-        selectAllAndType(w->Text2, QStringLiteral("xyz"));
+        selectAllAndType(stemField(), QStringLiteral("xyz"));
 
     start();
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
     QVERIFY(!gap(1)->isEnabled());
-    QCOMPARE(gap(1)->text(), isEx3(window) ? QStringLiteral("bent") : QStringLiteral("\u00F6k"));
-    QCOMPARE(w->RightCount, 1);
-    QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
+    QCOMPARE(gap(1)->text(), isEx3(window) ? QStringLiteral("bent") : QStringLiteral("ök"));
+    QCOMPARE(w->rightCount(), 1);
+    QCOMPARE(startButton()->text(), QStringLiteral("&Start"));
     QCOMPARE(focused(), gap(0));
-    QCOMPARE(w->CurrentGap, 0);
+    QCOMPARE(w->currentGap(), 0);
     if (!isEx3(window))
-        QCOMPARE(w->Text2->text(), QStringLiteral("francia"));
+        QCOMPARE(stemField()->text(), QStringLiteral("francia"));
 }
 
 void tst_gapfill::startWithGap0Locked()
@@ -599,13 +618,13 @@ void tst_gapfill::startWithGap0Locked()
 
     // Start enables Next and Solution, but the focus cannot go to the locked gap 0.
     start();
-    QVERIFY(w->Command2->isEnabled());
-    QVERIFY(w->Command4->isEnabled());
+    QVERIFY(nextButton()->isEnabled());
+    QVERIFY(solutionButton()->isEnabled());
     QCOMPARE(focused(), gap(1));
-    QCOMPARE(w->CurrentGap, 1);
-    QCOMPARE(w->RightCount, 1);
+    QCOMPARE(w->currentGap(), 1);
+    QCOMPARE(w->rightCount(), 1);
     answerFocusedGap(window, 1);
-    QCOMPARE(w->RightCount, 2);
+    QCOMPARE(w->rightCount(), 2);
     QCOMPARE(focused(), gap(2));
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
 }
@@ -635,7 +654,7 @@ void tst_gapfill::menuAndOtherWindowDoNotCheck()
     QTRY_VERIFY(!child<QMenu>(w, QStringLiteral("mnuHelp"))->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_COMPARE(focused(), gap(4));
-    QCOMPARE(w->CurrentGap, 4);
+    QCOMPARE(w->currentGap(), 4);
     QVERIFY(gap(4)->isEnabled());
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
 
@@ -650,7 +669,7 @@ void tst_gapfill::menuAndOtherWindowDoNotCheck()
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QCOMPARE(focused(), gap(4));
-    QCOMPARE(w->CurrentGap, 4);
+    QCOMPARE(w->currentGap(), 4);
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
 
     // The learner leaving it still runs the check.
@@ -670,9 +689,9 @@ void tst_gapfill::sharedAccessKeyDoesNotCheck()
     QTest::keyClick(gap(2), Qt::Key_O, Qt::AltModifier);
     QTest::qWait(150);
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
-    QCOMPARE(w->CurrentGap, 2);
+    QCOMPARE(w->currentGap(), 2);
     QVERIFY(gap(2)->isEnabled());
-    QCOMPARE(w->RightCount, 0);
+    QCOMPARE(w->rightCount(), 0);
 }
 
 void tst_gapfill::reopenIsFresh()
@@ -681,25 +700,25 @@ void tst_gapfill::reopenIsFresh()
     QVERIFY(open(window));
     start();
     answerFocusedGap(window, 0);
-    QCOMPARE(w->RightCount, 1);
+    QCOMPARE(w->rightCount(), 1);
 
     // "&4" in exercise 3 and "&3" in exercise 4 are both Command8.
     const QString toOther = QStringLiteral("Command8");
     const QString otherName = isEx3(window) ? QStringLiteral("v02d4") : QStringLiteral("v02d3");
-    QTest::mouseClick(w->findChild<QPushButton *>(toOther), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, toOther), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto *other = findWindow<GapFillWindow>(otherName);
     QVERIFY(other);
     QVERIFY(!findWindow(window));
-    QTest::mouseClick(other->findChild<QPushButton *>(toOther), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(other, toOther), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     w = findWindow<GapFillWindow>(window);
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QCOMPARE(w->RightCount, 0);
-    QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
-    QVERIFY(!w->Command2->isEnabled());
+    QCOMPARE(w->rightCount(), 0);
+    QCOMPARE(startButton()->text(), QStringLiteral("&Start"));
+    QVERIFY(!nextButton()->isEnabled());
     expectAllOpenAndEmpty(window);
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
 }
@@ -730,13 +749,13 @@ void tst_gapfill::boxFocusRoundTrip()
         for (int j = 0; j < w->gapCount(); ++j)
             answerFocusedGap(window, j);
         QCOMPARE(t->feedback.take(),
-                 (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Critical, title, completedText)}));
-        QCOMPARE(w->RightCount, w->gapCount());
-        QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
+                 (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Critical, title, texts::completed)}));
+        QCOMPARE(w->rightCount(), w->gapCount());
+        QCOMPARE(startButton()->text(), QStringLiteral("&Restart"));
         return;
     }
     if (how == QLatin1String("solution")) {
-        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTest::mouseClick(solutionButton(), Qt::LeftButton);
         QCOMPARE(t->feedback.take().size(), 1);
     } else {
         typeText(gap(k), QStringLiteral("itt"));
@@ -750,7 +769,7 @@ void tst_gapfill::boxFocusRoundTrip()
     }
     // One box only, and the gap keeps the focus and stays the one worked on.
     QCOMPARE(focused(), gap(k));
-    QCOMPARE(w->CurrentGap, k);
+    QCOMPARE(w->currentGap(), k);
     QVERIFY(gap(k)->isEnabled());
 }
 
@@ -758,7 +777,7 @@ void tst_gapfill::realMessageBoxes()
 {
     QFETCH(QString, window);
     const QString title = titleOf(window);
-    RealApp real;
+    RealBoxApp real;
     RealBoxCloser closer;
     real.app.OpenExercise(exerciseOf(window), nullptr);
     w = findWindow<GapFillWindow>(window);
@@ -785,11 +804,11 @@ void tst_gapfill::realMessageBoxes()
     QTest::keyClick(gap(0), Qt::Key_Tab);
     QVERIFY(backInGap(0));
     QCOMPARE(closer.boxes.size(), 2);
-    QCOMPARE(w->CurrentGap, 0);
+    QCOMPARE(w->currentGap(), 0);
 
     // Solution of the gap, then the focus back in it.
     selectAllAndType(gap(0), QString());
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QTest::mouseClick(solutionButton(), Qt::LeftButton);
     QVERIFY(backInGap(0));
     QCOMPARE(closer.boxes.size(), 3);
 
@@ -798,17 +817,17 @@ void tst_gapfill::realMessageBoxes()
         QVERIFY2(backInGap(k), qPrintable(gap(k)->objectName()));
         answerFocusedGap(window, k);
     }
-    QTRY_COMPARE(w->Command1->text(), QStringLiteral("&Restart"));
-    QCOMPARE(w->RightCount, w->gapCount());
+    QTRY_COMPARE(startButton()->text(), QStringLiteral("&Restart"));
+    QCOMPARE(w->rightCount(), w->gapCount());
     QTest::qWait(100);
 
     const QString solution = isEx3(window) ? QStringLiteral("The correct postposition is: fent")
                                            : QStringLiteral("The correct form is: vagyok");
     QCOMPARE(closer.boxes,
-             (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Warning, title, wrongText),
-                                  FeedbackCall::message(QMessageBox::Warning, title, wrongText),
+             (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Warning, title, texts::wrong),
+                                  FeedbackCall::message(QMessageBox::Warning, title, texts::wrong),
                                   FeedbackCall::message(QMessageBox::Warning, title, solution),
-                                  FeedbackCall::message(QMessageBox::Critical, title, completedText)}));
+                                  FeedbackCall::message(QMessageBox::Critical, title, texts::completed)}));
     deleteAllWindows();
     w = nullptr;
 }

@@ -1,16 +1,20 @@
-// The two gap-fill texts: every gap's accepted and refused answers, every Solution message,
-// and the place, text, alignment and font of every control of both windows.
+// The two gap-fill texts in their windows: answers typed with the accent keys or pasted,
+// Solution as the window shows it, and the place, text, font and colours of every control.
+// What each gap accepts, answer by answer, is the rules' own test.
 #include "gapfill/gapfillwindow.h"
+#include "controls.h"
 #include "testapp.h"
+#include "texts.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-namespace {
+#include <optional>
 
-const QString wrongText = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+namespace {
 
 bool isEx3(const QString &window)
 {
@@ -22,172 +26,350 @@ QString titleOf(const QString &window)
     return baseTitle + (isEx3(window) ? QStringLiteral(" 3.") : QStringLiteral(" 4."));
 }
 
-enum class Kind { Piece, Heading, SubHeading, Gap, Stem, Button, GoTo, GoToLabel, KeyTable };
-
-struct Control {
-    const char *name;
-    QRect place;
-    const char *text; // UTF-8
-    Qt::Alignment alignment; // horizontal part only
-    Kind kind;
-};
-
+const QString serif = QStringLiteral("MS Serif");
+const QString arial = QStringLiteral("Arial");
+const QString sansSerif = QStringLiteral("MS Sans Serif");
+const QColor white(0xFF, 0xFF, 0xFF);
+const QColor grey(0xE0, 0xE0, 0xE0);
 constexpr Qt::Alignment L = Qt::AlignLeft;
 constexpr Qt::Alignment C = Qt::AlignHCenter;
 constexpr Qt::Alignment R = Qt::AlignRight;
 
-const char *const keyTable = "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )";
-
-const QList<Control> ex3Controls{
-    {"Command1", {0, 0, 73, 33}, "&Start", C, Kind::Button},
-    {"Command4", {72, 0, 73, 33}, "S&olution", C, Kind::Button},
-    {"Command3", {144, 0, 73, 33}, "&Close", C, Kind::Button},
-    {"Label4", {264, 8, 129, 25}, "Go to exercise:", C, Kind::GoToLabel},
-    {"Command5", {400, 0, 41, 33}, "&1", C, Kind::GoTo},
-    {"Command6", {440, 0, 49, 33}, "2&a", C, Kind::GoTo},
-    {"Command7", {488, 0, 49, 33}, "2&b", C, Kind::GoTo},
-    {"Command10", {536, 0, 41, 33}, "&3", C, Kind::GoTo},
-    {"Command8", {576, 0, 41, 33}, "&4", C, Kind::GoTo},
-    {"Command9", {8, 328, 49, 33}, "Cha&r", C, Kind::Button},
-    {"Label3", {8, 360, 593, 25}, keyTable, C, Kind::KeyTable},
-    {"Command2", {248, 328, 81, 33}, "&Next", C, Kind::Button},
-    {"Label2(0)", {8, 40, 401, 25}, "3. Put in the right adverbs or postpositions.", L, Kind::Heading},
-    {"Label2(1)", {24, 64, 25, 33}, "a)", L, Kind::SubHeading},
-    {"Label2(2)", {24, 136, 25, 25}, "b)", L, Kind::SubHeading},
-    {"Label1(0)", {48, 64, 217, 25}, "Az asztal lent van, a lámpa ", R, Kind::Piece},
-    {"Text1(0)", {264, 64, 49, 27}, "", C, Kind::Gap},
-    {"Label1(1)", {312, 64, 17, 25}, ".", L, Kind::Piece},
-    {"Label1(2)", {336, 64, 73, 25}, "A portás", C, Kind::Piece},
-    {"Text1(1)", {408, 64, 49, 27}, "", C, Kind::Gap},
-    {"Label1(3)", {456, 64, 145, 25}, "van, a sofőr kint.", C, Kind::Piece},
-    {"Label1(4)", {48, 96, 201, 25}, "A taxi itt van, a szálloda", C, Kind::Piece},
-    {"Text1(2)", {248, 96, 49, 27}, "", C, Kind::Gap},
-    {"Label1(5)", {296, 96, 17, 25}, ".", L, Kind::Piece},
-    {"Label1(6)", {48, 136, 137, 25}, "A szék az asztal", C, Kind::Piece},
-    {"Text1(3)", {184, 136, 73, 27}, "", C, Kind::Gap},
-    {"Label1(7)", {256, 136, 161, 25}, ", a lámpa az asztal", C, Kind::Piece},
-    {"Text1(4)", {416, 136, 73, 27}, "", C, Kind::Gap},
-    {"Label1(8)", {488, 136, 81, 25}, ", a táska ", C, Kind::Piece},
-    {"Label1(9)", {48, 168, 81, 25}, "az asztal", C, Kind::Piece},
-    {"Text1(5)", {128, 168, 65, 27}, "", C, Kind::Gap},
-    {"Label5", {192, 168, 49, 25}, "van.", C, Kind::Piece},
-    {"Label1(10)", {48, 200, 137, 25}, "A taxi a szálloda", C, Kind::Piece},
-    {"Text1(6)", {184, 200, 49, 27}, "", C, Kind::Gap},
-    {"Label1(11)", {232, 200, 153, 25}, ", a posta a szálloda", C, Kind::Piece},
-    {"Text1(7)", {384, 200, 73, 27}, "", C, Kind::Gap},
-    {"Label1(12)", {456, 200, 97, 25}, ", a parkoló", C, Kind::Piece},
-    {"Label6", {48, 232, 89, 25}, "a szálloda", C, Kind::Piece},
-    {"Text1(8)", {136, 232, 73, 27}, "", C, Kind::Gap},
-    {"Label1(13)", {208, 232, 41, 25}, "van.", C, Kind::Piece},
-    {"Label1(14)", {48, 264, 153, 25}, "Az asztal az ablak", C, Kind::Piece},
-    {"Text1(9)", {200, 264, 73, 27}, "", C, Kind::Gap},
-    {"Label1(15)", {272, 264, 129, 25}, ", a kép az ablak", C, Kind::Piece},
-    {"Text1(10)", {400, 264, 73, 27}, "", C, Kind::Gap},
-    {"Label1(16)", {472, 264, 105, 25}, ", a szekrény", C, Kind::Piece},
-    {"Label1(18)", {48, 296, 153, 25}, "az ablak és az ajtó", C, Kind::Piece},
-    {"Text1(11)", {200, 296, 65, 27}, "", C, Kind::Gap},
-    {"Label1(17)", {264, 296, 41, 25}, "van.", C, Kind::Piece},
+// What a row of the tables below names; the kind of control adds what it shares with the
+// others of its kind. (ControlSpec itself is not filled by designated initializers here:
+// some of its members have no default, which the warnings would flag in every row.)
+struct Row {
+    const char *name = "";
+    QRect place{};
+    QString text{};
+    Qt::Alignment alignment = L;
+    bool enabled = true;
 };
 
-const QList<Control> ex4Controls{
-    {"Command1", {0, 0, 73, 33}, "&Start", C, Kind::Button},
-    {"Command4", {72, 0, 73, 33}, "So&lution", C, Kind::Button},
-    {"Command3", {144, 0, 73, 33}, "&Close", C, Kind::Button},
-    {"Label4", {272, 8, 137, 25}, "Go to exercise:", C, Kind::GoToLabel},
-    {"Command5", {400, 0, 41, 33}, "&1", C, Kind::GoTo},
-    {"Command6", {440, 0, 49, 33}, "2&a", C, Kind::GoTo},
-    {"Command7", {488, 0, 49, 33}, "2&b", C, Kind::GoTo},
-    {"Command8", {536, 0, 41, 33}, "&3", C, Kind::GoTo},
-    {"Command9", {576, 0, 41, 33}, "&4", C, Kind::GoTo},
-    {"Command10", {16, 328, 49, 33}, "Cha&r", C, Kind::Button},
-    {"Label3", {16, 360, 593, 25}, keyTable, C, Kind::KeyTable},
-    {"Command2", {256, 312, 73, 33}, "&Next", C, Kind::Button},
-    {"Label2(0)", {8, 40, 249, 33}, "4. Put in the right suffixes.", L, Kind::Heading},
-    {"Label1(0)", {40, 72, 129, 25}, "Én Nagy János", C, Kind::Piece},
-    {"Text1(0)", {168, 72, 65, 27}, "", C, Kind::Gap},
-    {"Label1(1)", {232, 72, 89, 25}, ".  Nem ül", R, Kind::Piece},
-    {"Text1(1)", {320, 72, 33, 27}, "", L, Kind::Gap},
-    {"Label1(2)", {352, 72, 169, 25}, ".  Az asztal mellett áll", R, Kind::Piece},
-    {"Text1(2)", {520, 72, 33, 27}, "", L, Kind::Gap},
-    {"Label1(3)", {552, 72, 41, 25}, ",  és", C, Kind::Piece},
-    {"Label1(4)", {40, 112, 65, 25}, "beszél", R, Kind::Piece},
-    {"Text1(3)", {104, 112, 33, 27}, "", L, Kind::Gap},
-    {"Label1(5)", {136, 112, 97, 25}, ".  Te beszél", R, Kind::Piece},
-    {"Text1(4)", {232, 112, 33, 27}, "", L, Kind::Gap},
-    {"Text2", {264, 112, 65, 27}, "francia", R, Kind::Stem},
-    {"Text1(5)", {328, 112, 33, 27}, "", L, Kind::Gap},
-    {"Label1(6)", {360, 112, 145, 25}, "?  Én csak magyar", R, Kind::Piece},
-    {"Text1(6)", {504, 112, 33, 27}, "", L, Kind::Gap},
-    {"Label1(7)", {536, 112, 41, 25}, "és", C, Kind::Piece},
-    {"Label1(8)", {40, 152, 57, 25}, "német", R, Kind::Piece},
-    {"Text1(7)", {96, 152, 33, 27}, "", L, Kind::Gap},
-    {"Label1(9)", {128, 152, 57, 25}, "beszél", R, Kind::Piece},
-    {"Text1(8)", {184, 152, 33, 27}, "", L, Kind::Gap},
-    {"Label1(10)", {216, 152, 89, 25}, ".  Ki beszél", R, Kind::Piece},
-    {"Text1(9)", {304, 152, 33, 27}, "", C, Kind::Gap},
-    {"Label1(11)", {336, 152, 73, 25}, "itt angol", R, Kind::Piece},
-    {"Text1(10)", {408, 152, 33, 27}, "", L, Kind::Gap},
-    {"Label1(12)", {440, 152, 121, 25}, "?  Az újságíró.", L, Kind::Piece},
-    {"Label1(13)", {40, 192, 81, 25}, "Ő beszél", R, Kind::Piece},
-    {"Text1(11)", {120, 192, 33, 27}, "", C, Kind::Gap},
-    {"Label1(14)", {152, 192, 57, 25}, "angol", R, Kind::Piece},
-    {"Text1(12)", {208, 192, 33, 27}, "", L, Kind::Gap},
-    {"Label1(15)", {240, 192, 73, 25}, ", lengyel", R, Kind::Piece},
-    {"Text1(13)", {312, 192, 33, 27}, "", L, Kind::Gap},
-    {"Label1(16)", {344, 192, 81, 25}, ", spanyol", R, Kind::Piece},
-    {"Text1(14)", {424, 192, 33, 27}, "", L, Kind::Gap},
-    {"Label1(17)", {456, 192, 65, 25}, "és arab", R, Kind::Piece},
-    {"Text1(15)", {520, 192, 33, 27}, "", L, Kind::Gap},
-    {"Label1(18)", {552, 192, 17, 25}, ". ", L, Kind::Piece},
-    {"Label1(19)", {40, 232, 41, 25}, "Hol", C, Kind::Piece},
-    {"Text1(16)", {80, 232, 57, 27}, "", C, Kind::Gap},
-    {"Label1(20)", {136, 232, 225, 25}, "Péter?  Ő az épület előtt vár", R, Kind::Piece},
-    {"Text1(17)", {360, 232, 33, 27}, "", L, Kind::Gap},
-    {"Label1(21)", {392, 232, 177, 25}, ". Éva nem vár.  A folyó", L, Kind::Piece},
-    {"Label1(22)", {40, 280, 97, 25}, "mellett sétál", R, Kind::Piece},
-    {"Text1(18)", {136, 280, 33, 27}, "", C, Kind::Gap},
-    {"Label1(23)", {168, 280, 105, 25}, ". Én nem vár", R, Kind::Piece},
-    {"Text1(19)", {272, 280, 33, 27}, "", L, Kind::Gap},
-    {"Label1(24)", {304, 280, 105, 25}, "és nem sétál", R, Kind::Piece},
-    {"Text1(20)", {408, 280, 33, 27}, "", L, Kind::Gap},
-    {"Label1(25)", {440, 280, 49, 25}, ". Siet", R, Kind::Piece},
-    {"Text1(21)", {488, 280, 33, 27}, "", L, Kind::Gap},
-    {"Label1(26)", {520, 280, 25, 25}, ".", L, Kind::Piece},
-};
-
-const QList<Control> &controlsOf(const QString &window)
+ControlSpec common(const Row &r, const QString &family, double points)
 {
-    return isEx3(window) ? ex3Controls : ex4Controls;
+    ControlSpec c{};
+    c.name = r.name;
+    c.place = r.place;
+    c.text = r.text;
+    c.family = family;
+    c.points = points;
+    c.shown = true;
+    return c;
 }
 
-struct Font {
-    QString family;
-    qreal points;
-};
-
-Font fontOf(const Control &c)
+// A fixed piece of the text: white, boxed, "MS Serif" 12 bold.
+ControlSpec piece(const Row &r)
 {
-    switch (c.kind) {
-    case Kind::Heading:
-    case Kind::SubHeading:
-    case Kind::GoToLabel:
-        return {QStringLiteral("Arial"), 12};
-    case Kind::Button:
-        return {QStringLiteral("MS Sans Serif"), 9.75};
-    case Kind::GoTo:
-        return {QStringLiteral("MS Sans Serif"), 13.5};
-    case Kind::Piece:
-    case Kind::Gap:
-    case Kind::Stem:
-    case Kind::KeyTable:
-        break;
-    }
-    return {QStringLiteral("MS Serif"), 12};
+    ControlSpec c = common(r, serif, 12);
+    c.alignment = r.alignment;
+    c.background = white;
+    c.frame = QFrame::Box;
+    return c;
 }
 
-QColor colour(const QWidget *w, QPalette::ColorRole role)
+// The task above the text and the go-to label: transparent, no border, "Arial" 12 bold.
+ControlSpec heading(const Row &r)
 {
-    return w->palette().color(role);
+    ControlSpec c = common(r, arial, 12);
+    c.alignment = r.alignment;
+    c.frame = QFrame::NoFrame;
+    return c;
+}
+
+// "a)" and "b)": on the window's grey, no border.
+ControlSpec subHeading(const Row &r)
+{
+    ControlSpec c = heading(r);
+    c.background = grey;
+    return c;
+}
+
+// A gap, open and empty at load, in the open colours of its group.
+ControlSpec openGap(const Row &r, const QColor &background, std::optional<QColor> text = std::nullopt)
+{
+    ControlSpec c = common(r, serif, 12);
+    c.enabled = true;
+    c.alignment = r.alignment;
+    c.background = background;
+    c.foreground = text;
+    return c;
+}
+
+ControlSpec button(const Row &r)
+{
+    ControlSpec c = common(r, sansSerif, 9.75);
+    c.enabled = r.enabled;
+    return c;
+}
+
+ControlSpec goTo(const Row &r)
+{
+    ControlSpec c = common(r, sansSerif, 13.5);
+    c.enabled = r.enabled;
+    return c;
+}
+
+// The Char key table, hidden until Char is clicked.
+ControlSpec keyTable(const Row &r)
+{
+    ControlSpec c = common(r, serif, 12);
+    c.text = texts::keyTable;
+    c.shown = false;
+    c.alignment = C;
+    c.background = white;
+    c.foreground = QColor(0x40, 0x40, 0x40);
+    c.frame = QFrame::Box;
+    return c;
+}
+
+// Exercise 4's stem field: white, text at the right, against gap 5.
+ControlSpec stem(const Row &r)
+{
+    ControlSpec c = common(r, serif, 12);
+    c.enabled = true;
+    c.alignment = r.alignment;
+    c.background = white;
+    return c;
+}
+
+const QColor ex3Open(0xFF, 0xE0, 0xC0);
+
+ControlSpec ex3Gap(const Row &r)
+{
+    return openGap(r, ex3Open);
+}
+
+const ControlSpec ex3Controls[]{
+    button({.name = "Command1", .place = {0, 0, 73, 33}, .text = QStringLiteral("&Start")}),
+    button({.name = "Command4", .place = {72, 0, 73, 33}, .text = QStringLiteral("S&olution"), .enabled = false}),
+    button({.name = "Command3", .place = {144, 0, 73, 33}, .text = QStringLiteral("&Close")}),
+    heading({.name = "Label4", .place = {264, 8, 129, 25}, .text = QStringLiteral("Go to exercise:"), .alignment = C}),
+    goTo({.name = "Command5", .place = {400, 0, 41, 33}, .text = QStringLiteral("&1")}),
+    goTo({.name = "Command6", .place = {440, 0, 49, 33}, .text = QStringLiteral("2&a")}),
+    goTo({.name = "Command7", .place = {488, 0, 49, 33}, .text = QStringLiteral("2&b")}),
+    goTo({.name = "Command10", .place = {536, 0, 41, 33}, .text = QStringLiteral("&3"), .enabled = false}),
+    goTo({.name = "Command8", .place = {576, 0, 41, 33}, .text = QStringLiteral("&4")}),
+    button({.name = "Command9", .place = {8, 328, 49, 33}, .text = QStringLiteral("Cha&r")}),
+    keyTable({.name = "Label3", .place = {8, 360, 593, 25}}),
+    button({.name = "Command2", .place = {248, 328, 81, 33}, .text = QStringLiteral("&Next"), .enabled = false}),
+    heading({.name = "Label2(0)", .place = {8, 40, 401, 25},
+             .text = QStringLiteral("3. Put in the right adverbs or postpositions."), .alignment = L}),
+    subHeading({.name = "Label2(1)", .place = {24, 64, 25, 33}, .text = QStringLiteral("a)"), .alignment = L}),
+    subHeading({.name = "Label2(2)", .place = {24, 136, 25, 25}, .text = QStringLiteral("b)"), .alignment = L}),
+    piece({.name = "Label1(0)", .place = {48, 64, 217, 25}, .text = QStringLiteral("Az asztal lent van, a lámpa "),
+           .alignment = R}),
+    ex3Gap({.name = "Text1(0)", .place = {264, 64, 49, 27}, .alignment = C}),
+    piece({.name = "Label1(1)", .place = {312, 64, 17, 25}, .text = QStringLiteral("."), .alignment = L}),
+    piece({.name = "Label1(2)", .place = {336, 64, 73, 25}, .text = QStringLiteral("A portás"), .alignment = C}),
+    ex3Gap({.name = "Text1(1)", .place = {408, 64, 49, 27}, .alignment = C}),
+    piece({.name = "Label1(3)", .place = {456, 64, 145, 25}, .text = QStringLiteral("van, a sofőr kint."),
+           .alignment = C}),
+    piece({.name = "Label1(4)", .place = {48, 96, 201, 25}, .text = QStringLiteral("A taxi itt van, a szálloda"),
+           .alignment = C}),
+    ex3Gap({.name = "Text1(2)", .place = {248, 96, 49, 27}, .alignment = C}),
+    piece({.name = "Label1(5)", .place = {296, 96, 17, 25}, .text = QStringLiteral("."), .alignment = L}),
+    piece({.name = "Label1(6)", .place = {48, 136, 137, 25}, .text = QStringLiteral("A szék az asztal"),
+           .alignment = C}),
+    ex3Gap({.name = "Text1(3)", .place = {184, 136, 73, 27}, .alignment = C}),
+    piece({.name = "Label1(7)", .place = {256, 136, 161, 25}, .text = QStringLiteral(", a lámpa az asztal"),
+           .alignment = C}),
+    ex3Gap({.name = "Text1(4)", .place = {416, 136, 73, 27}, .alignment = C}),
+    piece({.name = "Label1(8)", .place = {488, 136, 81, 25}, .text = QStringLiteral(", a táska "), .alignment = C}),
+    piece({.name = "Label1(9)", .place = {48, 168, 81, 25}, .text = QStringLiteral("az asztal"), .alignment = C}),
+    ex3Gap({.name = "Text1(5)", .place = {128, 168, 65, 27}, .alignment = C}),
+    piece({.name = "Label5", .place = {192, 168, 49, 25}, .text = QStringLiteral("van."), .alignment = C}),
+    piece({.name = "Label1(10)", .place = {48, 200, 137, 25}, .text = QStringLiteral("A taxi a szálloda"),
+           .alignment = C}),
+    ex3Gap({.name = "Text1(6)", .place = {184, 200, 49, 27}, .alignment = C}),
+    piece({.name = "Label1(11)", .place = {232, 200, 153, 25}, .text = QStringLiteral(", a posta a szálloda"),
+           .alignment = C}),
+    ex3Gap({.name = "Text1(7)", .place = {384, 200, 73, 27}, .alignment = C}),
+    piece({.name = "Label1(12)", .place = {456, 200, 97, 25}, .text = QStringLiteral(", a parkoló"), .alignment = C}),
+    piece({.name = "Label6", .place = {48, 232, 89, 25}, .text = QStringLiteral("a szálloda"), .alignment = C}),
+    ex3Gap({.name = "Text1(8)", .place = {136, 232, 73, 27}, .alignment = C}),
+    piece({.name = "Label1(13)", .place = {208, 232, 41, 25}, .text = QStringLiteral("van."), .alignment = C}),
+    piece({.name = "Label1(14)", .place = {48, 264, 153, 25}, .text = QStringLiteral("Az asztal az ablak"),
+           .alignment = C}),
+    ex3Gap({.name = "Text1(9)", .place = {200, 264, 73, 27}, .alignment = C}),
+    piece({.name = "Label1(15)", .place = {272, 264, 129, 25}, .text = QStringLiteral(", a kép az ablak"),
+           .alignment = C}),
+    ex3Gap({.name = "Text1(10)", .place = {400, 264, 73, 27}, .alignment = C}),
+    piece({.name = "Label1(16)", .place = {472, 264, 105, 25}, .text = QStringLiteral(", a szekrény"),
+           .alignment = C}),
+    piece({.name = "Label1(18)", .place = {48, 296, 153, 25}, .text = QStringLiteral("az ablak és az ajtó"),
+           .alignment = C}),
+    ex3Gap({.name = "Text1(11)", .place = {200, 296, 65, 27}, .alignment = C}),
+    piece({.name = "Label1(17)", .place = {264, 296, 41, 25}, .text = QStringLiteral("van."), .alignment = C}),
+};
+
+// Exercise 4's two groups of gaps: -ul/-ül, and the verb forms and the gaps that stay empty.
+ControlSpec ulGap(const Row &r)
+{
+    return openGap(r, QColor(0xFF, 0xE0, 0xC0));
+}
+
+ControlSpec verbGap(const Row &r)
+{
+    return openGap(r, QColor(0xFF, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
+}
+
+const ControlSpec ex4Controls[]{
+    button({.name = "Command1", .place = {0, 0, 73, 33}, .text = QStringLiteral("&Start")}),
+    button({.name = "Command4", .place = {72, 0, 73, 33}, .text = QStringLiteral("So&lution"), .enabled = false}),
+    button({.name = "Command3", .place = {144, 0, 73, 33}, .text = QStringLiteral("&Close")}),
+    heading({.name = "Label4", .place = {272, 8, 137, 25}, .text = QStringLiteral("Go to exercise:"), .alignment = C}),
+    goTo({.name = "Command5", .place = {400, 0, 41, 33}, .text = QStringLiteral("&1")}),
+    goTo({.name = "Command6", .place = {440, 0, 49, 33}, .text = QStringLiteral("2&a")}),
+    goTo({.name = "Command7", .place = {488, 0, 49, 33}, .text = QStringLiteral("2&b")}),
+    goTo({.name = "Command8", .place = {536, 0, 41, 33}, .text = QStringLiteral("&3")}),
+    goTo({.name = "Command9", .place = {576, 0, 41, 33}, .text = QStringLiteral("&4"), .enabled = false}),
+    button({.name = "Command10", .place = {16, 328, 49, 33}, .text = QStringLiteral("Cha&r")}),
+    keyTable({.name = "Label3", .place = {16, 360, 593, 25}}),
+    button({.name = "Command2", .place = {256, 312, 73, 33}, .text = QStringLiteral("&Next"), .enabled = false}),
+    heading({.name = "Label2(0)", .place = {8, 40, 249, 33}, .text = QStringLiteral("4. Put in the right suffixes."),
+             .alignment = L}),
+    piece({.name = "Label1(0)", .place = {40, 72, 129, 25}, .text = QStringLiteral("Én Nagy János"), .alignment = C}),
+    verbGap({.name = "Text1(0)", .place = {168, 72, 65, 27}, .alignment = C}),
+    piece({.name = "Label1(1)", .place = {232, 72, 89, 25}, .text = QStringLiteral(".  Nem ül"), .alignment = R}),
+    verbGap({.name = "Text1(1)", .place = {320, 72, 33, 27}, .alignment = L}),
+    piece({.name = "Label1(2)", .place = {352, 72, 169, 25}, .text = QStringLiteral(".  Az asztal mellett áll"),
+           .alignment = R}),
+    verbGap({.name = "Text1(2)", .place = {520, 72, 33, 27}, .alignment = L}),
+    piece({.name = "Label1(3)", .place = {552, 72, 41, 25}, .text = QStringLiteral(",  és"), .alignment = C}),
+    piece({.name = "Label1(4)", .place = {40, 112, 65, 25}, .text = QStringLiteral("beszél"), .alignment = R}),
+    verbGap({.name = "Text1(3)", .place = {104, 112, 33, 27}, .alignment = L}),
+    piece({.name = "Label1(5)", .place = {136, 112, 97, 25}, .text = QStringLiteral(".  Te beszél"), .alignment = R}),
+    verbGap({.name = "Text1(4)", .place = {232, 112, 33, 27}, .alignment = L}),
+    stem({.name = "Text2", .place = {264, 112, 65, 27}, .text = QStringLiteral("francia"), .alignment = R}),
+    ulGap({.name = "Text1(5)", .place = {328, 112, 33, 27}, .alignment = L}),
+    piece({.name = "Label1(6)", .place = {360, 112, 145, 25}, .text = QStringLiteral("?  Én csak magyar"),
+           .alignment = R}),
+    ulGap({.name = "Text1(6)", .place = {504, 112, 33, 27}, .alignment = L}),
+    piece({.name = "Label1(7)", .place = {536, 112, 41, 25}, .text = QStringLiteral("és"), .alignment = C}),
+    piece({.name = "Label1(8)", .place = {40, 152, 57, 25}, .text = QStringLiteral("német"), .alignment = R}),
+    ulGap({.name = "Text1(7)", .place = {96, 152, 33, 27}, .alignment = L}),
+    piece({.name = "Label1(9)", .place = {128, 152, 57, 25}, .text = QStringLiteral("beszél"), .alignment = R}),
+    verbGap({.name = "Text1(8)", .place = {184, 152, 33, 27}, .alignment = L}),
+    piece({.name = "Label1(10)", .place = {216, 152, 89, 25}, .text = QStringLiteral(".  Ki beszél"), .alignment = R}),
+    verbGap({.name = "Text1(9)", .place = {304, 152, 33, 27}, .alignment = C}),
+    piece({.name = "Label1(11)", .place = {336, 152, 73, 25}, .text = QStringLiteral("itt angol"), .alignment = R}),
+    ulGap({.name = "Text1(10)", .place = {408, 152, 33, 27}, .alignment = L}),
+    piece({.name = "Label1(12)", .place = {440, 152, 121, 25}, .text = QStringLiteral("?  Az újságíró."),
+           .alignment = L}),
+    piece({.name = "Label1(13)", .place = {40, 192, 81, 25}, .text = QStringLiteral("Ő beszél"), .alignment = R}),
+    verbGap({.name = "Text1(11)", .place = {120, 192, 33, 27}, .alignment = C}),
+    piece({.name = "Label1(14)", .place = {152, 192, 57, 25}, .text = QStringLiteral("angol"), .alignment = R}),
+    ulGap({.name = "Text1(12)", .place = {208, 192, 33, 27}, .alignment = L}),
+    piece({.name = "Label1(15)", .place = {240, 192, 73, 25}, .text = QStringLiteral(", lengyel"), .alignment = R}),
+    ulGap({.name = "Text1(13)", .place = {312, 192, 33, 27}, .alignment = L}),
+    piece({.name = "Label1(16)", .place = {344, 192, 81, 25}, .text = QStringLiteral(", spanyol"), .alignment = R}),
+    ulGap({.name = "Text1(14)", .place = {424, 192, 33, 27}, .alignment = L}),
+    piece({.name = "Label1(17)", .place = {456, 192, 65, 25}, .text = QStringLiteral("és arab"), .alignment = R}),
+    ulGap({.name = "Text1(15)", .place = {520, 192, 33, 27}, .alignment = L}),
+    piece({.name = "Label1(18)", .place = {552, 192, 17, 25}, .text = QStringLiteral(". "), .alignment = L}),
+    piece({.name = "Label1(19)", .place = {40, 232, 41, 25}, .text = QStringLiteral("Hol"), .alignment = C}),
+    verbGap({.name = "Text1(16)", .place = {80, 232, 57, 27}, .alignment = C}),
+    piece({.name = "Label1(20)", .place = {136, 232, 225, 25}, .text = QStringLiteral("Péter?  Ő az épület előtt vár"),
+           .alignment = R}),
+    verbGap({.name = "Text1(17)", .place = {360, 232, 33, 27}, .alignment = L}),
+    piece({.name = "Label1(21)", .place = {392, 232, 177, 25}, .text = QStringLiteral(". Éva nem vár.  A folyó"),
+           .alignment = L}),
+    piece({.name = "Label1(22)", .place = {40, 280, 97, 25}, .text = QStringLiteral("mellett sétál"), .alignment = R}),
+    verbGap({.name = "Text1(18)", .place = {136, 280, 33, 27}, .alignment = C}),
+    piece({.name = "Label1(23)", .place = {168, 280, 105, 25}, .text = QStringLiteral(". Én nem vár"), .alignment = R}),
+    verbGap({.name = "Text1(19)", .place = {272, 280, 33, 27}, .alignment = L}),
+    piece({.name = "Label1(24)", .place = {304, 280, 105, 25}, .text = QStringLiteral("és nem sétál"), .alignment = R}),
+    verbGap({.name = "Text1(20)", .place = {408, 280, 33, 27}, .alignment = L}),
+    piece({.name = "Label1(25)", .place = {440, 280, 49, 25}, .text = QStringLiteral(". Siet"), .alignment = R}),
+    verbGap({.name = "Text1(21)", .place = {488, 280, 33, 27}, .alignment = L}),
+    piece({.name = "Label1(26)", .place = {520, 280, 25, 25}, .text = QStringLiteral("."), .alignment = L}),
+};
+
+// One answer as the learner types it (real key events, the accent keys included) and then
+// pastes, if the row pastes anything.
+struct AnswerRow {
+    const char *name = "";
+    const char *window = "v02d3";
+    int gap = 0;
+    QString keys{};
+    QString pasted{};
+    QString shown{}; // what the gap then holds
+    bool right = false;
+};
+
+const AnswerRow answerRows[]{
+    {.name = "ex3_gap0_blanks_around", .gap = 0, .keys = QStringLiteral("  fent  "),
+     .shown = QStringLiteral("  fent  "), .right = true},
+    {.name = "ex3_gap0_capital", .gap = 0, .keys = QStringLiteral("Fent"), .shown = QStringLiteral("Fent")},
+    {.name = "ex3_gap3_elott_alternative", .gap = 3, .keys = QStringLiteral("el[tt"), .shown = QStringLiteral("előtt"),
+     .right = true},
+    {.name = "ex3_gap3_mogott_alternative", .gap = 3, .keys = QStringLiteral("m0g0tt"),
+     .shown = QStringLiteral("mögött"), .right = true},
+    {.name = "ex3_gap9_alatt_alternative", .gap = 9, .keys = QStringLiteral("alatt"), .shown = QStringLiteral("alatt"),
+     .right = true},
+    {.name = "ex3_gap9_mogott", .gap = 9, .keys = QStringLiteral("m0g0tt"), .shown = QStringLiteral("mögött")},
+    {.name = "ex3_gap11_kozott", .gap = 11, .keys = QStringLiteral("k0z0tt"), .shown = QStringLiteral("között"),
+     .right = true},
+    {.name = "ex3_gap11_wrong_accent", .gap = 11, .keys = QStringLiteral("k0z[tt"), .shown = QStringLiteral("közőtt")},
+    {.name = "ex3_gap6_pasted_trailing_no_break_space", .gap = 6, .pasted = QStringLiteral("előtt\u00A0"),
+     .shown = QStringLiteral("előtt\u00A0"), .right = true},
+    {.name = "ex3_gap4_typed_then_pasted_decomposed", .gap = 4, .keys = QStringLiteral("fo"),
+     .pasted = QStringLiteral("\u0308lo\u0308tt"), .shown = QStringLiteral("fo\u0308lo\u0308tt"), .right = true},
+    {.name = "ex3_gap6_pasted_o_tilde", .gap = 6, .pasted = QStringLiteral("el\u00F5tt"),
+     .shown = QStringLiteral("el\u00F5tt")},
+    {.name = "ex4_gap1_ok_umlaut", .window = "v02d4", .gap = 1, .keys = QStringLiteral("0k"),
+     .shown = QStringLiteral("ök"), .right = true},
+    {.name = "ex4_gap7_ul_umlaut", .window = "v02d4", .gap = 7, .keys = QStringLiteral("-l"),
+     .shown = QStringLiteral("ül"), .right = true},
+    {.name = "ex4_gap13_ul", .window = "v02d4", .gap = 13, .keys = QStringLiteral("ul"), .shown = QStringLiteral("ul")},
+    {.name = "ex4_gap15_ul_long", .window = "v02d4", .gap = 15, .keys = QStringLiteral("]l"),
+     .shown = QStringLiteral("úl")},
+    {.name = "ex4_gap21_ek_long", .window = "v02d4", .gap = 21, .keys = QStringLiteral(";k"),
+     .shown = QStringLiteral("ék")},
+    {.name = "ex4_gap9_empty", .window = "v02d4", .gap = 9, .right = true},
+    {.name = "ex4_gap20_blanks_around", .window = "v02d4", .gap = 20, .keys = QStringLiteral(" ok "),
+     .shown = QStringLiteral(" ok "), .right = true},
+    {.name = "ex4_gap3_typed_then_pasted_zero_width_space", .window = "v02d4", .gap = 3, .keys = QStringLiteral("e"),
+     .pasted = QStringLiteral("\u200Bk"), .shown = QStringLiteral("e\u200Bk"), .right = true},
+    {.name = "ex4_gap19_pasted_trailing_tab", .window = "v02d4", .gap = 19, .pasted = QStringLiteral("ok\t"),
+     .shown = QStringLiteral("ok\t"), .right = true},
+    {.name = "ex4_gap1_pasted_o_tilde", .window = "v02d4", .gap = 1, .pasted = QStringLiteral("\u00F5k"),
+     .shown = QStringLiteral("\u00F5k")},
+};
+
+struct SolutionRow {
+    const char *name = "";
+    const char *window = "v02d3";
+    int gap = 0;
+    QString text{};
+};
+
+const SolutionRow solutionRows[]{
+    {.name = "ex3_gap0", .gap = 0, .text = QStringLiteral("The correct postposition is: fent")},
+    {.name = "ex3_gap3_three_answers", .gap = 3,
+     .text = QStringLiteral("The correct postposition is: mellett / előtt / mögött")},
+    {.name = "ex3_gap9_two_answers", .gap = 9, .text = QStringLiteral("The correct postposition is: előtt / alatt")},
+    {.name = "ex4_gap0", .window = "v02d4", .gap = 0, .text = QStringLiteral("The correct form is: vagyok")},
+    {.name = "ex4_gap5_whole_word", .window = "v02d4", .gap = 5,
+     .text = QStringLiteral("The correct form is: franciául")},
+    {.name = "ex4_gap9_empty", .window = "v02d4", .gap = 9, .text = QStringLiteral("The correct form is: ")},
+    {.name = "ex4_gap21", .window = "v02d4", .gap = 21, .text = QStringLiteral("The correct form is: ek")},
+};
+
+template<typename Row, std::size_t N>
+void addRows(const Row (&rows)[N])
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < N; ++i)
+        QTest::newRow(rows[i].name) << int(i);
+}
+
+void addWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("v02d3") << QStringLiteral("v02d3");
+    QTest::newRow("v02d4") << QStringLiteral("v02d4");
 }
 
 } // namespace
@@ -198,17 +380,24 @@ private slots:
     void initTestCase() { setUpTestApplication(); }
     void cleanup();
 
-    void answers_data();
+    void answers_data() { addRows(answerRows); }
     void answers();
-    void solution_data();
+    void solution_data() { addRows(solutionRows); }
     void solution();
-    void layout_data();
-    void layout();
-    void noControlUnplaced_data();
-    void noControlUnplaced();
+    void ex3Layout_data() { addControlRows(ex3Controls, "v02d3"); }
+    void ex3Layout();
+    void ex4Layout_data() { addControlRows(ex4Controls, "v02d4"); }
+    void ex4Layout();
+    void headingsAreTransparent_data();
+    void headingsAreTransparent();
+    void noControlUnlisted_data() { addWindowRows(); }
+    void noControlUnlisted();
 
 private:
     bool open(const QString &window);
+    QLineEdit *gap(int k) const { return child<QLineEdit>(w, QStringLiteral("Text1(%1)").arg(k)); }
+    void click(const char *name) { QTest::mouseClick(child<QPushButton>(w, QLatin1String(name)), Qt::LeftButton); }
+
     std::unique_ptr<TestApp> t;
     GapFillWindow *w = nullptr;
 };
@@ -216,6 +405,7 @@ private:
 void tst_gapfilltexts::cleanup()
 {
     w = nullptr;
+    QGuiApplication::clipboard()->clear();
     // Every beep and box must have been expected.
     QCOMPARE(finishTest(t), QStringList{});
 }
@@ -227,261 +417,102 @@ bool tst_gapfilltexts::open(const QString &window)
     return w;
 }
 
-void tst_gapfilltexts::answers_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("gap");
-    QTest::addColumn<QString>("keys");  // as typed on an English keyboard
-    QTest::addColumn<QString>("typed"); // what the gap then holds
-    QTest::addColumn<bool>("right");
-    const auto row = [](const char *name, const char *window, int gap, const char *keys, const char *typed,
-                        bool right) {
-        QTest::newRow(name) << QString::fromLatin1(window) << gap << QString::fromUtf8(keys)
-                            << QString::fromUtf8(typed) << right;
-    };
-    const char *ex3 = "v02d3";
-    row("ex3_gap0_fent", ex3, 0, "fent", "fent", true);
-    row("ex3_gap0_bent", ex3, 0, "bent", "bent", false);
-    row("ex3_gap0_blanks_around", ex3, 0, "  fent  ", "  fent  ", true);
-    row("ex3_gap0_capital", ex3, 0, "Fent", "Fent", false);
-    row("ex3_gap1_bent", ex3, 1, "bent", "bent", true);
-    row("ex3_gap1_kint", ex3, 1, "kint", "kint", false);
-    row("ex3_gap2_ott", ex3, 2, "ott", "ott", true);
-    row("ex3_gap2_itt", ex3, 2, "itt", "itt", false);
-    row("ex3_gap3_mellett", ex3, 3, "mellett", "mellett", true);
-    row("ex3_gap3_elott", ex3, 3, "el[tt", "előtt", true);
-    row("ex3_gap3_mogott", ex3, 3, "m0g0tt", "mögött", true);
-    row("ex3_gap3_alatt", ex3, 3, "alatt", "alatt", false);
-    row("ex3_gap4_folott", ex3, 4, "f0l0tt", "fölött", true);
-    row("ex3_gap4_alatt", ex3, 4, "alatt", "alatt", false);
-    row("ex3_gap4_no_accents", ex3, 4, "folott", "folott", false);
-    row("ex3_gap5_alatt", ex3, 5, "alatt", "alatt", true);
-    row("ex3_gap5_folott", ex3, 5, "f0l0tt", "fölött", false);
-    row("ex3_gap6_elott", ex3, 6, "el[tt", "előtt", true);
-    row("ex3_gap6_mogott", ex3, 6, "m0g0tt", "mögött", false);
-    row("ex3_gap7_mellett", ex3, 7, "mellett", "mellett", true);
-    row("ex3_gap7_elott", ex3, 7, "el[tt", "előtt", false);
-    row("ex3_gap8_mogott", ex3, 8, "m0g0tt", "mögött", true);
-    row("ex3_gap8_mellett", ex3, 8, "mellett", "mellett", false);
-    row("ex3_gap9_elott", ex3, 9, "el[tt", "előtt", true);
-    row("ex3_gap9_alatt", ex3, 9, "alatt", "alatt", true);
-    row("ex3_gap9_mogott", ex3, 9, "m0g0tt", "mögött", false);
-    row("ex3_gap10_mellett", ex3, 10, "mellett", "mellett", true);
-    row("ex3_gap10_elott", ex3, 10, "el[tt", "előtt", false);
-    row("ex3_gap11_kozott", ex3, 11, "k0z0tt", "között", true);
-    row("ex3_gap11_kozott_wrong_accent", ex3, 11, "k0z[tt", "közőtt", false);
-
-    const char *ex4 = "v02d4";
-    row("ex4_gap0_vagyok", ex4, 0, "vagyok", "vagyok", true);
-    row("ex4_gap0_vagy", ex4, 0, "vagy", "vagy", false);
-    row("ex4_gap1_ok_umlaut", ex4, 1, "0k", "ök", true);
-    row("ex4_gap1_ok", ex4, 1, "ok", "ok", false);
-    row("ex4_gap2_ok", ex4, 2, "ok", "ok", true);
-    row("ex4_gap2_ok_umlaut", ex4, 2, "0k", "ök", false);
-    row("ex4_gap3_ek", ex4, 3, "ek", "ek", true);
-    row("ex4_gap3_ok_umlaut", ex4, 3, "0k", "ök", false);
-    row("ex4_gap4_sz", ex4, 4, "sz", "sz", true);
-    row("ex4_gap4_s", ex4, 4, "s", "s", false);
-    row("ex4_gap6_ul", ex4, 6, "ul", "ul", true);
-    row("ex4_gap6_ul_umlaut", ex4, 6, "-l", "ül", false);
-    row("ex4_gap7_ul_umlaut", ex4, 7, "-l", "ül", true);
-    row("ex4_gap7_ul", ex4, 7, "ul", "ul", false);
-    row("ex4_gap8_ek", ex4, 8, "ek", "ek", true);
-    row("ex4_gap8_ok", ex4, 8, "ok", "ok", false);
-    row("ex4_gap9_empty", ex4, 9, "", "", true);
-    row("ex4_gap9_ek", ex4, 9, "ek", "ek", false);
-    row("ex4_gap10_ul", ex4, 10, "ul", "ul", true);
-    row("ex4_gap10_ul_umlaut", ex4, 10, "-l", "ül", false);
-    row("ex4_gap11_empty", ex4, 11, "", "", true);
-    row("ex4_gap11_ek", ex4, 11, "ek", "ek", false);
-    row("ex4_gap12_ul", ex4, 12, "ul", "ul", true);
-    row("ex4_gap12_ul_capital", ex4, 12, "Ul", "Ul", false);
-    row("ex4_gap13_ul_umlaut", ex4, 13, "-l", "ül", true);
-    row("ex4_gap13_ul", ex4, 13, "ul", "ul", false);
-    row("ex4_gap14_ul", ex4, 14, "ul", "ul", true);
-    row("ex4_gap14_ul_umlaut", ex4, 14, "-l", "ül", false);
-    row("ex4_gap15_ul", ex4, 15, "ul", "ul", true);
-    row("ex4_gap15_ul_long", ex4, 15, "]l", "úl", false);
-    row("ex4_gap16_van", ex4, 16, "van", "van", true);
-    row("ex4_gap16_vagyok", ex4, 16, "vagyok", "vagyok", false);
-    row("ex4_gap17_empty", ex4, 17, "", "", true);
-    row("ex4_gap17_ok", ex4, 17, "ok", "ok", false);
-    row("ex4_gap18_empty", ex4, 18, "", "", true);
-    row("ex4_gap18_ok", ex4, 18, "ok", "ok", false);
-    row("ex4_gap19_ok", ex4, 19, "ok", "ok", true);
-    row("ex4_gap19_ek", ex4, 19, "ek", "ek", false);
-    row("ex4_gap20_ok", ex4, 20, "ok", "ok", true);
-    row("ex4_gap20_ok_blanks_around", ex4, 20, " ok ", " ok ", true);
-    row("ex4_gap20_ok_umlaut", ex4, 20, "0k", "ök", false);
-    row("ex4_gap21_ek", ex4, 21, "ek", "ek", true);
-    row("ex4_gap21_ek_long", ex4, 21, ";k", "ék", false);
-}
-
 void tst_gapfilltexts::answers()
 {
-    QFETCH(QString, window);
-    QFETCH(int, gap);
-    QFETCH(QString, keys);
-    QFETCH(QString, typed);
-    QFETCH(bool, right);
+    QFETCH(int, row);
+    const AnswerRow &r = answerRows[row];
+    const QString window = QLatin1String(r.window);
     QVERIFY(open(window));
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    QLineEdit *box = w->Text1.at(gap);
+    click("Command1");
+    QLineEdit *box = gap(r.gap);
     QTest::mouseClick(box, Qt::LeftButton);
-    QCOMPARE(w->CurrentGap, gap);
-    typeText(box, keys);
-    QCOMPARE(box->text(), typed);
+    QCOMPARE(w->currentGap(), r.gap);
+    typeText(box, r.keys);
+    if (!r.pasted.isEmpty()) {
+        QGuiApplication::clipboard()->setText(r.pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(box->text(), r.shown);
     QTest::keyClick(box, Qt::Key_Return);
 
-    if (right) {
+    if (r.right) {
         QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
         QVERIFY(!box->isEnabled());
-        QCOMPARE(w->RightCount, 1);
-        QCOMPARE(QApplication::focusWidget(), w->Text1.at(gap + 1 < w->gapCount() ? gap + 1 : 0));
+        QCOMPARE(w->rightCount(), 1);
+        QCOMPARE(QApplication::focusWidget(), gap(r.gap + 1 < w->gapCount() ? r.gap + 1 : 0));
     } else {
         QCOMPARE(t->feedback.take(), (QList<FeedbackCall>{FeedbackCall::beep(),
                                                            FeedbackCall::message(QMessageBox::Warning,
-                                                                                 titleOf(window), wrongText)}));
+                                                                                 titleOf(window), texts::wrong)}));
         QVERIFY(box->isEnabled());
-        QCOMPARE(w->RightCount, 0);
+        QCOMPARE(w->rightCount(), 0);
         QCOMPARE(QApplication::focusWidget(), box);
     }
     // The check never changes the text, and Enter adds nothing to it.
-    QCOMPARE(box->text(), typed);
-}
-
-void tst_gapfilltexts::solution_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("gap");
-    QTest::addColumn<QString>("text");
-    const QStringList ex3{"fent", "bent", "ott", "mellett / előtt / mögött", "fölött", "alatt",
-                          "előtt", "mellett", "mögött", "előtt / alatt", "mellett", "között"};
-    for (int k = 0; k < ex3.size(); ++k) {
-        QTest::addRow("ex3_gap%d", k) << QStringLiteral("v02d3") << k
-                                      << QStringLiteral("The correct postposition is: ") + ex3.at(k);
-    }
-    const QStringList ex4{"vagyok", "ök", "ok", "ek", "sz", "ul", "ul", "ül", "ek", "", "ul",
-                          "", "ul", "ül", "ul", "ul", "van", "", "", "ok", "ok", "ek"};
-    for (int k = 0; k < ex4.size(); ++k)
-        QTest::addRow("ex4_gap%d", k) << QStringLiteral("v02d4") << k << QStringLiteral("The correct form is: ") + ex4.at(k);
+    QCOMPARE(box->text(), r.shown);
 }
 
 void tst_gapfilltexts::solution()
 {
-    QFETCH(QString, window);
-    QFETCH(int, gap);
-    QFETCH(QString, text);
+    QFETCH(int, row);
+    const SolutionRow &r = solutionRows[row];
+    const QString window = QLatin1String(r.window);
     QVERIFY(open(window));
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    QLineEdit *box = w->Text1.at(gap);
+    click("Command1");
+    QLineEdit *box = gap(r.gap);
     QTest::mouseClick(box, Qt::LeftButton);
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    click("Command4");
     QCOMPARE(t->feedback.take(),
-             (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Warning, titleOf(window), text)}));
+             (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Warning, titleOf(window), r.text)}));
     // The gap is neither filled nor counted, and keeps the focus.
     QCOMPARE(QApplication::focusWidget(), box);
     QCOMPARE(box->text(), QString());
     QVERIFY(box->isEnabled());
-    QCOMPARE(w->RightCount, 0);
+    QCOMPARE(w->rightCount(), 0);
 }
 
-void tst_gapfilltexts::layout_data()
+void tst_gapfilltexts::ex3Layout()
+{
+    QFETCH(ControlSpec, control);
+    QVERIFY(open(QStringLiteral("v02d3")));
+    checkControl(clientOf(w), control);
+}
+
+void tst_gapfilltexts::ex4Layout()
+{
+    QFETCH(ControlSpec, control);
+    QVERIFY(open(QStringLiteral("v02d4")));
+    checkControl(clientOf(w), control);
+}
+
+void tst_gapfilltexts::headingsAreTransparent_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("label");
     for (const char *window : {"v02d3", "v02d4"}) {
-        const QString name = QString::fromLatin1(window);
-        const QList<Control> &controls = controlsOf(name);
-        for (int i = 0; i < controls.size(); ++i)
-            QTest::addRow("%s_%s", window, controls.at(i).name) << name << i;
+        for (const char *label : {"Label2(0)", "Label4"})
+            QTest::addRow("%s_%s", window, label) << QString::fromLatin1(window) << QString::fromLatin1(label);
     }
 }
 
-void tst_gapfilltexts::layout()
+void tst_gapfilltexts::headingsAreTransparent()
 {
+    // The window's grey shows through the task and the go-to label.
     QFETCH(QString, window);
-    QFETCH(int, index);
+    QFETCH(QString, label);
     QVERIFY(open(window));
-    const Control c = controlsOf(window).at(index);
-    const QString name = QLatin1String(c.name);
-    auto *widget = clientOf(w)->findChild<QWidget *>(name);
-    QVERIFY2(widget, c.name);
-    QCOMPARE(widget->parentWidget(), clientOf(w));
-
-    const QRect place = widget->geometry();
-    QVERIFY2(qAbs(place.x() - c.place.x()) <= 1 && qAbs(place.y() - c.place.y()) <= 1
-                 && qAbs(place.width() - c.place.width()) <= 1 && qAbs(place.height() - c.place.height()) <= 1,
-             qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
-                            .arg(name)
-                            .arg(place.x())
-                            .arg(place.y())
-                            .arg(place.width())
-                            .arg(place.height())));
-
-    const Font font = fontOf(c);
-    QCOMPARE(widget->font().family(), font.family);
-    QCOMPARE(widget->font().pixelSize(), qRound(font.points * 96.0 / 72.0));
-    QVERIFY(widget->font().bold());
-
-    const QString text = QString::fromUtf8(c.text);
-    const QColor white(0xFF, 0xFF, 0xFF);
-    const QColor grey(0xE0, 0xE0, 0xE0);
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
-        QCOMPARE(label->text(), text);
-        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, c.alignment);
-        const bool boxed = c.kind == Kind::Piece || c.kind == Kind::KeyTable;
-        QCOMPARE(label->frameShape(), boxed ? QFrame::Box : QFrame::NoFrame);
-        if (boxed)
-            QCOMPARE(colour(label, QPalette::Window), white);
-        if (c.kind == Kind::SubHeading)
-            QCOMPARE(colour(label, QPalette::Window), grey);
-        if (c.kind == Kind::Heading || c.kind == Kind::GoToLabel)
-            QVERIFY(!label->autoFillBackground());
-        if (c.kind == Kind::KeyTable) {
-            QVERIFY(label->isHidden());
-            QCOMPARE(colour(label, QPalette::WindowText), QColor(0x40, 0x40, 0x40));
-        } else {
-            QVERIFY(label->isVisible());
-        }
-    } else if (auto *box = qobject_cast<QLineEdit *>(widget)) {
-        QCOMPARE(box->text(), text);
-        QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, c.alignment);
-        QVERIFY(box->isVisible());
-        if (c.kind == Kind::Stem)
-            QCOMPARE(colour(box, QPalette::Base), white);
-    } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
-        QCOMPARE(button->text(), text);
-        QVERIFY(button->isVisible());
-    } else {
-        QFAIL(c.name);
-    }
+    QVERIFY(!child<QLabel>(clientOf(w), label)->autoFillBackground());
 }
 
-void tst_gapfilltexts::noControlUnplaced_data()
+void tst_gapfilltexts::noControlUnlisted()
 {
-    QTest::addColumn<QString>("window");
-    QTest::newRow("v02d3") << QStringLiteral("v02d3");
-    QTest::newRow("v02d4") << QStringLiteral("v02d4");
-}
-
-void tst_gapfilltexts::noControlUnplaced()
-{
-    // Every label, box and button of the client area is one that the table above places.
+    // Every label, box and button of the client area is one that the tables above check.
     QFETCH(QString, window);
     QVERIFY(open(window));
-    QStringList placed;
-    for (const Control &c : controlsOf(window))
-        placed << QLatin1String(c.name);
-    QStringList found;
-    for (QWidget *child : clientOf(w)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (qobject_cast<QLabel *>(child) || qobject_cast<QLineEdit *>(child) || qobject_cast<QPushButton *>(child))
-            found << child->objectName();
-    }
-    placed.sort();
-    found.sort();
-    QCOMPARE(found, placed);
-    QCOMPARE(colour(clientOf(w), QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+    const std::span<const ControlSpec> controls = isEx3(window) ? std::span<const ControlSpec>(ex3Controls)
+                                                                : std::span<const ControlSpec>(ex4Controls);
+    QCOMPARE(unlistedControls(clientOf(w), controls), QStringList{});
+    QCOMPARE(clientOf(w)->palette().color(QPalette::Window), grey);
 }
 
 QTEST_MAIN(tst_gapfilltexts)
