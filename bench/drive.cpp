@@ -1,0 +1,144 @@
+#include "bench/drive.h"
+
+#include "ex1/v02d1.h"
+#include "ex2/conjugation.h"
+#include "ex2/multilinebox.h"
+#include "ex2/v02d2.h"
+#include "gapfill/gapfillwindow.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace drive {
+
+const ExerciseRow *findExercise(const QString &key)
+{
+    for (const ExerciseRow &row : exercises) {
+        if (key == QLatin1String(row.key))
+            return &row;
+    }
+    return nullptr;
+}
+
+QWidget *findWindow(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && !w->parentWidget() && !w->isHidden())
+            return w;
+    }
+    return nullptr;
+}
+
+void key(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+void typeText(QWidget *target, const QString &text)
+{
+    for (const QChar c : text)
+        key(target, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+}
+
+void pressEnter(QWidget *target)
+{
+    key(target, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+}
+
+void startRun(QWidget *exercise)
+{
+    if (auto *w = qobject_cast<v02d1 *>(exercise))
+        w->Comenzar->click();
+    else if (auto *w = qobject_cast<v02d2 *>(exercise))
+        w->Command1->click();
+    else if (auto *w = qobject_cast<GapFillWindow *>(exercise))
+        w->Command1->click();
+}
+
+QWidget *answerBox(QWidget *exercise)
+{
+    if (auto *w = qobject_cast<v02d1 *>(exercise))
+        return w->Text1;
+    if (auto *w = qobject_cast<v02d2 *>(exercise))
+        return w->Text2;
+    if (auto *w = qobject_cast<GapFillWindow *>(exercise))
+        return w->Text1.value(w->CurrentGap);
+    return nullptr;
+}
+
+void clearBox(QWidget *box)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(box))
+        e->clear();
+    else if (auto *m = qobject_cast<QPlainTextEdit *>(box))
+        m->clear();
+}
+
+QString boxText(const QWidget *box)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(box))
+        return e->text();
+    if (auto *m = qobject_cast<const QPlainTextEdit *>(box))
+        return m->toPlainText();
+    return {};
+}
+
+void fillRightAnswer(QWidget *exercise)
+{
+    if (auto *w = qobject_cast<v02d1 *>(exercise)) {
+        w->Text1->setText(w->Sentences[std::size_t(w->ItemNo)]);
+    } else if (auto *w = qobject_cast<v02d2 *>(exercise)) {
+        const QString accepted = conjugation::acceptedAnswer(w->ItemNo, w->Verbs[std::size_t(w->ItemNo)],
+                                                             w->Suffixes[std::size_t(w->ItemNo)]);
+        const QString stem = conjugation::trimBlanks(w->Text1->text());
+        if (accepted.startsWith(stem)) {
+            w->Text2->setPlainText(accepted.mid(stem.size()));
+        } else {
+            // The forms of "van" are typed whole, over the stem.
+            w->Text1->clear();
+            w->Text2->setPlainText(accepted);
+        }
+    } else if (auto *w = qobject_cast<GapFillWindow *>(exercise)) {
+        const int gap = w->CurrentGap;
+        const QString answer = w->MainList.value(gap);
+        // Only exercise 4 has a stem field, in front of its gap 5: the two read "franciául".
+        if (w->Text2 && gap == 5)
+            w->Text2->setText(QStringLiteral("franci\u00E1"));
+        w->Text1[gap]->setText(answer);
+    }
+}
+
+bool runDone(QWidget *exercise)
+{
+    if (auto *w = qobject_cast<v02d1 *>(exercise))
+        return w->Siguiente->isHidden();
+    if (auto *w = qobject_cast<v02d2 *>(exercise))
+        return !w->Command2->isEnabled();
+    if (auto *w = qobject_cast<GapFillWindow *>(exercise))
+        return w->RightCount == w->gapCount();
+    return true;
+}
+
+int playRun(QWidget *exercise)
+{
+    int answered = 0;
+    for (int guard = 0; guard < 100 && !runDone(exercise); ++guard) {
+        fillRightAnswer(exercise);
+        pressEnter(answerBox(exercise));
+        ++answered;
+    }
+    return answered;
+}
+
+void closeExercise(QWidget *exercise)
+{
+    if (auto *frame = qobject_cast<ExerciseFrame *>(exercise))
+        frame->closeButton->click();
+}
+
+} // namespace drive
