@@ -1,6 +1,7 @@
 // The benchmark: start-up, window opening, keys, checks, pastes and peak memory of Vidoma!,
 // each measured beside a floor that plain Qt code reaches, printed as one table.
 //   vidoma_bench [--runs N] [--only start|windows|memory|keys]
+//   vidoma_bench --blueprint splash|menu|1|2a|2b|3|4   prints what the floor probe is given
 #include "bench/blueprint.h"
 #include "bench/drive.h"
 #include "bench/probe.h"
@@ -161,6 +162,16 @@ public:
     void memoryRows();
     void keyRows();
     void print() const;
+    // The blueprint of "splash", "menu" or an exercise key, for running a floor by hand.
+    QString blueprintOf(const QString &name) const
+    {
+        if (name == QLatin1String("splash"))
+            return json(m_splash);
+        if (name == QLatin1String("menu"))
+            return json(m_menu);
+        const auto found = m_windows.find(name);
+        return found == m_windows.end() ? QString() : json(found->second);
+    }
 
 private:
     QWidget *open(const drive::ExerciseRow &row);
@@ -434,16 +445,23 @@ int main(int argc, char *argv[])
 
     int runs = 20;
     QString only;
+    QString blueprintName;
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
             runs = std::max(1, args[++i].toInt());
         else if (args[i] == QLatin1String("--only") && i + 1 < args.size())
             only = args[++i];
+        else if (args[i] == QLatin1String("--blueprint") && i + 1 < args.size())
+            blueprintName = args[++i];
     }
 
     Bench bench(runs);
     bench.describeWindows();
+    if (!blueprintName.isEmpty()) {
+        std::printf("%s\n", qPrintable(bench.blueprintOf(blueprintName)));
+        return 0;
+    }
     if (only.isEmpty() || only == QLatin1String("start"))
         bench.startRows();
     if (only.isEmpty() || only == QLatin1String("windows"))
