@@ -338,10 +338,12 @@ double Bench::timed(const std::function<void()> &action, QWidget *painted, bool 
     bench::PaintWatch watch;
     if (painted)
         watch.arm(painted);
+    bench::collectBegin();
     const qint64 start = bench::nowNs();
     action();
     bench::settle();
     const qint64 end = bench::nowNs();
+    bench::collectEnd();
     if (sawPaint)
         *sawPaint = watch.painted();
     return double(end - start) * msPerNs;

@@ -14,6 +14,13 @@
 #include <sys/resource.h>
 #endif
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define VIDOMA_BENCH_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define VIDOMA_BENCH_TOGGLE_COLLECT()
+#endif
+
 namespace bench {
 
 qint64 nowNs()
@@ -93,6 +100,16 @@ bool PaintWatch::eventFilter(QObject *watched, QEvent *event)
             m_onPaint();
     }
     return false;
+}
+
+void collectBegin()
+{
+    VIDOMA_BENCH_TOGGLE_COLLECT();
+}
+
+void collectEnd()
+{
+    VIDOMA_BENCH_TOGGLE_COLLECT();
 }
 
 void settle()

@@ -48,6 +48,11 @@ private:
     std::function<void()> m_onPaint;
 };
 
+// Mark the stretch that a figure measures, so that a run under callgrind with
+// --collect-atstart=no counts that stretch alone; they do nothing outside callgrind.
+void collectBegin();
+void collectEnd();
+
 // Runs the event loop until what it holds is done: the paints that are due included.
 void settle();
 

@@ -62,11 +62,15 @@ int openWindow(App &app, const drive::ExerciseRow &row)
     if (!button)
         return 1;
     watch.arm(QLatin1String(row.window));
+    bench::collectBegin();
     const qint64 start = bench::nowNs();
     button->click();
-    if (!bench::waitForPaint(watch))
+    const bool painted = bench::waitForPaint(watch);
+    const qint64 end = bench::nowNs();
+    bench::collectEnd();
+    if (!painted)
         return 1;
-    bench::report("open", bench::nowNs() - start);
+    bench::report("open", end - start);
     bench::report("hwm", bench::peakMemoryKiB());
     bench::exitNow();
 }

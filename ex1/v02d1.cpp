@@ -95,13 +95,13 @@ v02d1::v02d1(App &app)
                               QRect(184, 312, 329, 41), buttonFont, Qt::AlignLeft | Qt::AlignTop,
                               QColor(0xC0, 0xFF, 0xC0));
 
-    // The store lies just below the client area, out of the learner's sight.
+    // The store lies just below the client area, out of the learner's sight. Its pictures are
+    // read as they are first shown: one is on show at a time, and a run shows six.
     for (int i = 0; i < ItemCount; ++i) {
         auto *store = new QLabel(c);
         store->setObjectName(QStringLiteral("Image2(%1)").arg(i));
         store->setGeometry(8 + 16 * i, ClientHeight, 225, 137);
         store->setScaledContents(true);
-        store->setPixmap(pictures::exercise1(i));
         Image2[std::size_t(i)] = store;
     }
 
@@ -121,6 +121,14 @@ v02d1::v02d1(App &app)
     show();
     Comenzar->setFocus();
     setCaption(QStringLiteral(" 1."));
+}
+
+QPixmap v02d1::storedPicture(int item) const
+{
+    QLabel *store = Image2[std::size_t(item)];
+    if (store->pixmap().isNull())
+        store->setPixmap(pictures::exercise1(item));
+    return store->pixmap();
 }
 
 void v02d1::mondlista()
@@ -161,7 +169,7 @@ void v02d1::exampleClicked()
 {
     Label1->setText(Sentences[0]);
     Label1->show();
-    Image1->setPixmap(Image2[0]->pixmap());
+    Image1->setPixmap(storedPicture(0));
     Comenzar->setFocus();
 }
 
@@ -228,7 +236,7 @@ void v02d1::NextItem(int lo, int hi)
 
 void v02d1::showItem()
 {
-    Image1->setPixmap(Image2[std::size_t(ItemNo)]->pixmap());
+    Image1->setPixmap(storedPicture(ItemNo));
     Label1->setText(Sentences[std::size_t(ItemNo)]);
 }
 

@@ -286,6 +286,7 @@ private slots:
     void pictures_data();
     void pictures();
     void picturesDiffer();
+    void picturesReadAsShown();
 
 private:
     static void addCorrectionColumns();
@@ -406,7 +407,8 @@ void tst_ex1::readyState()
         QCOMPARE(picture->parentWidget(), clientOf(w));
         QCOMPARE(picture->geometry(), QRect(8 + 16 * i, 392, 225, 137));
         QVERIFY(!clientOf(w)->rect().intersects(picture->geometry()));
-        QCOMPARE(picture->pixmap().toImage(), pictures::exercise1(i).toImage());
+        // Read when first shown, not as the window opens.
+        QVERIFY(picture->pixmap().isNull());
     }
     QVERIFY(!clientOf(w)->findChild<QLabel *>(QStringLiteral("Image2(17)")));
 
@@ -984,6 +986,36 @@ void tst_ex1::picturesDiffer()
             QVERIFY2(image != images[j], qPrintable(QStringLiteral("pictures %1 and %2").arg(j).arg(i)));
         images << image;
     }
+}
+
+void tst_ex1::picturesReadAsShown()
+{
+    const auto storesRead = [this] {
+        int read = 0;
+        for (int i = 0; i < Pictures; ++i)
+            read += store(w, i)->pixmap().isNull() ? 0 : 1;
+        return read;
+    };
+    // A window just open has read none of its pictures.
+    QCOMPARE(storesRead(), 0);
+
+    QTest::mouseClick(ui.Modelo, Qt::LeftButton);
+    QCOMPARE(ui.Image1->pixmap().toImage(), pictures::exercise1(0).toImage());
+    QCOMPARE(storesRead(), 1);
+
+    // An extended run shows every picture by its index, each read as it first comes.
+    const QList<int> order{16, 3, 0, 8, 12, 1, 5, 9, 14, 2, 7, 11, 4, 15, 6, 10, 13};
+    QSet<int> read{0};
+    QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
+    startRun(order, 16);
+    for (const int item : order) {
+        QCOMPARE(pictureOnShow(), item);
+        QCOMPARE(ui.Image1->pixmap().toImage(), pictures::exercise1(item).toImage());
+        read.insert(item);
+        QCOMPARE(storesRead(), int(read.size()));
+        answer(typedSentences[item]);
+    }
+    QCOMPARE(t->feedback.take(), expected({"beep", "done"}));
 }
 
 QTEST_MAIN(tst_ex1)
