@@ -1,13 +1,15 @@
 // The benchmark: start-up, window opening, keys, checks, pastes and peak memory of Vidoma!,
 // each measured beside a floor that plain Qt code reaches, printed as one table.
-//   vidoma_bench [--runs N] [--only start|windows|memory|keys]
+//   vidoma_bench [--runs N] [--only start|windows|memory|keys] [--exercise 1|2a|2b|3|4]
 //   vidoma_bench --blueprint splash|menu|1|2a|2b|3|4   prints what the floor probe is given
 #include "bench/blueprint.h"
 #include "bench/drive.h"
 #include "bench/probe.h"
 #include "exercises.h"
+#include "shell/alap.h"
 #include "shell/app.h"
 #include "shell/feedback.h"
+#include "shell/hatter.h"
 #include "shell/look.h"
 #include "shell/randomsource.h"
 #include "shell/sobre.h"
@@ -19,6 +21,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QSysInfo>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,9 +35,11 @@ namespace {
 class SilentFeedback final : public Feedback {
 public:
     void beep() override { ++beeps; }
-    void message(QMessageBox::Icon, const QString &, const QString &) override { ++messages; }
     int beeps = 0;
     int messages = 0;
+
+protected:
+    void showMessage(QMessageBox::Icon, const QString &, const QString &) override { ++messages; }
 };
 
 class FixedRandom final : public RandomSource {
@@ -146,8 +151,9 @@ Row frameRow(const QString &figure, const QList<double> &values)
 
 class Bench {
 public:
-    explicit Bench(int runs)
+    Bench(int runs, const QString &exercise)
         : m_runs(runs)
+        , m_exercise(exercise)
         , m_app(m_feedback, m_random)
     {
         registerExerciseWindows(m_app);
@@ -175,6 +181,10 @@ public:
 
 private:
     QWidget *open(const drive::ExerciseRow &row);
+    bool chosen(const drive::ExerciseRow &row) const
+    {
+        return m_exercise.isEmpty() || m_exercise == QLatin1String(row.key);
+    }
     double timed(const std::function<void()> &action, QWidget *painted = nullptr, bool *sawPaint = nullptr);
     QString json(const QJsonObject &print) const
     {
@@ -182,6 +192,7 @@ private:
     }
 
     int m_runs;
+    QString m_exercise; // empty for all
     SilentFeedback m_feedback;
     FixedRandom m_random;
     App m_app;
@@ -198,6 +209,9 @@ private:
 void Bench::describeWindows()
 {
     m_app.start();
+    // Only its controls are wanted: no hand-over to the menu, however slow this run is.
+    if (auto *hold = m_app.aboutWindow()->findChild<QTimer *>(QStringLiteral("Timer1")))
+        hold->stop();
     bench::settle();
     m_splash = blueprint::describe(m_app.aboutWindow());
     delete m_app.aboutWindow();
@@ -276,6 +290,8 @@ void Bench::windowRows()
 {
     const QString menu = json(m_menu);
     for (const drive::ExerciseRow &row : drive::exercises) {
+        if (!chosen(row))
+            continue;
         const QString print = json(m_windows[QLatin1String(row.key)]);
         QList<double> figure, floor;
         for (int i = 0; i < m_runs; ++i) {
@@ -359,6 +375,8 @@ void Bench::keyRows()
     QGuiApplication::clipboard()->setText(big);
 
     for (const drive::ExerciseRow &row : drive::exercises) {
+        if (!chosen(row))
+            continue;
         QList<double> typed, accent, check, paste, afterPaste, pasteCheck;
         int unpainted = 0;
         qsizetype pastedLength = 0;
@@ -448,6 +466,7 @@ int main(int argc, char *argv[])
     int runs = 20;
     QString only;
     QString blueprintName;
+    QString exercise;
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
@@ -456,9 +475,11 @@ int main(int argc, char *argv[])
             only = args[++i];
         else if (args[i] == QLatin1String("--blueprint") && i + 1 < args.size())
             blueprintName = args[++i];
+        else if (args[i] == QLatin1String("--exercise") && i + 1 < args.size())
+            exercise = args[++i];
     }
 
-    Bench bench(runs);
+    Bench bench(runs, exercise);
     bench.describeWindows();
     if (!blueprintName.isEmpty()) {
         std::printf("%s\n", qPrintable(bench.blueprintOf(blueprintName)));

@@ -1,13 +1,16 @@
 #include "bench/drive.h"
 
+#include "ex1/sentencerules.h"
 #include "ex1/v02d1.h"
 #include "ex2/conjugation.h"
 #include "ex2/multilinebox.h"
 #include "ex2/v02d2.h"
 #include "gapfill/gapfillwindow.h"
+#include "shell/answertext.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -50,12 +53,35 @@ void pressEnter(QWidget *target)
     key(target, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
 }
 
+namespace {
+
+// The windows' controls are found by their names, as a tool outside the windows sees them.
+template <typename T>
+T *named(const QWidget *window, const char *name)
+{
+    return window->findChild<T *>(QLatin1String(name));
+}
+
+// The index of the picture that exercise 1 shows: the store picture it was given.
+int pictureOnShow(const v02d1 *w)
+{
+    const qint64 shown = named<QLabel>(w, "Image1")->pixmap().cacheKey();
+    for (int i = 0; i < sentencerules::ItemCount; ++i) {
+        const QLabel *store = w->findChild<QLabel *>(QStringLiteral("Image2(%1)").arg(i));
+        if (store && !store->pixmap().isNull() && store->pixmap().cacheKey() == shown)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
 void startRun(QWidget *exercise)
 {
     if (auto *w = qobject_cast<v02d1 *>(exercise))
-        w->Comenzar->click();
+        named<QPushButton>(w, "Comenzar")->click();
     else if (auto *w = qobject_cast<v02d2 *>(exercise))
-        w->Command1->click();
+        named<QPushButton>(w, "Command1")->click();
     else if (auto *w = qobject_cast<GapFillWindow *>(exercise))
         w->Command1->click();
 }
@@ -63,9 +89,9 @@ void startRun(QWidget *exercise)
 QWidget *answerBox(QWidget *exercise)
 {
     if (auto *w = qobject_cast<v02d1 *>(exercise))
-        return w->Text1;
+        return named<QLineEdit>(w, "Text1");
     if (auto *w = qobject_cast<v02d2 *>(exercise))
-        return w->Text2;
+        return named<QPlainTextEdit>(w, "Text2");
     if (auto *w = qobject_cast<GapFillWindow *>(exercise))
         return w->Text1.value(w->CurrentGap);
     return nullptr;
@@ -91,17 +117,20 @@ QString boxText(const QWidget *box)
 void fillRightAnswer(QWidget *exercise)
 {
     if (auto *w = qobject_cast<v02d1 *>(exercise)) {
-        w->Text1->setText(w->Sentences[std::size_t(w->ItemNo)]);
+        const int item = pictureOnShow(w);
+        if (item >= 0)
+            named<QLineEdit>(w, "Text1")->setText(sentencerules::sentences()[std::size_t(item)]);
     } else if (auto *w = qobject_cast<v02d2 *>(exercise)) {
-        const QString accepted = conjugation::acceptedAnswer(w->ItemNo, w->Verbs[std::size_t(w->ItemNo)],
-                                                             w->Suffixes[std::size_t(w->ItemNo)]);
-        const QString stem = conjugation::trimBlanks(w->Text1->text());
+        auto *stemBox = named<QLineEdit>(w, "Text1");
+        auto *gapBox = named<QPlainTextEdit>(w, "Text2");
+        const QString accepted = conjugation::acceptedAnswer(w->itemNo());
+        const QString stem = answertext::trimBlanks(stemBox->text());
         if (accepted.startsWith(stem)) {
-            w->Text2->setPlainText(accepted.mid(stem.size()));
+            gapBox->setPlainText(accepted.mid(stem.size()));
         } else {
             // The forms of "van" are typed whole, over the stem.
-            w->Text1->clear();
-            w->Text2->setPlainText(accepted);
+            stemBox->clear();
+            gapBox->setPlainText(accepted);
         }
     } else if (auto *w = qobject_cast<GapFillWindow *>(exercise)) {
         const int gap = w->CurrentGap;
@@ -116,9 +145,9 @@ void fillRightAnswer(QWidget *exercise)
 bool runDone(QWidget *exercise)
 {
     if (auto *w = qobject_cast<v02d1 *>(exercise))
-        return w->Siguiente->isHidden();
+        return named<QPushButton>(w, "Siguiente")->isHidden();
     if (auto *w = qobject_cast<v02d2 *>(exercise))
-        return !w->Command2->isEnabled();
+        return !named<QPushButton>(w, "Command2")->isEnabled();
     if (auto *w = qobject_cast<GapFillWindow *>(exercise))
         return w->RightCount == w->gapCount();
     return true;
@@ -137,8 +166,13 @@ int playRun(QWidget *exercise)
 
 void closeExercise(QWidget *exercise)
 {
-    if (auto *frame = qobject_cast<ExerciseFrame *>(exercise))
-        frame->closeButton->click();
+    // Every window's Close button has the same caption, under a name of its own.
+    for (QPushButton *button : exercise->findChildren<QPushButton *>()) {
+        if (button->text() == QLatin1String("&Close")) {
+            button->click();
+            return;
+        }
+    }
 }
 
 } // namespace drive

@@ -7,6 +7,7 @@
 #include "bench/drive.h"
 #include "bench/probe.h"
 #include "exercises.h"
+#include "shell/alap.h"
 #include "shell/app.h"
 #include "shell/feedback.h"
 #include "shell/look.h"
@@ -38,8 +39,10 @@ void reportPaintAndExit()
 // The splash hands over to the menu at once.
 void cutSplashHold(App &app)
 {
-    if (sobre *splash = app.aboutWindow())
-        splash->Timer1->setInterval(0);
+    if (sobre *splash = app.aboutWindow()) {
+        if (auto *hold = splash->findChild<QTimer *>(QStringLiteral("Timer1")))
+            hold->setInterval(0);
+    }
 }
 
 bool waitForMenu(App &app, bench::PaintWatch &watch)

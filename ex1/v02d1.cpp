@@ -41,6 +41,17 @@ const FrameDesign frame{
 
 const QString Picked = QStringLiteral("b");
 
+// A new text is laid out whole, which a long answer makes slow; a correction that changed
+// nothing leaves the box as it is, with the cursor at the end as a new text puts it.
+void showCorrected(QLineEdit *box, const QString &text)
+{
+    if (box->text() == text) {
+        box->end(false);
+        return;
+    }
+    box->setText(text);
+}
+
 } // namespace
 
 v02d1::v02d1(App &app)
@@ -192,7 +203,7 @@ void v02d1::nextClicked()
     Label1->hide();
     // Read first, so that what the learner cannot see takes no part in the corrections; the
     // box shows what was read, as it shows every correction.
-    Text1->setText(answertext::read(Text1->text()));
+    showCorrected(Text1, answertext::read(Text1->text()));
     Squeeze();
     Upper();
     pontok();
@@ -259,13 +270,13 @@ void v02d1::Change()
 
 void v02d1::Squeeze()
 {
-    Text1->setText(answertext::squeezeBlanks(Text1->text()));
+    showCorrected(Text1, answertext::squeezeBlanks(Text1->text()));
 }
 
 void v02d1::Upper()
 {
     const sentencerules::Corrected corrected = sentencerules::capitalFirst(Text1->text());
-    Text1->setText(corrected.text);
+    showCorrected(Text1, corrected.text);
     if (corrected.warn) {
         beep();
         message(QMessageBox::Warning, m().MsgCapitals);
@@ -275,7 +286,7 @@ void v02d1::Upper()
 void v02d1::pontok()
 {
     const sentencerules::Corrected corrected = sentencerules::fullStop(Text1->text());
-    Text1->setText(corrected.text);
+    showCorrected(Text1, corrected.text);
     if (corrected.warn)
         message(QMessageBox::Warning, m().MsgFullStop);
 }

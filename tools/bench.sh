@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmark in Release mode into build-bench/ and runs
-# it; arguments go to the benchmark (--runs N, --only start|windows|memory|keys).
+# it; arguments go to the benchmark (--runs N, --only start|windows|memory|keys, --exercise 1|2a|2b|3|4).
 set -euo pipefail
 VIDOMA_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$VIDOMA_ROOT/tools/setup.sh"
