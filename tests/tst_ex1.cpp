@@ -271,6 +271,8 @@ private slots:
     void pastedCorrections_data();
     void pastedCorrections();
     void longPastedBlankRun();
+    void cursorAfterCheck_data();
+    void cursorAfterCheck();
     void realMessageBoxes();
     void example();
     void solutionThenTyping();
@@ -654,6 +656,56 @@ void tst_ex1::longPastedBlankRun()
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
     QCOMPARE(pictureOnShow(), 0);
+}
+
+void tst_ex1::cursorAfterCheck_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("select"); // the whole entry selected before Enter, else the cursor at its start
+    QTest::addColumn<QStringList>("feedback");
+    // Nothing to correct, and a correction at each step.
+    QTest::newRow("unchanged_cursor_at_start") << "A taxi a fa van." << false << QStringList{"beep", "wrong"};
+    QTest::newRow("unchanged_all_selected") << "A taxi a fa van." << true << QStringList{"beep", "wrong"};
+    QTest::newRow("corrected_cursor_at_start")
+        << "a taxi a fa van" << false << QStringList{"beep", "capitals", "fullstop", "beep", "wrong"};
+    QTest::newRow("corrected_all_selected")
+        << "a taxi a fa van" << true << QStringList{"beep", "capitals", "fullstop", "beep", "wrong"};
+}
+
+// Whether or not a correction changed the answer, the box shows it with the cursor at its
+// end and nothing selected, while each message is up and after the check.
+void tst_ex1::cursorAfterCheck()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, select);
+    QFETCH(QStringList, feedback);
+
+    startRun({1}, 5);
+    typeText(ui.Text1, entry);
+    QTest::keyClick(ui.Text1, Qt::Key_Home);
+    if (select)
+        QTest::keyClick(ui.Text1, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(ui.Text1->hasSelectedText(), select);
+    QCOMPARE(ui.Text1->cursorPosition(), select ? entry.size() : 0);
+
+    QList<QPair<int, int>> seen; // cursor position and text length while each box is open
+    bool selected = false;
+    t->feedback.whileOpen = [&](const FeedbackCall &) {
+        seen << qMakePair(ui.Text1->cursorPosition(), int(ui.Text1->text().size()));
+        selected = selected || ui.Text1->hasSelectedText();
+    };
+    QTest::keyClick(ui.Text1, Qt::Key_Return);
+    t->feedback.whileOpen = nullptr;
+
+    QCOMPARE(t->feedback.take(), expected(feedback));
+    // Every message, the beeps aside, was seen.
+    QCOMPARE(seen.size(), feedback.size() - feedback.count(QStringLiteral("beep")));
+    for (const auto &[cursor, length] : seen)
+        QCOMPARE(cursor, length);
+    QVERIFY(!selected);
+    QCOMPARE(ui.Text1->cursorPosition(), ui.Text1->text().size());
+    QVERIFY(!ui.Text1->hasSelectedText());
+    QCOMPARE(pictureOnShow(), 1);
 }
 
 void tst_ex1::realMessageBoxes()
