@@ -106,8 +106,8 @@ v02d1::v02d1(App &app)
                               QRect(184, 312, 329, 41), buttonFont, Qt::AlignLeft | Qt::AlignTop,
                               QColor(0xC0, 0xFF, 0xC0));
 
-    // The store lies just below the client area, out of the learner's sight. Its pictures are
-    // read as they are first shown: one is on show at a time, and a run shows six.
+    // The store lies just below the client area, out of the learner's sight. A picture is
+    // read as it is shown: one is on show at a time, and a run shows six.
     for (int i = 0; i < ItemCount; ++i) {
         auto *store = new QLabel(c);
         store->setObjectName(QStringLiteral("Image2(%1)").arg(i));
@@ -136,6 +136,12 @@ v02d1::v02d1(App &app)
 
 QPixmap v02d1::storedPicture(int item) const
 {
+    // Only the picture on show is held: the others are let go, to be read again if they
+    // come back, as an extended run would otherwise hold all 17 at once.
+    for (int i = 0; i < sentencerules::ItemCount; ++i) {
+        if (i != item && !Image2[std::size_t(i)]->pixmap().isNull())
+            Image2[std::size_t(i)]->clear();
+    }
     QLabel *store = Image2[std::size_t(item)];
     if (store->pixmap().isNull())
         store->setPixmap(pictures::exercise1(item));

@@ -35,8 +35,7 @@ private:
     QLabel *Label2;
     std::array<QLabel *, sentencerules::ItemCount> Image2;
 
-    // Picture i of the store, read the first time it is asked for and kept there while the
-    // window is open.
+    // Picture i of the store, read when it is asked for and kept there until another one is.
     QPixmap storedPicture(int item) const;
 
     std::array<QString, sentencerules::ItemCount> Sentences;

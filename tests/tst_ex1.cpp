@@ -1042,32 +1042,39 @@ void tst_ex1::picturesDiffer()
 
 void tst_ex1::picturesReadAsShown()
 {
+    // The store pictures read so far, by index.
     const auto storesRead = [this] {
-        int read = 0;
-        for (int i = 0; i < Pictures; ++i)
-            read += store(w, i)->pixmap().isNull() ? 0 : 1;
+        QList<int> read;
+        for (int i = 0; i < Pictures; ++i) {
+            if (!store(w, i)->pixmap().isNull())
+                read << i;
+        }
         return read;
     };
     // A window just open has read none of its pictures.
-    QCOMPARE(storesRead(), 0);
+    QCOMPARE(storesRead(), QList<int>{});
 
     QTest::mouseClick(ui.Modelo, Qt::LeftButton);
     QCOMPARE(ui.Image1->pixmap().toImage(), pictures::exercise1(0).toImage());
-    QCOMPARE(storesRead(), 1);
+    QCOMPARE(storesRead(), QList<int>{0});
 
-    // An extended run shows every picture by its index, each read as it first comes.
+    // An extended run shows every picture by its index; the store holds the one on show alone.
     const QList<int> order{16, 3, 0, 8, 12, 1, 5, 9, 14, 2, 7, 11, 4, 15, 6, 10, 13};
-    QSet<int> read{0};
     QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
     startRun(order, 16);
     for (const int item : order) {
         QCOMPARE(pictureOnShow(), item);
         QCOMPARE(ui.Image1->pixmap().toImage(), pictures::exercise1(item).toImage());
-        read.insert(item);
-        QCOMPARE(storesRead(), int(read.size()));
+        QCOMPARE(storesRead(), QList<int>{item});
         answer(typedSentences[item]);
     }
     QCOMPARE(t->feedback.take(), expected({"beep", "done"}));
+
+    // A picture let go is read again when it comes back: the example is picture 0.
+    QTest::mouseClick(ui.Modelo, Qt::LeftButton);
+    QCOMPARE(pictureOnShow(), 0);
+    QCOMPARE(ui.Image1->pixmap().toImage(), pictures::exercise1(0).toImage());
+    QCOMPARE(storesRead(), QList<int>{0});
 }
 
 QTEST_MAIN(tst_ex1)
