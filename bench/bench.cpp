@@ -121,20 +121,30 @@ QString mib(double kib)
     return QString::number(kib / 1024.0, 'f', 1) + QStringLiteral(" MiB");
 }
 
-Row timeRow(const QString &figure, double vidoma, double floor, const QString &floorName)
+// A row that is only there to show how much of a figure one part of its floor explains (the
+// fonts, say) is marked "reference": the goal is judged against the full floor.
+enum class Judged { Goal, Reference };
+
+Row timeRow(const QString &figure, double vidoma, double floor, const QString &floorName,
+            Judged judged = Judged::Goal)
 {
     const double ratio = vidoma / floor;
     return {figure, ms(vidoma), ms(floor) + QStringLiteral(" (") + floorName + u')',
             QString::number(ratio, 'f', 2) + QStringLiteral("×"),
-            ratio <= 1.3 ? QStringLiteral("yes") : QStringLiteral("no")};
+            judged == Judged::Reference ? QStringLiteral("reference")
+            : ratio <= 1.3              ? QStringLiteral("yes")
+                                        : QStringLiteral("no")};
 }
 
-Row memoryRow(const QString &figure, double vidomaKiB, double floorKiB)
+Row memoryRow(const QString &figure, double vidomaKiB, double floorKiB, const QString &floorName,
+              Judged judged = Judged::Goal)
 {
     const double over = (vidomaKiB - floorKiB) / 1024.0;
-    return {figure, mib(vidomaKiB), mib(floorKiB) + QStringLiteral(" (bare window)"),
+    return {figure, mib(vidomaKiB), mib(floorKiB) + QStringLiteral(" (") + floorName + u')',
             QStringLiteral("%1%2 MiB").arg(over >= 0 ? "+" : "").arg(over, 0, 'f', 1),
-            over <= 10.0 ? QStringLiteral("yes") : QStringLiteral("no")};
+            judged == Judged::Reference ? QStringLiteral("reference")
+            : over <= 10.0              ? QStringLiteral("yes")
+                                        : QStringLiteral("no")};
 }
 
 Row frameRow(const QString &figure, const QList<double> &values)
@@ -282,7 +292,7 @@ void Bench::startRows()
     for (int which = 0; which < 2; ++which) {
         m_rows << timeRow(names[which], median(figure[which]), median(texts[which]), QStringLiteral("same texts"));
         m_rows << timeRow(names[which] + QStringLiteral(", beside a bare window"), median(figure[which]),
-                          median(bare[which]), QStringLiteral("bare window"));
+                          median(bare[which]), QStringLiteral("bare window"), Judged::Reference);
     }
 }
 
@@ -320,8 +330,12 @@ void Bench::windowRows()
 void Bench::memoryRows()
 {
     const QString splash = json(m_splash);
+    const QString menu = json(m_menu);
     std::map<QByteArray, QList<double>> marks;
     QList<double> &floor = m_bareFloorKiB;
+    // What plain Qt holds once it has shown the texts, or the menu's controls and then an
+    // exercise's: how much of the figure the fonts and the toolkit's widgets alone explain.
+    std::map<QByteArray, QList<double>> references;
     for (int i = 0; i < m_runs; ++i) {
         const auto one = [&] {
             const Child c = runChild(m_startProbe, {QStringLiteral("session")});
@@ -331,6 +345,15 @@ void Bench::memoryRows()
         const auto other = [&] {
             floor << double(
                 runChild(m_floorProbe, {QStringLiteral("start"), QStringLiteral("bare"), splash}).value("hwm"));
+            references["splash"] << double(
+                runChild(m_floorProbe, {QStringLiteral("start"), QStringLiteral("texts"), splash}).value("hwm"));
+            references["menu"] << double(
+                runChild(m_floorProbe, {QStringLiteral("start"), QStringLiteral("texts"), menu}).value("hwm"));
+            for (const drive::ExerciseRow &row : drive::exercises) {
+                references[QByteArray("after-") + row.key] << double(
+                    runChild(m_floorProbe, {QStringLiteral("window"), menu, json(m_windows[QLatin1String(row.key)])})
+                        .value("hwm"));
+            }
         };
         if (i % 2 == 0) {
             one();
@@ -341,11 +364,16 @@ void Bench::memoryRows()
         }
     }
     const double floorKiB = median(floor);
-    m_rows << memoryRow(QStringLiteral("peak memory at the splash"), median(marks["splash"]), floorKiB);
-    m_rows << memoryRow(QStringLiteral("peak memory at the main menu"), median(marks["menu"]), floorKiB);
+    const auto rows = [&](const QString &figure, const QByteArray &mark, const QString &referenceName) {
+        m_rows << memoryRow(figure, median(marks[mark]), floorKiB, QStringLiteral("bare window"));
+        m_rows << memoryRow(figure + QStringLiteral(", beside ") + referenceName, median(marks[mark]),
+                            median(references[mark]), referenceName, Judged::Reference);
+    };
+    rows(QStringLiteral("peak memory at the splash"), "splash", QStringLiteral("same texts"));
+    rows(QStringLiteral("peak memory at the main menu"), "menu", QStringLiteral("same texts"));
     for (const drive::ExerciseRow &row : drive::exercises) {
-        m_rows << memoryRow(QStringLiteral("peak memory after %1").arg(QLatin1String(row.label)),
-                            median(marks[QByteArray("after-") + row.key]), floorKiB);
+        rows(QStringLiteral("peak memory after %1").arg(QLatin1String(row.label)), QByteArray("after-") + row.key,
+             QStringLiteral("plain menu, then its controls"));
     }
 }
 
@@ -434,8 +462,9 @@ void Bench::print() const
         std::printf("| %s | %s | %s | %s | %s |\n", qPrintable(r.figure), qPrintable(r.vidoma), qPrintable(r.floor),
                     qPrintable(r.ratio), qPrintable(r.goal));
     }
-    std::printf("\nGoals: time at most 1.3× its floor; peak memory at most the floor + 10 MiB; keys, checks "
-                "and pastes within one 60 Hz frame (%.1f ms).\n",
+    std::printf("\nGoals: time at most 1.3× its floor; peak memory at most the bare window's + 10 MiB; keys, "
+                "checks and pastes within one 60 Hz frame (%.1f ms). Rows marked reference set a figure beside "
+                "a part of its floor.\n",
                 frameMs);
     for (const QString &note : m_notes)
         std::printf("- %s\n", qPrintable(note));
