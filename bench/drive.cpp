@@ -6,6 +6,7 @@
 #include "ex2/multilinebox.h"
 #include "ex2/v02d2.h"
 #include "gapfill/gapfillwindow.h"
+#include "gapfill/gaprules.h"
 #include "shell/answertext.h"
 
 #include <QApplication>
@@ -74,6 +75,11 @@ int pictureOnShow(const v02d1 *w)
     return -1;
 }
 
+QLineEdit *gapBox(const GapFillWindow *w, int gap)
+{
+    return w->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(gap));
+}
+
 } // namespace
 
 void startRun(QWidget *exercise)
@@ -83,7 +89,7 @@ void startRun(QWidget *exercise)
     else if (auto *w = qobject_cast<v02d2 *>(exercise))
         named<QPushButton>(w, "Command1")->click();
     else if (auto *w = qobject_cast<GapFillWindow *>(exercise))
-        w->Command1->click();
+        named<QPushButton>(w, "Command1")->click();
 }
 
 QWidget *answerBox(QWidget *exercise)
@@ -93,7 +99,7 @@ QWidget *answerBox(QWidget *exercise)
     if (auto *w = qobject_cast<v02d2 *>(exercise))
         return named<QPlainTextEdit>(w, "Text2");
     if (auto *w = qobject_cast<GapFillWindow *>(exercise))
-        return w->Text1.value(w->CurrentGap);
+        return gapBox(w, w->currentGap());
     return nullptr;
 }
 
@@ -133,12 +139,13 @@ void fillRightAnswer(QWidget *exercise)
             gapBox->setPlainText(accepted);
         }
     } else if (auto *w = qobject_cast<GapFillWindow *>(exercise)) {
-        const int gap = w->CurrentGap;
-        const QString answer = w->MainList.value(gap);
-        // Only exercise 4 has a stem field, in front of its gap 5: the two read "franciául".
-        if (w->Text2 && gap == 5)
-            w->Text2->setText(QStringLiteral("franci\u00E1"));
-        w->Text1[gap]->setText(answer);
+        const int gap = w->currentGap();
+        const QString answer = w->rules().gap(gap).answers.value(0);
+        // The stem's gap: the field in front of it holds the word without the gap's ending.
+        const std::optional<gaprules::Stem> &stem = w->rules().stem();
+        if (stem && stem->gap == gap && stem->answer.endsWith(answer))
+            named<QLineEdit>(w, "Text2")->setText(stem->answer.chopped(answer.size()));
+        gapBox(w, gap)->setText(answer);
     }
 }
 
@@ -149,7 +156,7 @@ bool runDone(QWidget *exercise)
     if (auto *w = qobject_cast<v02d2 *>(exercise))
         return !named<QPushButton>(w, "Command2")->isEnabled();
     if (auto *w = qobject_cast<GapFillWindow *>(exercise))
-        return w->RightCount == w->gapCount();
+        return w->rightCount() == w->gapCount();
     return true;
 }
 
