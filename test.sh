@@ -8,7 +8,8 @@ vidoma_install_missing
 export QT_QPA_PLATFORM=offscreen
 
 echo "== normal build"
-vidoma_build "$VIDOMA_ROOT/build"
+# The benchmark is built here so that it keeps compiling; it is run by tools/bench.sh alone.
+vidoma_build "$VIDOMA_ROOT/build" -DVIDOMA_BUILD_BENCH=ON
 ctest --test-dir "$VIDOMA_ROOT/build" --output-on-failure --parallel "$(nproc)"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"

@@ -41,6 +41,17 @@ const FrameDesign frame{
 
 const QString Picked = QStringLiteral("b");
 
+// A new text is laid out whole, which a long answer makes slow; a correction that changed
+// nothing leaves the box as it is, with the cursor at the end as a new text puts it.
+void showCorrected(QLineEdit *box, const QString &text)
+{
+    if (box->text() == text) {
+        box->end(false);
+        return;
+    }
+    box->setText(text);
+}
+
 } // namespace
 
 v02d1::v02d1(App &app)
@@ -95,13 +106,13 @@ v02d1::v02d1(App &app)
                               QRect(184, 312, 329, 41), buttonFont, Qt::AlignLeft | Qt::AlignTop,
                               QColor(0xC0, 0xFF, 0xC0));
 
-    // The store lies just below the client area, out of the learner's sight.
+    // The store lies just below the client area, out of the learner's sight. A picture is
+    // read as it is shown: one is on show at a time, and a run shows six.
     for (int i = 0; i < ItemCount; ++i) {
         auto *store = new QLabel(c);
         store->setObjectName(QStringLiteral("Image2(%1)").arg(i));
         store->setGeometry(8 + 16 * i, ClientHeight, 225, 137);
         store->setScaledContents(true);
-        store->setPixmap(pictures::exercise1(i));
         Image2[std::size_t(i)] = store;
     }
 
@@ -121,6 +132,20 @@ v02d1::v02d1(App &app)
     show();
     Comenzar->setFocus();
     setCaption(QStringLiteral(" 1."));
+}
+
+QPixmap v02d1::storedPicture(int item) const
+{
+    // Only the picture on show is held: the others are let go, to be read again if they
+    // come back, as an extended run would otherwise hold all 17 at once.
+    for (int i = 0; i < sentencerules::ItemCount; ++i) {
+        if (i != item && !Image2[std::size_t(i)]->pixmap().isNull())
+            Image2[std::size_t(i)]->clear();
+    }
+    QLabel *store = Image2[std::size_t(item)];
+    if (store->pixmap().isNull())
+        store->setPixmap(pictures::exercise1(item));
+    return store->pixmap();
 }
 
 void v02d1::mondlista()
@@ -161,7 +186,7 @@ void v02d1::exampleClicked()
 {
     Label1->setText(Sentences[0]);
     Label1->show();
-    Image1->setPixmap(Image2[0]->pixmap());
+    Image1->setPixmap(storedPicture(0));
     Comenzar->setFocus();
 }
 
@@ -184,7 +209,7 @@ void v02d1::nextClicked()
     Label1->hide();
     // Read first, so that what the learner cannot see takes no part in the corrections; the
     // box shows what was read, as it shows every correction.
-    Text1->setText(answertext::read(Text1->text()));
+    showCorrected(Text1, answertext::read(Text1->text()));
     Squeeze();
     Upper();
     pontok();
@@ -228,7 +253,7 @@ void v02d1::NextItem(int lo, int hi)
 
 void v02d1::showItem()
 {
-    Image1->setPixmap(Image2[std::size_t(ItemNo)]->pixmap());
+    Image1->setPixmap(storedPicture(ItemNo));
     Label1->setText(Sentences[std::size_t(ItemNo)]);
 }
 
@@ -251,13 +276,13 @@ void v02d1::Change()
 
 void v02d1::Squeeze()
 {
-    Text1->setText(answertext::squeezeBlanks(Text1->text()));
+    showCorrected(Text1, answertext::squeezeBlanks(Text1->text()));
 }
 
 void v02d1::Upper()
 {
     const sentencerules::Corrected corrected = sentencerules::capitalFirst(Text1->text());
-    Text1->setText(corrected.text);
+    showCorrected(Text1, corrected.text);
     if (corrected.warn) {
         beep();
         message(QMessageBox::Warning, m().MsgCapitals);
@@ -267,7 +292,7 @@ void v02d1::Upper()
 void v02d1::pontok()
 {
     const sentencerules::Corrected corrected = sentencerules::fullStop(Text1->text());
-    Text1->setText(corrected.text);
+    showCorrected(Text1, corrected.text);
     if (corrected.warn)
         message(QMessageBox::Warning, m().MsgFullStop);
 }

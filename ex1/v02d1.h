@@ -5,6 +5,8 @@
 #include "ex1/sentencerules.h"
 #include "frame/exerciseframe.h"
 
+#include <QPixmap>
+
 #include <array>
 
 class ClickableImage;
@@ -32,6 +34,9 @@ private:
     QLabel *Label1;
     QLabel *Label2;
     std::array<QLabel *, sentencerules::ItemCount> Image2;
+
+    // Picture i of the store, read when it is asked for and kept there until another one is.
+    QPixmap storedPicture(int item) const;
 
     std::array<QString, sentencerules::ItemCount> Sentences;
     std::array<QString, sentencerules::ItemCount> NounHints;

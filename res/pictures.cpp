@@ -1,5 +1,8 @@
 #include "res/pictures.h"
 
+#include <QImageReader>
+#include <QPixmapCache>
+
 namespace pictures {
 
 namespace {
@@ -7,36 +10,57 @@ QString ex1Path(int item)
 {
     return QStringLiteral(":/ex1/picture%1.gif").arg(item, 2, 10, QLatin1Char('0'));
 }
+
+// The format is named and nothing is guessed: guessing, even with a format named, loads and
+// asks every image plugin on the system first.
+QPixmap read(const QString &path, const char *format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+// The small pictures are kept once read: the main menu's five buttons show the same frames.
+QPixmap png(const QString &path)
+{
+    QPixmap picture;
+    if (!QPixmapCache::find(path, &picture)) {
+        picture = read(path, "png");
+        QPixmapCache::insert(path, picture);
+    }
+    return picture;
+}
 } // namespace
 
 QPixmap windowIcon()
 {
-    return QPixmap(QStringLiteral(":/shell/telephone.png"));
+    return png(QStringLiteral(":/shell/telephone.png"));
 }
 
 QPixmap emblem(int frame)
 {
-    return QPixmap(QStringLiteral(":/shell/emblem%1.png").arg(frame));
+    return png(QStringLiteral(":/shell/emblem%1.png").arg(frame));
 }
 
 QPixmap notepad()
 {
-    return QPixmap(QStringLiteral(":/shell/notepad.png"));
+    return png(QStringLiteral(":/shell/notepad.png"));
 }
 
 QPixmap menuButton(int frame)
 {
-    return QPixmap(QStringLiteral(":/shell/button%1.png").arg(frame));
+    return png(QStringLiteral(":/shell/button%1.png").arg(frame));
 }
 
 QPixmap exercise1(int item)
 {
-    return QPixmap(ex1Path(item));
+    // Not kept: a picture lives only as long as the window that shows it.
+    return read(ex1Path(item), "gif");
 }
 
 QPixmap pronoun(int number)
 {
-    return QPixmap(QStringLiteral(":/ex2/pronoun%1.png").arg(number));
+    return png(QStringLiteral(":/ex2/pronoun%1.png").arg(number));
 }
 
 QStringList allPaths()

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QIcon>
 #include <QStyleFactory>
 #include <QMouseEvent>
@@ -25,27 +26,72 @@ void setUpApplication()
     installFontSubstitutions();
 }
 
+namespace {
+
+struct LookAlikes {
+    QString design;
+    QStringList alikes; // metric-compatible faces, best first
+};
+
+const QList<LookAlikes> &lookAlikes()
+{
+    static const QList<LookAlikes> table = [] {
+        const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                               QStringLiteral("Arial"), QStringLiteral("Helvetica")};
+        const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+                                QStringLiteral("Times New Roman"), QStringLiteral("Times")};
+        return QList<LookAlikes>{
+            {QStringLiteral("MS Sans Serif"), QStringList{QStringLiteral("Microsoft Sans Serif")} + sans},
+            {QStringLiteral("MS Serif"), serif},
+            {QStringLiteral("Arial"), sans},
+            {QStringLiteral("Times New Roman"), serif},
+        };
+    }();
+    return table;
+}
+
+// The families a font of a design family asks for, in order. A system that has the family
+// itself keeps it. Elsewhere the first installed look-alike comes first: a family that is not
+// installed would make every new size and style run the system's whole fallback search
+// before the look-alike is tried. The design's family comes last, where it is never needed.
+const QHash<QString, QStringList> &familiesAskedFor()
+{
+    static const QHash<QString, QStringList> asked = [] {
+        const QStringList installed = QFontDatabase::families();
+        QHash<QString, QStringList> map;
+        for (const LookAlikes &row : lookAlikes()) {
+            QStringList families{row.design};
+            if (!installed.contains(row.design, Qt::CaseInsensitive)) {
+                for (const QString &alike : row.alikes) {
+                    if (installed.contains(alike, Qt::CaseInsensitive)) {
+                        families.prepend(alike);
+                        break;
+                    }
+                }
+            }
+            map.insert(row.design, families);
+        }
+        return map;
+    }();
+    return asked;
+}
+
+} // namespace
+
 void installFontSubstitutions()
 {
-    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                           QStringLiteral("Arial"), QStringLiteral("Helvetica")};
-    const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
-                            QStringLiteral("Times New Roman"), QStringLiteral("Times")};
     const QStringList families = QFontDatabase::families();
-    const auto substitute = [&](const QString &family, const QStringList &alikes) {
+    for (const LookAlikes &row : lookAlikes()) {
         // A system that has the family itself keeps it.
-        if (!families.contains(family, Qt::CaseInsensitive))
-            QFont::insertSubstitutions(family, alikes);
-    };
-    substitute(QStringLiteral("MS Sans Serif"), QStringList{QStringLiteral("Microsoft Sans Serif")} + sans);
-    substitute(QStringLiteral("MS Serif"), serif);
-    substitute(QStringLiteral("Arial"), sans);
-    substitute(QStringLiteral("Times New Roman"), serif);
+        if (!families.contains(row.design, Qt::CaseInsensitive))
+            QFont::insertSubstitutions(row.design, row.alikes);
+    }
 }
 
 QFont font(const QString &family, qreal points, bool bold, bool italic)
 {
-    QFont f(family);
+    QFont f;
+    f.setFamilies(familiesAskedFor().value(family, QStringList{family}));
     f.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
     f.setBold(bold);
     f.setItalic(italic);

@@ -18,8 +18,10 @@ void setUpApplication();
 // Maps the Windows families the windows are designed in to installed look-alikes.
 void installFontSubstitutions();
 
-// A font at a size in points of a 96 dpi screen, fixed in pixels so that texts fit
-// their fixed boxes whatever the screen's own dpi.
+// A font of a design family at a size in points of a 96 dpi screen, fixed in pixels so that
+// texts fit their fixed boxes whatever the screen's own dpi. Where the family is not
+// installed the font asks for its installed look-alike first; the design's family is always
+// the last one it asks for.
 QFont font(const QString &family, qreal points, bool bold = false, bool italic = false);
 
 void setBackground(QWidget *widget, const QColor &colour);

@@ -271,6 +271,8 @@ private slots:
     void pastedCorrections_data();
     void pastedCorrections();
     void longPastedBlankRun();
+    void cursorAfterCheck_data();
+    void cursorAfterCheck();
     void realMessageBoxes();
     void example();
     void solutionThenTyping();
@@ -286,6 +288,7 @@ private slots:
     void pictures_data();
     void pictures();
     void picturesDiffer();
+    void picturesReadAsShown();
 
 private:
     static void addCorrectionColumns();
@@ -406,7 +409,8 @@ void tst_ex1::readyState()
         QCOMPARE(picture->parentWidget(), clientOf(w));
         QCOMPARE(picture->geometry(), QRect(8 + 16 * i, 392, 225, 137));
         QVERIFY(!clientOf(w)->rect().intersects(picture->geometry()));
-        QCOMPARE(picture->pixmap().toImage(), pictures::exercise1(i).toImage());
+        // Read when first shown, not as the window opens.
+        QVERIFY(picture->pixmap().isNull());
     }
     QVERIFY(!clientOf(w)->findChild<QLabel *>(QStringLiteral("Image2(17)")));
 
@@ -652,6 +656,56 @@ void tst_ex1::longPastedBlankRun()
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
     QCOMPARE(pictureOnShow(), 0);
+}
+
+void tst_ex1::cursorAfterCheck_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("select"); // the whole entry selected before Enter, else the cursor at its start
+    QTest::addColumn<QStringList>("feedback");
+    // Nothing to correct, and a correction at each step.
+    QTest::newRow("unchanged_cursor_at_start") << "A taxi a fa van." << false << QStringList{"beep", "wrong"};
+    QTest::newRow("unchanged_all_selected") << "A taxi a fa van." << true << QStringList{"beep", "wrong"};
+    QTest::newRow("corrected_cursor_at_start")
+        << "a taxi a fa van" << false << QStringList{"beep", "capitals", "fullstop", "beep", "wrong"};
+    QTest::newRow("corrected_all_selected")
+        << "a taxi a fa van" << true << QStringList{"beep", "capitals", "fullstop", "beep", "wrong"};
+}
+
+// Whether or not a correction changed the answer, the box shows it with the cursor at its
+// end and nothing selected, while each message is up and after the check.
+void tst_ex1::cursorAfterCheck()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, select);
+    QFETCH(QStringList, feedback);
+
+    startRun({1}, 5);
+    typeText(ui.Text1, entry);
+    QTest::keyClick(ui.Text1, Qt::Key_Home);
+    if (select)
+        QTest::keyClick(ui.Text1, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(ui.Text1->hasSelectedText(), select);
+    QCOMPARE(ui.Text1->cursorPosition(), select ? entry.size() : 0);
+
+    QList<QPair<int, int>> seen; // cursor position and text length while each box is open
+    bool selected = false;
+    t->feedback.whileOpen = [&](const FeedbackCall &) {
+        seen << qMakePair(ui.Text1->cursorPosition(), int(ui.Text1->text().size()));
+        selected = selected || ui.Text1->hasSelectedText();
+    };
+    QTest::keyClick(ui.Text1, Qt::Key_Return);
+    t->feedback.whileOpen = nullptr;
+
+    QCOMPARE(t->feedback.take(), expected(feedback));
+    // Every message, the beeps aside, was seen.
+    QCOMPARE(seen.size(), feedback.size() - feedback.count(QStringLiteral("beep")));
+    for (const auto &[cursor, length] : seen)
+        QCOMPARE(cursor, length);
+    QVERIFY(!selected);
+    QCOMPARE(ui.Text1->cursorPosition(), ui.Text1->text().size());
+    QVERIFY(!ui.Text1->hasSelectedText());
+    QCOMPARE(pictureOnShow(), 1);
 }
 
 void tst_ex1::realMessageBoxes()
@@ -984,6 +1038,43 @@ void tst_ex1::picturesDiffer()
             QVERIFY2(image != images[j], qPrintable(QStringLiteral("pictures %1 and %2").arg(j).arg(i)));
         images << image;
     }
+}
+
+void tst_ex1::picturesReadAsShown()
+{
+    // The store pictures read so far, by index.
+    const auto storesRead = [this] {
+        QList<int> read;
+        for (int i = 0; i < Pictures; ++i) {
+            if (!store(w, i)->pixmap().isNull())
+                read << i;
+        }
+        return read;
+    };
+    // A window just open has read none of its pictures.
+    QCOMPARE(storesRead(), QList<int>{});
+
+    QTest::mouseClick(ui.Modelo, Qt::LeftButton);
+    QCOMPARE(ui.Image1->pixmap().toImage(), pictures::exercise1(0).toImage());
+    QCOMPARE(storesRead(), QList<int>{0});
+
+    // An extended run shows every picture by its index; the store holds the one on show alone.
+    const QList<int> order{16, 3, 0, 8, 12, 1, 5, 9, 14, 2, 7, 11, 4, 15, 6, 10, 13};
+    QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
+    startRun(order, 16);
+    for (const int item : order) {
+        QCOMPARE(pictureOnShow(), item);
+        QCOMPARE(ui.Image1->pixmap().toImage(), pictures::exercise1(item).toImage());
+        QCOMPARE(storesRead(), QList<int>{item});
+        answer(typedSentences[item]);
+    }
+    QCOMPARE(t->feedback.take(), expected({"beep", "done"}));
+
+    // A picture let go is read again when it comes back: the example is picture 0.
+    QTest::mouseClick(ui.Modelo, Qt::LeftButton);
+    QCOMPARE(pictureOnShow(), 0);
+    QCOMPARE(ui.Image1->pixmap().toImage(), pictures::exercise1(0).toImage());
+    QCOMPARE(storesRead(), QList<int>{0});
 }
 
 QTEST_MAIN(tst_ex1)

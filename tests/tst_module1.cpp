@@ -1,10 +1,13 @@
-// The shared texts, the accent keys, centring and the top-most switch.
+// The shared texts, the accent keys, centring, the top-most switch and the design's fonts.
 #include "shell/accentkeys.h"
+#include "shell/look.h"
 #include "shell/module1.h"
 #include "shell/setwindowpos.h"
 #include "testapp.h"
 
 #include <QAction>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,6 +39,9 @@ private slots:
     void centerForm();
     void onTopTwiceRestoresStackingAndMark();
     void onTopKeepsPlaceAndSize();
+
+    void designFonts_data();
+    void designFonts();
 };
 
 void tst_module1::accentKeys_data()
@@ -257,6 +263,36 @@ void tst_module1::onTopKeepsPlaceAndSize()
     QVERIFY(winpos::SetWindowPos(&window, winpos::InsertAfter::NoTopMost, 0, 0, 0, 0, winpos::NoMove | winpos::NoSize));
     QCOMPARE(window.geometry(), before);
     QVERIFY(!isTopMost(&window));
+}
+
+void tst_module1::designFonts_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QStringList>("faces"); // the family itself and its metric-compatible faces
+    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                           QStringLiteral("Helvetica")};
+    const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+                            QStringLiteral("Times New Roman"), QStringLiteral("Times")};
+    QTest::newRow("ms_sans_serif") << "MS Sans Serif"
+                                   << QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}
+                                          + sans;
+    QTest::newRow("arial") << "Arial" << sans;
+    QTest::newRow("ms_serif") << "MS Serif" << QStringList{QStringLiteral("MS Serif")} + serif;
+    QTest::newRow("times_new_roman") << "Times New Roman" << serif;
+}
+
+void tst_module1::designFonts()
+{
+    QFETCH(QString, design);
+    QFETCH(QStringList, faces);
+    const QFont font = look::font(design, 12, true);
+    QCOMPARE(designFamily(font), design);
+    // The face that draws is the family or a look-alike, and it is the first one asked for,
+    // so finding it needs no search through the system's fallbacks.
+    const QString drawn = QFontInfo(font).family();
+    QVERIFY2(faces.contains(drawn, Qt::CaseInsensitive), qPrintable(drawn));
+    QCOMPARE(font.families().constFirst().toLower(), drawn.toLower());
+    QVERIFY(QFontDatabase::families().contains(font.families().constFirst(), Qt::CaseInsensitive));
 }
 
 QTEST_MAIN(tst_module1)

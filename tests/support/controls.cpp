@@ -75,7 +75,7 @@ void checkControl(const QWidget *client, const ControlSpec &spec)
                                 .arg(place.height())));
     QCOMPARE(shownText(control), spec.text);
     if (!spec.family.isEmpty()) {
-        QCOMPARE(control->font().family(), spec.family);
+        QCOMPARE(designFamily(control->font()), spec.family);
         QCOMPARE(control->font().pixelSize(), pixelsOfPoints(spec.points));
         QCOMPARE(control->font().bold(), spec.bold);
     }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -102,6 +103,10 @@ QString shownText(const QWidget *control);
 
 // The pixel size of a font given in points at 96 dpi, as the windows set it.
 int pixelsOfPoints(double points);
+
+// The design's family that a font stands for: the last family it asks for (an installed
+// look-alike may come before it).
+QString designFamily(const QFont &font);
 
 // Types text with real key events, ő, ű, Ő and Ű included, which QTest::keyClicks cannot send.
 void typeText(QWidget *widget, const QString &text);

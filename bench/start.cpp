@@ -1,0 +1,181 @@
+// The program started as main() starts it, with a watch that says when a window is first
+// painted: the figure side of the start-up, window and memory rows.
+//   vidoma_bench_start splash     when the splash is first painted
+//   vidoma_bench_start menu       when the main menu is first painted, the splash's hold cut to 0
+//   vidoma_bench_start window EX  the menu first, then how long exercise EX takes to open
+//   vidoma_bench_start session    the peak memory along a session through every exercise
+#include "bench/drive.h"
+#include "bench/probe.h"
+#include "exercises.h"
+#include "shell/alap.h"
+#include "shell/app.h"
+#include "shell/feedback.h"
+#include "shell/look.h"
+#include "shell/randomsource.h"
+#include "shell/sobre.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void reportPaintAndExit()
+{
+    // Queued, so that the whole paint pass is done first.
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            bench::report("painted", bench::nowNs());
+            bench::report("hwm", bench::peakMemoryKiB());
+            bench::exitNow();
+        },
+        Qt::QueuedConnection);
+}
+
+// The splash hands over to the menu at once.
+void cutSplashHold(App &app)
+{
+    if (sobre *splash = app.aboutWindow()) {
+        if (auto *hold = splash->findChild<QTimer *>(QStringLiteral("Timer1")))
+            hold->setInterval(0);
+    }
+}
+
+bool waitForMenu(App &app, bench::PaintWatch &watch)
+{
+    watch.arm(QStringLiteral("alap"));
+    cutSplashHold(app);
+    const bool painted = bench::waitForPaint(watch);
+    // The splash closed itself; it goes now, outside any figure.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    bench::settle();
+    return painted && app.mainMenu();
+}
+
+int openWindow(App &app, const drive::ExerciseRow &row)
+{
+    bench::PaintWatch watch;
+    if (!waitForMenu(app, watch))
+        return 1;
+    auto *button = app.mainMenu()->findChild<QPushButton *>(QLatin1String(row.menuButton));
+    if (!button)
+        return 1;
+    watch.arm(QLatin1String(row.window));
+    bench::collectBegin();
+    const qint64 start = bench::nowNs();
+    button->click();
+    const bool painted = bench::waitForPaint(watch);
+    const qint64 end = bench::nowNs();
+    bench::collectEnd();
+    if (!painted)
+        return 1;
+    bench::report("open", end - start);
+    bench::report("hwm", bench::peakMemoryKiB());
+    bench::exitNow();
+}
+
+// Closes every message box as soon as it is up, as a learner pressing Enter would.
+class BoxCloser : public QObject {
+public:
+    BoxCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        m_timer.start(1);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+int session(App &app)
+{
+    BoxCloser closer;
+    bench::PaintWatch watch;
+    watch.arm(QStringLiteral("sobre"));
+    if (!bench::waitForPaint(watch))
+        return 1;
+    bench::report("splash", bench::peakMemoryKiB());
+    if (!waitForMenu(app, watch))
+        return 1;
+    bench::report("menu", bench::peakMemoryKiB());
+
+    for (const drive::ExerciseRow &row : drive::exercises) {
+        auto *button = app.mainMenu()->findChild<QPushButton *>(QLatin1String(row.menuButton));
+        watch.arm(QLatin1String(row.window));
+        button->click();
+        if (!bench::waitForPaint(watch))
+            return 1;
+        QWidget *w = drive::findWindow(QLatin1String(row.window));
+        // Exercise 1 in its extended run, which shows every picture.
+        if (auto *plus = w->findChild<QPushButton *>(QStringLiteral("Plusd1")))
+            plus->click();
+        drive::startRun(w);
+        bench::settle();
+        // One wrong answer with its boxes, then the whole run.
+        drive::typeText(drive::answerBox(w), QStringLiteral("x"));
+        drive::pressEnter(drive::answerBox(w));
+        bench::settle();
+        drive::clearBox(drive::answerBox(w));
+        drive::playRun(w);
+        bench::settle();
+        if (!drive::runDone(w))
+            std::fprintf(stderr, "%s: the run did not end\n", row.label);
+        watch.arm(QStringLiteral("alap"));
+        drive::closeExercise(w);
+        if (!bench::waitForPaint(watch))
+            return 1;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::settle();
+        bench::report(QByteArray("after-") + row.key, bench::peakMemoryKiB());
+    }
+    bench::exitNow();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // As main() does, in the same order.
+    QApplication application(argc, argv);
+    look::setUpApplication();
+
+    MessageBoxFeedback feedback;
+    ClockRandom random;
+    App app(feedback, random);
+    registerExerciseWindows(app);
+
+    const QStringList args = QCoreApplication::arguments();
+    const QString mode = args.value(1);
+    bench::PaintWatch watch;
+    if (mode == QLatin1String("splash")) {
+        watch.arm(QStringLiteral("sobre"), reportPaintAndExit);
+        app.start();
+        return QApplication::exec();
+    }
+    if (mode == QLatin1String("menu")) {
+        watch.arm(QStringLiteral("alap"), reportPaintAndExit);
+        app.start();
+        cutSplashHold(app);
+        return QApplication::exec();
+    }
+    if (mode == QLatin1String("window")) {
+        const drive::ExerciseRow *row = drive::findExercise(args.value(2));
+        if (!row)
+            return 2;
+        app.start();
+        return openWindow(app, *row);
+    }
+    if (mode == QLatin1String("session")) {
+        app.start();
+        return session(app);
+    }
+    std::fprintf(stderr, "usage: vidoma_bench_start splash|menu|window EX|session\n");
+    return 2;
+}
