@@ -17,7 +17,9 @@ namespace {
 class Silent final : public Feedback {
 public:
     void beep() override {}
-    void message(QMessageBox::Icon, const QString &, const QString &) override {}
+
+protected:
+    void showMessage(QMessageBox::Icon, const QString &, const QString &) override {}
 };
 
 QWidget *window(const char *name)
