@@ -2,6 +2,9 @@
 # then a configured build. Meant to be sourced.
 
 VIDOMA_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
+# What tools/ci/linux-package.sh adds: the validators, lintian and what CPack's Debian
+# generator calls (dpkg-shlibdeps, file).
+VIDOMA_PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev file)
 
 vidoma_install_missing() {
     if ! command -v dpkg-query >/dev/null 2>&1; then
