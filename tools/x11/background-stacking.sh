@@ -14,13 +14,17 @@ shots=${2:-}
 [ -n "$shots" ] && mkdir -p "$shots"
 
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# The screen's memory as a file: what the screen shows, which grabbing the root window through
+# the X server does not give for windows inside the window manager's frames.
+fbdir=$(mktemp -d "${TMPDIR:-/tmp}/vidoma-xvfb.XXXXXX")
+Xvfb "$display" -screen 0 1024x768x24 -fbdir "$fbdir" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 program=
 cleanup() {
     [ -n "$program" ] && kill "$program" 2>/dev/null || true
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
+    rm -rf "$fbdir"
 }
 trap cleanup EXIT
 export DISPLAY=$display
@@ -45,7 +49,7 @@ above() { # above UPPER LOWER
 }
 notOnTop() { ! xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 active() { [ "$(printf '0x%x' "$(xdotool getactivewindow)")" = "$1" ]; }
-shot() { [ -n "$shots" ] && xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shots/$1.png"; true; }
+shot() { [ -n "$shots" ] && xwdtopnm "$fbdir/Xvfb_screen0" 2>/dev/null | pnmtopng >"$shots/$1.png"; true; }
 clickBackground() { xdotool mousemove 12 740 click 1; sleep 0.6; }
 menuItem() { # menuItem WINDOW KEY...: a key sequence in that window
     xdotool windowactivate --sync "$1"
