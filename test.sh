@@ -11,6 +11,7 @@ echo "== normal build"
 # The benchmark is built here so that it keeps compiling; it is run by tools/bench.sh alone.
 vidoma_build "$VIDOMA_ROOT/build" -DVIDOMA_BUILD_BENCH=ON
 ctest --test-dir "$VIDOMA_ROOT/build" --output-on-failure --parallel "$(nproc)"
+"$VIDOMA_ROOT/tools/ci/linux-package.sh" "$VIDOMA_ROOT/build"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 vidoma_build "$VIDOMA_ROOT/build-asan" -DVIDOMA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

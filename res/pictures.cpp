@@ -1,5 +1,7 @@
 #include "res/pictures.h"
 
+#include <QGuiApplication>
+#include <QImage>
 #include <QImageReader>
 #include <QPixmapCache>
 
@@ -11,22 +13,50 @@ QString ex1Path(int item)
     return QStringLiteral(":/ex1/picture%1.gif").arg(item, 2, 10, QLatin1Char('0'));
 }
 
+// NAME@2x.EXT beside NAME.EXT: the same picture drawn at twice the resolution.
+QString doubledPath(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+// On a screen with more than one device pixel to the layout pixel the twice-as-fine drawing
+// is taken, so the picture stays sharp.
+bool doubled()
+{
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
+}
+
 // The format is named and nothing is guessed: guessing, even with a format named, loads and
 // asks every image plugin on the system first.
-QPixmap read(const QString &path, const char *format)
+QImage readImage(const QString &path, const char *format)
 {
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+// The finer drawing carries a device-pixel ratio of 2, which keeps it at its layout size.
+QPixmap read(const QString &path, const char *format)
+{
+    if (doubled()) {
+        QImage image = readImage(doubledPath(path), format);
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(2.0);
+            return QPixmap::fromImage(std::move(image));
+        }
+    }
+    return QPixmap::fromImage(readImage(path, format));
 }
 
 // The small pictures are kept once read: the main menu's five buttons show the same frames.
 QPixmap png(const QString &path)
 {
+    const QString key = doubled() ? doubledPath(path) : path;
     QPixmap picture;
-    if (!QPixmapCache::find(path, &picture)) {
+    if (!QPixmapCache::find(key, &picture)) {
         picture = read(path, "png");
-        QPixmapCache::insert(path, picture);
+        QPixmapCache::insert(key, picture);
     }
     return picture;
 }

@@ -1,4 +1,6 @@
-// The one place that knows where each built-in picture is kept.
+// The one place that knows where each built-in picture is kept. Each has a twin drawn at twice
+// the resolution (NAME@2x.EXT), which is returned instead on screens of device-pixel ratio
+// above 1, with a device-pixel ratio of 2 so that it keeps the size of the 1x picture.
 #pragma once
 
 #include <QPixmap>
@@ -13,7 +15,7 @@ QPixmap menuButton(int frame); // frames 1 and 2 of the main menu buttons' pictu
 QPixmap exercise1(int item);   // items 0 to 16 of exercise 1
 QPixmap pronoun(int number);   // 51 én, 52 te, 53 ő
 
-// Every resource path above, for the test that loads them all.
+// Every resource path above (the 1x pictures), for the test that loads them all.
 QStringList allPaths();
 
 } // namespace pictures

@@ -4,6 +4,7 @@
 #include "shell/alap.h"
 #include "shell/hatter.h"
 #include "shell/sobre.h"
+#include "shell/stacking.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -12,6 +13,7 @@ App::App(Feedback &feedback, RandomSource &random)
     : m_feedback(feedback)
     , m_random(random)
     , m_quit([] { QCoreApplication::quit(); })
+    , m_stacking(std::make_unique<BackgroundStacking>([this]() -> QWidget * { return m_background.data(); }))
 {
 }
 

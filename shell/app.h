@@ -10,9 +10,11 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class Feedback;
 class QWidget;
+class BackgroundStacking;
 class RandomSource;
 class alap;
 class hatter;
@@ -62,5 +64,7 @@ private:
     QPointer<sobre> m_about;
     QPointer<alap> m_menu;
     QPointer<hatter> m_background;
+    // Declared after the background it keeps the other windows above.
+    std::unique_ptr<BackgroundStacking> m_stacking;
     bool m_ending = false;
 };

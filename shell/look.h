@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -12,8 +13,16 @@ class QWidget;
 
 namespace look {
 
-// Style, window icon and fonts of the whole program; called once after QApplication.
+// Name, version and desktop name of the program; may be called before QApplication exists.
+void setUpIdentity();
+
+// Identity, style, palette, window icon and fonts of the whole program; called once after
+// QApplication.
 void setUpApplication();
+
+// The program's own light palette, complete in every role and colour group, so that no
+// colour comes from the desktop's theme.
+QPalette palette();
 
 // Maps the Windows families the windows are designed in to installed look-alikes.
 void installFontSubstitutions();

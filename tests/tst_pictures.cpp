@@ -1,9 +1,11 @@
-// Every built-in picture loads from the resources at the size its window expects.
+// Every built-in picture loads from the resources at the size its window expects, and so does
+// its twin drawn at twice the resolution.
 #include "res/pictures.h"
 #include "testapp.h"
 
 #include <QDirIterator>
 #include <QImageReader>
+#include <QSet>
 #include <QTest>
 
 class tst_pictures : public QObject {
@@ -12,6 +14,8 @@ private slots:
     void initTestCase() { setUpTestApplication(); }
     void loads_data();
     void loads();
+    void doubledKeepsThePalette_data();
+    void doubledKeepsThePalette();
     void noPictureUnlisted();
     void accessorsMatchPaths();
 };
@@ -31,6 +35,8 @@ void tst_pictures::loads_data()
             format = "gif";
         }
         QTest::newRow(qPrintable(path)) << path << size << format;
+        const QString doubled = QString(path).replace(QLatin1Char('.'), QLatin1String("@2x."));
+        QTest::newRow(qPrintable(doubled)) << doubled << size * 2 << format;
     }
 }
 
@@ -47,9 +53,40 @@ void tst_pictures::loads()
     QVERIFY(qAbs(image.height() - size.height()) <= 1);
 }
 
+void tst_pictures::doubledKeepsThePalette_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString &path : pictures::allPaths()) {
+        if (path.startsWith(QLatin1String(":/ex1/")) || path.startsWith(QLatin1String(":/ex2/")))
+            QTest::newRow(qPrintable(path)) << path;
+    }
+}
+
+// The pictures of exercises 1 and 2 are few-colour palette pictures; the finer drawing may use
+// no colour that the 1x picture does not use.
+void tst_pictures::doubledKeepsThePalette()
+{
+    QFETCH(QString, path);
+    const auto colours = [](const QImage &image) {
+        QSet<QRgb> used;
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < rgb.width(); ++x)
+                used.insert(rgb.pixel(x, y));
+        return used;
+    };
+    const QSet<QRgb> single = colours(QImage(path));
+    const QSet<QRgb> doubled = colours(QImage(QString(path).replace(QLatin1Char('.'), QLatin1String("@2x."))));
+    QVERIFY(single.size() <= 16);
+    QVERIFY(doubled.size() >= 2);
+    QVERIFY(single.contains(doubled));
+}
+
 void tst_pictures::noPictureUnlisted()
 {
-    const QStringList listed = pictures::allPaths();
+    QStringList listed = pictures::allPaths();
+    for (const QString &path : pictures::allPaths())
+        listed << QString(path).replace(QLatin1Char('.'), QLatin1String("@2x."));
     QStringList built;
     for (const char *folder : {":/shell", ":/ex1", ":/ex2"}) {
         QDirIterator it(QLatin1String(folder), QDir::Files);

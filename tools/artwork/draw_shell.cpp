@@ -1,10 +1,12 @@
 // Draws the program's small pictures from scratch, so they can be regenerated and
 // adjusted instead of being kept as opaque binaries.
 //
-//   draw_shell RES_DIR [--preview SHEET.png]
+//   draw_shell RES_DIR ICON_DIR [--preview SHEET.png]
 //
-// Writes RES_DIR/shell/*.png and RES_DIR/ex2/*.png. The optional contact sheet shows
-// every picture enlarged, for checking them by eye.
+// Writes RES_DIR/shell/*.png and RES_DIR/ex2/*.png, each also drawn at twice the resolution
+// as NAME@2x.png for screens of device-pixel ratio 2, and the window icon for the desktop as
+// ICON_DIR/vidoma-SIZE.png and ICON_DIR/vidoma.svg. The optional contact sheet shows every
+// picture enlarged, for checking them by eye.
 
 #include <QColor>
 #include <QDir>
@@ -16,10 +18,13 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QTextStream>
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -30,16 +35,20 @@ struct Picture {
     QImage image;
 };
 
-QImage blank(int size)
+// Each picture is drawn in the units of its 1x size; a painter scaled by the resolution
+// makes every other size from the same drawing.
+using Drawing = std::function<void(QPainter &)>;
+
+QImage raster(int units, qreal resolution, const Drawing &draw)
 {
+    const int size = int(std::lround(units * resolution));
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    return image;
-}
-
-void smooth(QPainter &p)
-{
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(resolution, resolution);
+    draw(p);
+    return image;
 }
 
 // ---------------------------------------------------------------------------------
@@ -109,11 +118,8 @@ void drawScribble(QPainter &p, qreal x0, qreal x1, qreal y, const QColor &ink)
 
 // ---------------------------------------------------------------------------------
 // Window icon: an old grey desk telephone, handset on the cradle, round dial.
-QImage telephone()
+void drawTelephone(QPainter &p)
 {
-    QImage image = blank(32);
-    QPainter p(&image);
-    smooth(p);
     const QColor line(0x2e, 0x2e, 0x2e);
 
     // Body: a wide-bottomed trapezoid with rounded shoulders.
@@ -184,7 +190,6 @@ QImage telephone()
     }
     p.setBrush(QColor(0x40, 0x40, 0x40));
     p.drawEllipse(centre, 1.3, 1.3);
-    return image;
 }
 
 // ---------------------------------------------------------------------------------
@@ -234,11 +239,8 @@ void drawSparkle(QPainter &p, QPointF at, qreal r)
     p.drawEllipse(at, r * 0.22, r * 0.22);
 }
 
-QImage emblem(int frame)
+void drawEmblem(QPainter &p, int frame)
 {
-    QImage image = blank(32);
-    QPainter p(&image);
-    smooth(p);
     const QPointF c(16, 16);
     const QRectF outer(c.x() - 14.5, c.y() - 14.5, 29, 29);
     const QColor colours[3] = {QColor(0xce, 0x29, 0x39), QColor(0xff, 0xff, 0xff), QColor(0x3f, 0x8a, 0x4e)};
@@ -276,16 +278,12 @@ QImage emblem(int frame)
     // The sparkle sits on the ring and moves round with it.
     const qreal a = (-45.0 + (frame - 1) * 120.0) * std::numbers::pi / 180.0;
     drawSparkle(p, QPointF(c.x() + 12.6 * std::cos(a), c.y() + 12.6 * std::sin(a)), 4.2);
-    return image;
 }
 
 // ---------------------------------------------------------------------------------
 // "More information": a spiral-bound pad with ruled lines and a pencil.
-QImage notepad()
+void drawNotepad(QPainter &p)
 {
-    QImage image = blank(24);
-    QPainter p(&image);
-    smooth(p);
     const QRectF sheet(2.5, 3.5, 15.0, 19.0);
     p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1.0));
     p.setBrush(QColor(0xff, 0xfd, 0xe8));
@@ -315,17 +313,12 @@ QImage notepad()
     }
 
     drawPencil(p, QPointF(10.5, 18.5), -52.0, 15.0, 3.4);
-    return image;
 }
 
 // ---------------------------------------------------------------------------------
 // Main menu buttons: a pencil writing on a sheet; the second frame has written further.
-QImage menuButton(int frame)
+void drawMenuButton(QPainter &p, int frame)
 {
-    QImage image = blank(32);
-    QPainter p(&image);
-    smooth(p);
-
     // Sheet with a folded top-right corner.
     const qreal l = 3.5, t = 2.5, r = 22.5, b = 29.5, fold = 5.0;
     QPainterPath sheet;
@@ -350,7 +343,6 @@ QImage menuButton(int frame)
     drawScribble(p, 6.5, penX, 23.5, ink);
 
     drawPencil(p, QPointF(penX + 0.3, 23.8), -55.0, 19.0, 4.0);
-    return image;
 }
 
 // ---------------------------------------------------------------------------------
@@ -382,15 +374,16 @@ constexpr Glyph digitThree{
     "......##", "......##", "......##", "##....##", ".######.",
 };
 
-QImage pronounFigure(int digit)
+QImage pronounFigure(int digit, int resolution)
 {
     const QRgb white = qRgb(0xff, 0xff, 0xff), black = qRgb(0, 0, 0);
     const QRgb darkRed = qRgb(0x80, 0, 0), green = qRgb(0, 0x80, 0);
-    QImage image(32, 32, QImage::Format_RGB32);
+    QImage image(32 * resolution, 32 * resolution, QImage::Format_RGB32);
     image.fill(white);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, false);
+        p.scale(resolution, resolution);
         p.setPen(Qt::NoPen);
         // Body: a green trunk.
         p.fillRect(QRect(13, 13, 6, 10), QColor(green));
@@ -406,14 +399,13 @@ QImage pronounFigure(int digit)
         p.drawLine(QPoint(17, 23), QPoint(21, 30));
         // Neck, so the digit reads as the figure's head rather than a caption.
         p.fillRect(QRect(15, 12, 2, 1), QColor(black));
+        // Head: the digit itself, one block per glyph cell.
+        const Glyph &g = digit == 1 ? digitOne : digit == 2 ? digitTwo : digitThree;
+        for (int y = 0; y < 11; ++y)
+            for (int x = 0; x < 8; ++x)
+                if (g[y][x] == '#')
+                    p.fillRect(QRect(12 + x, 1 + y, 1, 1), QColor(black));
     }
-    // Head: the digit itself.
-    const Glyph &g = digit == 1 ? digitOne : digit == 2 ? digitTwo : digitThree;
-    for (int y = 0; y < 11; ++y)
-        for (int x = 0; x < 8; ++x)
-            if (g[y][x] == '#')
-                image.setPixel(12 + x, 1 + y, black);
-
     return image;
 }
 
@@ -475,6 +467,67 @@ QImage contactSheet(const std::vector<Picture> &pictures)
     return sheet;
 }
 
+// The window icon as a scalable drawing for the desktop: the same paths, written as SVG.
+bool writeIconSvg(const QString &file)
+{
+    QSvgGenerator svg;
+    svg.setFileName(file);
+    svg.setSize(QSize(32, 32));
+    svg.setViewBox(QRect(0, 0, 32, 32));
+    svg.setTitle(QStringLiteral("Vidoma!"));
+    svg.setDescription(QStringLiteral("A grey desk telephone"));
+    QPainter p;
+    if (!p.begin(&svg))
+        return false;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    drawTelephone(p);
+    return p.end();
+}
+
+// How far the SVG, drawn by an SVG renderer, strays from the raster drawing at that size:
+// the mean difference per channel, 0 to 255.
+double svgDeviation(const QString &file, const QImage &raster)
+{
+    QSvgRenderer renderer(file);
+    if (!renderer.isValid())
+        return 255;
+    QImage drawn(raster.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter p(&drawn);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        renderer.render(&p);
+    }
+    const QImage a = raster.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = drawn.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            sum += std::abs(qRed(u) - qRed(v)) + std::abs(qGreen(u) - qGreen(v))
+                 + std::abs(qBlue(u) - qBlue(v)) + std::abs(qAlpha(u) - qAlpha(v));
+        }
+    return sum / (4.0 * a.width() * a.height());
+}
+
+bool save(const QDir &out, const Picture &pic, QTextStream &err)
+{
+    const QString file = out.filePath(pic.path);
+    if (!QDir().mkpath(QFileInfo(file).absolutePath())) {
+        err << "cannot create folder for " << file << "\n";
+        return false;
+    }
+    // The straight format stores real alpha values rather than premultiplied ones.
+    const QImage toSave = pic.image.format() == QImage::Format_Indexed8
+                              ? pic.image
+                              : pic.image.convertToFormat(QImage::Format_ARGB32);
+    if (!toSave.save(file, "PNG")) {
+        err << "cannot write " << file << "\n";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -485,48 +538,68 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
 
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--preview"))) {
-        err << "usage: draw_shell RES_DIR [--preview SHEET.png]\n";
+    if (args.size() != 3 && !(args.size() == 5 && args[3] == QLatin1String("--preview"))) {
+        err << "usage: draw_shell RES_DIR ICON_DIR [--preview SHEET.png]\n";
         return 2;
     }
     const QDir out(args[1]);
+    const QDir icons(args[2]);
 
-    std::vector<Picture> pictures;
-    pictures.push_back({QStringLiteral("shell/telephone.png"), telephone()});
+    struct Drawn {
+        QString name; // without ".png"
+        int units;
+        Drawing draw;
+    };
+    std::vector<Drawn> drawn{{QStringLiteral("shell/telephone"), 32, drawTelephone}};
     for (int f = 1; f <= 3; ++f)
-        pictures.push_back({QStringLiteral("shell/emblem%1.png").arg(f), emblem(f)});
-    pictures.push_back({QStringLiteral("shell/notepad.png"), notepad()});
+        drawn.push_back({QStringLiteral("shell/emblem%1").arg(f), 32, [f](QPainter &p) { drawEmblem(p, f); }});
+    drawn.push_back({QStringLiteral("shell/notepad"), 24, drawNotepad});
     for (int f = 1; f <= 2; ++f)
-        pictures.push_back({QStringLiteral("shell/button%1.png").arg(f), menuButton(f)});
+        drawn.push_back({QStringLiteral("shell/button%1").arg(f), 32, [f](QPainter &p) { drawMenuButton(p, f); }});
+
+    std::vector<Picture> pictures; // the 1x ones, for the contact sheet
+    std::vector<Picture> doubled;
+    for (const Drawn &d : drawn) {
+        pictures.push_back({d.name + QStringLiteral(".png"), raster(d.units, 1, d.draw)});
+        doubled.push_back({d.name + QStringLiteral("@2x.png"), raster(d.units, 2, d.draw)});
+    }
     for (int d = 1; d <= 3; ++d) {
-        const QImage figure = pronounFigure(d);
-        const QImage indexed = toPalette(figure);
-        // Nothing may have been approximated by the palette mapping.
-        if (!onPalette(figure, indexed)) {
-            err << "pronoun " << d << " does not fit the 16-colour palette\n";
-            return 1;
-        }
-        pictures.push_back({QStringLiteral("ex2/pronoun5%1.png").arg(d), indexed});
-    }
-
-    for (Picture &pic : pictures) {
-        const QString file = out.filePath(pic.path);
-        if (!QDir().mkpath(QFileInfo(file).absolutePath())) {
-            err << "cannot create folder for " << file << "\n";
-            return 1;
-        }
-        // The straight format stores real alpha values rather than premultiplied ones.
-        const QImage toSave = pic.image.format() == QImage::Format_Indexed8
-                                  ? pic.image
-                                  : pic.image.convertToFormat(QImage::Format_ARGB32);
-        if (!toSave.save(file, "PNG")) {
-            err << "cannot write " << file << "\n";
-            return 1;
+        for (int resolution : {1, 2}) {
+            const QImage figure = pronounFigure(d, resolution);
+            const QImage indexed = toPalette(figure);
+            // Nothing may have been approximated by the palette mapping.
+            if (!onPalette(figure, indexed)) {
+                err << "pronoun " << d << " at " << resolution << "x does not fit the 16-colour palette\n";
+                return 1;
+            }
+            const QString name = QStringLiteral("ex2/pronoun5%1%2.png").arg(d).arg(resolution == 1 ? "" : "@2x");
+            (resolution == 1 ? pictures : doubled).push_back({name, indexed});
         }
     }
 
-    if (args.size() == 4 && !contactSheet(pictures).save(args[3], "PNG")) {
-        err << "cannot write " << args[3] << "\n";
+    for (const std::vector<Picture> *set : {&pictures, &doubled})
+        for (const Picture &pic : *set)
+            if (!save(out, pic, err))
+                return 1;
+
+    // The desktop's icon theme wants the window icon at these sizes and as SVG.
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        if (!save(icons, {QStringLiteral("vidoma-%1.png").arg(size), raster(32, size / 32.0, drawTelephone)}, err))
+            return 1;
+    const QString svg = icons.filePath(QStringLiteral("vidoma.svg"));
+    if (!writeIconSvg(svg)) {
+        err << "cannot write " << svg << "\n";
+        return 1;
+    }
+    // The SVG must show what the PNGs show; a feature the SVG writer drops would show here.
+    const double deviation = svgDeviation(svg, raster(32, 8, drawTelephone));
+    if (deviation > 2.0) {
+        err << "the SVG icon differs from the drawing by " << deviation << " per channel on average\n";
+        return 1;
+    }
+
+    if (args.size() == 5 && !contactSheet(pictures).save(args[4], "PNG")) {
+        err << "cannot write " << args[4] << "\n";
         return 1;
     }
     return 0;

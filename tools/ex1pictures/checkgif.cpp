@@ -1,6 +1,6 @@
-// Checks that GIF files are what the first exercise expects: GIF89a, 240x170, one
-// interlaced image, the fixed 8-colour global table in order, no transparency; decodes
-// the pixels itself and compares them with what Qt's own reader shows.
+// Checks that GIF files are what the first exercise expects: GIF89a, 240x170 (480x340 for
+// a NAME@2x.gif), one interlaced image, the fixed 8-colour global table in order, no
+// transparency; decodes the pixels itself and compares them with what Qt's own reader shows.
 // Usage: checkgif [--preview DIR] [--sheet FILE.png] FILE.gif...
 
 #include "palette.h"
@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int wantWidth = 240;
-constexpr int wantHeight = 170;
+constexpr int baseWidth = 240;
+constexpr int baseHeight = 170;
 
 struct Parsed {
     std::vector<std::string> problems;
@@ -142,8 +142,9 @@ bool lzwDecode(const QByteArray &data, int minCodeSize, std::vector<std::uint8_t
     }
 }
 
-Parsed parse(const QByteArray &bytes)
+Parsed parse(const QByteArray &bytes, int wantWidth, int wantHeight)
 {
+    const std::string screen = std::to_string(wantWidth) + "x" + std::to_string(wantHeight);
     Parsed r;
     auto bad = [&](const std::string &s) { r.problems.push_back(s); };
     Reader in(bytes);
@@ -194,7 +195,7 @@ Parsed parse(const QByteArray &bytes)
             const int left = in.u16(), top = in.u16(), iw = in.u16(), ih = in.u16();
             const int iflags = in.u8();
             if (left != 0 || top != 0 || iw != wantWidth || ih != wantHeight)
-                bad("image is not the whole 240x170 screen");
+                bad("image is not the whole " + screen + " screen");
             if (iflags & 0x80)
                 bad("image has a local colour table");
             if (!(iflags & 0x40))
@@ -272,7 +273,10 @@ int main(int argc, char **argv)
             continue;
         }
         const QByteArray bytes = f.readAll();
-        Parsed r = parse(bytes);
+        const int resolution = QFileInfo(file).completeBaseName().endsWith(QLatin1String("@2x")) ? 2 : 1;
+        const int wantWidth = baseWidth * resolution, wantHeight = baseHeight * resolution;
+        const std::string screen = std::to_string(wantWidth) + "x" + std::to_string(wantHeight);
+        Parsed r = parse(bytes, wantWidth, wantHeight);
         QImageReader reader(file);
         const QImage qt = reader.read();
         if (qt.isNull())
@@ -293,17 +297,17 @@ int main(int argc, char **argv)
         }
         const QString name = QFileInfo(file).fileName();
         if (r.problems.empty()) {
-            std::printf("%s  %5lld bytes  OK: GIF89a 240x170, 8-colour global table in order, "
-                        "interlaced, no transparency, indices < 8, Qt reads 240x170 and agrees\n",
-                        qPrintable(name), static_cast<long long>(bytes.size()));
+            std::printf("%s  %5lld bytes  OK: GIF89a %s, 8-colour global table in order, "
+                        "interlaced, no transparency, indices < 8, Qt reads %s and agrees\n",
+                        qPrintable(name), static_cast<long long>(bytes.size()), screen.c_str(), screen.c_str());
         } else {
             ++failed;
             std::printf("%s  %5lld bytes  FAIL\n", qPrintable(name), static_cast<long long>(bytes.size()));
             for (const std::string &s : r.problems)
                 std::printf("    %s\n", s.c_str());
         }
-        if (bytes.size() < 1000 || bytes.size() > 3200)
-            std::printf("    note: size is outside 1-3 KB\n");
+        if (bytes.size() < 1000 * resolution || bytes.size() > 3200 * resolution * resolution)
+            std::printf("    note: size is unusual for a %s picture\n", screen.c_str());
         if (!qt.isNull()) {
             shown.push_back(qt.convertToFormat(QImage::Format_RGB32));
             if (!previewDir.isEmpty())
@@ -314,7 +318,7 @@ int main(int argc, char **argv)
     if (!sheetFile.isEmpty() && !shown.empty()) {
         const int cols = 4;
         const int rows = static_cast<int>((shown.size() + cols - 1) / cols);
-        const int cw = wantWidth + 8, ch = wantHeight + 22;
+        const int cw = baseWidth + 8, ch = baseHeight + 22;
         QImage sheet(cols * cw + 8, rows * ch + 8, QImage::Format_RGB32);
         sheet.fill(QColor(0x80, 0x80, 0x80));
         QPainter p(&sheet);
@@ -323,7 +327,7 @@ int main(int argc, char **argv)
             const int y = 8 + static_cast<int>(i / cols) * ch;
             p.setPen(Qt::white);
             p.drawText(x, y + 12, QFileInfo(files[static_cast<qsizetype>(i)]).fileName());
-            p.drawImage(x, y + 16, shown[i]);
+            p.drawImage(QRect(x, y + 16, baseWidth, baseHeight), shown[i]);
         }
         p.end();
         sheet.save(sheetFile);

@@ -7,8 +7,9 @@ namespace draw {
 void style(QPainter &p, const QColor &line, const QColor &fill, int width)
 {
     if (line.isValid()) {
-        // Cosmetic pens keep their width when an object is drawn scaled.
-        QPen pen(line, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        // Cosmetic pens keep their width when an object is drawn scaled; only the picture's
+        // resolution widens them.
+        QPen pen(line, width * resolution, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
         pen.setCosmetic(true);
         p.setPen(pen);
     } else {

@@ -12,6 +12,10 @@
 // palette colours, so the image converts to palette indices without any guessing.
 namespace draw {
 
+// Device pixels per picture pixel of the picture being drawn: 1, or 2 for the @2x files.
+// The painter is scaled by it; line widths, which do not follow the painter, use it too.
+inline int resolution = 1;
+
 inline const QColor grey{0xC0, 0xC0, 0xC0};
 inline const QColor green{0x72, 0xDF, 0x85};
 inline const QColor yellow{0xF0, 0xF0, 0x96};

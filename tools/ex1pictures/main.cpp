@@ -1,4 +1,6 @@
-// Draws the pictures of the first exercise and writes them as GIFs with the fixed palette.
+// Draws the pictures of the first exercise and writes them as GIFs with the fixed palette:
+// pictureNN.gif at 240x170 and, drawn again at twice the resolution for screens of
+// device-pixel ratio 2, pictureNN@2x.gif.
 // Usage: ex1pictures OUTPUT_DIR [PREVIEW_DIR]
 // With PREVIEW_DIR, also writes each picture enlarged 2x as PNG, for looking at.
 
@@ -58,20 +60,24 @@ int main(int argc, char **argv)
     int failures = 0;
     std::vector<std::uint8_t> indices;
     for (int i = 0; i < pictureCount; ++i) {
-        const QImage img = drawScene(i);
-        const QString name = QStringLiteral("picture%1").arg(i, 2, 10, QLatin1Char('0'));
-        if (!toIndices(img, indices, i)) {
-            ++failures;
-            continue;
+        for (int resolution : {1, 2}) {
+            const QImage img = drawScene(i, resolution);
+            const QString name = QStringLiteral("picture%1%2").arg(i, 2, 10, QLatin1Char('0'))
+                                     .arg(resolution == 1 ? "" : "@2x");
+            if (!toIndices(img, indices, i)) {
+                ++failures;
+                continue;
+            }
+            const std::string err = writeGif(outDir.filePath(name + QStringLiteral(".gif")).toStdString(),
+                                             img.width(), img.height(), indices);
+            if (!err.empty()) {
+                std::fprintf(stderr, "%s: %s\n", qPrintable(name), err.c_str());
+                ++failures;
+            }
+            if (!previewDir.isEmpty())
+                img.scaled(img.size() * (3 - resolution))
+                    .save(QDir(previewDir).filePath(name + QStringLiteral(".png")));
         }
-        const std::string err = writeGif(outDir.filePath(name + QStringLiteral(".gif")).toStdString(),
-                                         img.width(), img.height(), indices);
-        if (!err.empty()) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(name), err.c_str());
-            ++failures;
-        }
-        if (!previewDir.isEmpty())
-            img.scaled(img.size() * 2).save(QDir(previewDir).filePath(name + QStringLiteral(".png")));
     }
     return failures == 0 ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Rebuilds the first exercise's pictures into res/ex1/ and checks every file.
+# Rebuilds the first exercise's pictures into res/ex1/ (each at 1x and @2x) and checks every file.
 # Usage: tools/ex1pictures/make-pictures.sh [PREVIEW_DIR]
 #   PREVIEW_DIR, if given, receives 2x PNG copies and a contact sheet for looking at.
 # The build goes to a temporary directory (or $EX1PICTURES_BUILD), never into the tree.
@@ -29,7 +29,7 @@ mkdir -p "$out"
 preview=${1:-}
 if [ -n "$preview" ]; then
     mkdir -p "$preview"
-    "$build/checkgif" --preview "$preview" --sheet "$preview/sheet.png" "$out"/picture[0-9][0-9].gif
+    "$build/checkgif" --preview "$preview" --sheet "$preview/sheet.png" "$out"/picture[0-9][0-9].gif "$out"/picture[0-9][0-9]@2x.gif
 else
-    "$build/checkgif" "$out"/picture[0-9][0-9].gif
+    "$build/checkgif" "$out"/picture[0-9][0-9].gif "$out"/picture[0-9][0-9]@2x.gif
 fi

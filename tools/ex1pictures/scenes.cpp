@@ -212,15 +212,18 @@ constexpr Scene scenes[pictureCount] = {
 
 } // namespace
 
-QImage drawScene(int index)
+QImage drawScene(int index, int resolution)
 {
-    QImage img(pictureWidth, pictureHeight, QImage::Format_RGB32);
+    QImage img(pictureWidth * resolution, pictureHeight * resolution, QImage::Format_RGB32);
     img.fill(white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.scale(resolution, resolution);
+    draw::resolution = resolution;
     scenes[index](p);
+    draw::resolution = 1;
     p.end();
     return img;
 }

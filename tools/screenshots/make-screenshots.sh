@@ -6,3 +6,7 @@ build=${TMPDIR:-/tmp}/vidoma-screenshots-build
 cmake -S "$root" -B "$build" -G Ninja -DVIDOMA_BUILD_TOOLS=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target vidoma_screenshots --parallel
 QT_QPA_PLATFORM=offscreen "$build/vidoma_screenshots" "$root/docs/screenshots"
+# The same windows under a dark desktop scheme, which must not change them, and on a screen of
+# device-pixel ratio 2, where the pictures come from their twice-as-fine drawings.
+QT_QPA_PLATFORM=offscreen "$build/vidoma_screenshots" --dark-desktop "$root/docs/screenshots/dark-desktop"
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build/vidoma_screenshots" "$root/docs/screenshots/scale-2"

@@ -6,6 +6,7 @@
 #include "shell/randomsource.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,7 +18,9 @@ namespace {
 class Silent final : public Feedback {
 public:
     void beep() override {}
-    void message(QMessageBox::Icon, const QString &, const QString &) override {}
+
+protected:
+    void showMessage(QMessageBox::Icon, const QString &, const QString &) override {}
 };
 
 QWidget *window(const char *name)
@@ -36,13 +39,29 @@ void save(const char *name, const QString &file)
         w->grab().save(file);
 }
 
+// A dark desktop scheme, in force before the program sets itself up, as a dark theme would be.
+QPalette darkDesktop()
+{
+    QPalette p(QColor(0x35, 0x35, 0x35));
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(group, role, QColor(0xE6, 0xE6, 0xE6));
+    }
+    return p;
+}
+
 } // namespace
 
+// Usage: vidoma_screenshots [--dark-desktop] [OUTPUT_DIR]
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.removeAll(QStringLiteral("--dark-desktop")) > 0)
+        QApplication::setPalette(darkDesktop());
     look::setUpApplication();
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const QString out = args.isEmpty() ? QStringLiteral(".") : args.constFirst();
     QDir().mkpath(out);
 
     Silent feedback;

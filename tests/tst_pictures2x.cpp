@@ -1,0 +1,66 @@
+// On a screen of device-pixel ratio 2 (run with QT_SCALE_FACTOR=2) every picture comes from its
+// twice-as-fine twin, keeping its layout size.
+#include "res/pictures.h"
+#include "testapp.h"
+
+#include <QImageReader>
+#include <QTest>
+
+#include <functional>
+
+class tst_pictures2x : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void doubledSourceUsed_data();
+    void doubledSourceUsed();
+};
+
+void tst_pictures2x::initTestCase()
+{
+    setUpTestApplication();
+    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+}
+
+void tst_pictures2x::doubledSourceUsed_data()
+{
+    QTest::addColumn<std::function<QPixmap()>>("picture");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("windowIcon") << std::function<QPixmap()>(pictures::windowIcon) << ":/shell/telephone.png";
+    QTest::newRow("notepad") << std::function<QPixmap()>(pictures::notepad) << ":/shell/notepad.png";
+    for (int frame = 1; frame <= 3; ++frame)
+        QTest::addRow("emblem%d", frame) << std::function<QPixmap()>([frame] { return pictures::emblem(frame); })
+                                         << QStringLiteral(":/shell/emblem%1.png").arg(frame);
+    for (int frame = 1; frame <= 2; ++frame)
+        QTest::addRow("menuButton%d", frame)
+            << std::function<QPixmap()>([frame] { return pictures::menuButton(frame); })
+            << QStringLiteral(":/shell/button%1.png").arg(frame);
+    for (int item = 0; item <= 16; ++item)
+        QTest::addRow("exercise1_%d", item)
+            << std::function<QPixmap()>([item] { return pictures::exercise1(item); })
+            << QStringLiteral(":/ex1/picture%1.gif").arg(item, 2, 10, QLatin1Char('0'));
+    for (int number = 51; number <= 53; ++number)
+        QTest::addRow("pronoun%d", number)
+            << std::function<QPixmap()>([number] { return pictures::pronoun(number); })
+            << QStringLiteral(":/ex2/pronoun%1.png").arg(number);
+}
+
+void tst_pictures2x::doubledSourceUsed()
+{
+    QFETCH(std::function<QPixmap()>, picture);
+    QFETCH(QString, path);
+    const QPixmap shown = picture();
+    const QImage single = QImageReader(path).read();
+    const QImage doubled = QImageReader(QString(path).replace(QLatin1Char('.'), QLatin1String("@2x."))).read();
+    QVERIFY(!single.isNull());
+    QVERIFY(!doubled.isNull());
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    // Twice the pixels in the same layout size, and exactly the finer drawing's pixels.
+    QCOMPARE(shown.size(), single.size() * 2);
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(single.size()));
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+             doubled.convertToFormat(QImage::Format_ARGB32));
+}
+
+QTEST_MAIN(tst_pictures2x)
+#include "tst_pictures2x.moc"
