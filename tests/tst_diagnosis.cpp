@@ -103,6 +103,8 @@ private slots:
     void oneStepNeverGivesTheAnswerAway();
     void twoStepsGetNone_data();
     void twoStepsGetNone();
+    void runSummary_data();
+    void runSummary();
 };
 
 void tst_diagnosis::kinds_data()
@@ -251,6 +253,33 @@ void tst_diagnosis::twoStepsGetNone()
     const diagnosis::Diagnosis d = diagnosis::diagnose(answer, accepted, contextOf(Where(where)));
     QCOMPARE(d.kind, Kind::None);
     QCOMPARE(d.text, QString());
+}
+
+void tst_diagnosis::runSummary_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("gaps");
+    QTest::addColumn<int>("wrongTries");
+    QTest::addColumn<int>("solutionsShown");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("example") << 12 << true << 3 << 1 << QStringLiteral("12 gaps · 3 wrong tries · 1 solution shown");
+    QTest::newRow("clean_run") << 6 << false << 0 << 0
+                               << QStringLiteral("6 items · 0 wrong tries · 0 solutions shown");
+    QTest::newRow("one_of_each") << 1 << true << 1 << 1 << QStringLiteral("1 gap · 1 wrong try · 1 solution shown");
+    QTest::newRow("many") << 24 << false << 11 << 24
+                          << QStringLiteral("24 items · 11 wrong tries · 24 solutions shown");
+}
+
+void tst_diagnosis::runSummary()
+{
+    QFETCH(int, count);
+    QFETCH(bool, gaps);
+    QFETCH(int, wrongTries);
+    QFETCH(int, solutionsShown);
+    QFETCH(QString, line);
+    QCOMPARE(diagnosis::runSummary(count, gaps ? diagnosis::Unit::Gaps : diagnosis::Unit::Items, wrongTries,
+                                   solutionsShown),
+             line);
 }
 
 QTEST_MAIN(tst_diagnosis)
