@@ -1,7 +1,7 @@
 #include "shell/diagnosis.h"
 
 #include "shell/answertext.h"
-#include "shell/module1.h"
+#include "shell/module1.h" // only its accent-key table, a constant of the header
 
 #include <algorithm>
 #include <functional>
