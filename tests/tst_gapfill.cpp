@@ -149,6 +149,8 @@ private slots:
     void boxFocusRoundTrip();
     void realMessageBoxes_data() { addWindowRows(); }
     void realMessageBoxes();
+    void runSummary_data() { addWindowRows(); }
+    void runSummary();
 
 private:
     bool open(const QString &window);
@@ -860,6 +862,46 @@ void tst_gapfill::realMessageBoxes()
                                   completed(title, summary)}));
     deleteAllWindows();
     w = nullptr;
+}
+
+void tst_gapfill::runSummary()
+{
+    QFETCH(QString, window);
+    const QString title = titleOf(window);
+    QVERIFY(open(window));
+    start();
+    const FeedbackCall solution0 = FeedbackCall::message(
+        QMessageBox::Warning, title,
+        isEx3(window) ? QStringLiteral("The correct postposition is: fent") : QStringLiteral("The correct form is: vagyok"));
+
+    // Gap 0: a wrong try by Enter and one by Tab, its solution looked at twice.
+    typeText(gap(0), QStringLiteral("x"));
+    enter(gap(0));
+    QTest::mouseClick(solutionButton(), Qt::LeftButton);
+    QTest::keyClick(gap(0), Qt::Key_Tab);
+    selectAllAndType(gap(0), QString());
+    QTest::mouseClick(solutionButton(), Qt::LeftButton);
+    QCOMPARE(t->feedback.take(), wrong(title) + QList<FeedbackCall>{solution0} + wrong(title)
+                                     + QList<FeedbackCall>{solution0});
+    QCOMPARE(focused(), gap(0));
+    answerFocusedGap(window, 0);
+
+    // Gap 1: its solution once.
+    QCOMPARE(focused(), gap(1));
+    QTest::mouseClick(solutionButton(), Qt::LeftButton);
+    QCOMPARE(t->feedback.take().size(), 1);
+    for (int k = 1; k < w->gapCount(); ++k)
+        answerFocusedGap(window, k);
+    QCOMPARE(t->feedback.take(),
+             QList<FeedbackCall>{completed(title, isEx3(window)
+                                                      ? QStringLiteral("12 gaps · 2 wrong tries · 2 solutions shown")
+                                                      : QStringLiteral("22 gaps · 2 wrong tries · 2 solutions shown"))});
+
+    // Restart: the new run is counted from nothing.
+    start();
+    for (int k = 0; k < w->gapCount(); ++k)
+        answerFocusedGap(window, k);
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{completed(title, cleanRun(window))});
 }
 
 QTEST_MAIN(tst_gapfill)
