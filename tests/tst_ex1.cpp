@@ -682,17 +682,16 @@ void tst_ex1::cursorAfterCheck_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("select"); // the whole entry selected before Enter, else the cursor at its start
     QTest::addColumn<QStringList>("feedback");
-    // Nothing to correct, and a correction at each step.
-    QTest::newRow("unchanged_cursor_at_start") << "A taxi a fa van." << false << QStringList{"beep", "wrong"};
-    QTest::newRow("unchanged_all_selected") << "A taxi a fa van." << true << QStringList{"beep", "wrong"};
+    // Nothing to correct, and a correction at each step; "alatt" is left out.
+    const QString missing = QStringLiteral("wrong=One word is missing.");
+    QTest::newRow("unchanged_cursor_at_start") << "A taxi a fa van." << false << QStringList{"beep", missing};
+    QTest::newRow("unchanged_all_selected") << "A taxi a fa van." << true << QStringList{"beep", missing};
     QTest::newRow("corrected_cursor_at_start")
-        << "a taxi a fa van" << false << QStringList{"beep", "capitals", "fullstop", "beep", "wrong"};
+        << "a taxi a fa van" << false << QStringList{"beep", "capitals", "fullstop", "beep", missing};
     QTest::newRow("corrected_all_selected")
-        << "a taxi a fa van" << true << QStringList{"beep", "capitals", "fullstop", "beep", "wrong"};
+        << "a taxi a fa van" << true << QStringList{"beep", "capitals", "fullstop", "beep", missing};
 }
 
-// Whether or not a correction changed the answer, the box shows it with the cursor at its
-// end and nothing selected, while each message is up and after the check.
 void tst_ex1::cursorAfterCheck()
 {
     QFETCH(QString, entry);
@@ -1143,7 +1142,7 @@ void tst_ex1::picturesReadAsShown()
         QCOMPARE(storesRead(), QList<int>{item});
         answer(typedSentences[item]);
     }
-    QCOMPARE(t->feedback.take(), expected({"beep", "done"}));
+    QCOMPARE(t->feedback.take(), expected({"beep", doneClean(17)}));
 
     // A picture let go is read again when it comes back: the example is picture 0.
     QTest::mouseClick(ui.Modelo, Qt::LeftButton);
