@@ -211,7 +211,8 @@ void GapFillWindow::clearTally()
 void GapFillWindow::Hiba()
 {
     ++WrongTries;
-    const gaprules::Compared c = m_rules.compared(CurrentGap, Text1[CurrentGap]->text(), Text2 ? Text2->text() : QString());
+    const QString stem = Text2 ? Text2->text() : QString();
+    const gaprules::Compared c = m_rules.compared(CurrentGap, Text1[CurrentGap]->text(), stem);
     beep();
     message(QMessageBox::Warning, m().MsgWrong,
             diagnosis::diagnose(c.answer, c.accepted, {.placeWords = m_rules.placeWords()}).text);
