@@ -39,7 +39,7 @@ public:
     int messages = 0;
 
 protected:
-    void showMessage(QMessageBox::Icon, const QString &, const QString &) override { ++messages; }
+    void showMessage(QMessageBox::Icon, const QString &, const QString &, const QString &) override { ++messages; }
 };
 
 class FixedRandom final : public RandomSource {

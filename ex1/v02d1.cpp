@@ -4,6 +4,7 @@
 #include "shell/answerbox.h"
 #include "shell/answertext.h"
 #include "shell/app.h"
+#include "shell/diagnosis.h"
 #include "shell/look.h"
 #include "shell/randomsource.h"
 
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -163,6 +166,8 @@ void v02d1::startClicked()
     Text1->show();
     Text1->setFocus();
     Marks.fill(Picked);
+    WrongTries = 0;
+    SolutionShown.fill(false);
     FirstItem(0, hi());
     Siguiente->show();
     setDefaultButton(Siguiente);
@@ -192,6 +197,7 @@ void v02d1::exampleClicked()
 
 void v02d1::solutionClicked()
 {
+    SolutionShown[std::size_t(ItemNo)] = true;
     Label1->show();
     Text1->setFocus();
 }
@@ -213,13 +219,17 @@ void v02d1::nextClicked()
     Squeeze();
     Upper();
     pontok();
+    const QString answer = answertext::trimBlanks(Text1->text());
+    const QString &accepted = Sentences[std::size_t(ItemNo)];
     // The run's range is taken before the draw: the end of a run sets PlusMode back to 0.
-    if (answertext::trimBlanks(Text1->text()) == Sentences[std::size_t(ItemNo)]) {
+    if (answer == accepted) {
         NextItem(0, hi());
         Text1->clear();
     } else {
+        ++WrongTries;
         beep();
-        message(QMessageBox::Warning, m().MsgWrong);
+        message(QMessageBox::Warning, m().MsgWrong,
+                diagnosis::diagnose(answer, {accepted}, {.sentence = true}).text);
     }
     Text1->setFocus();
 }
@@ -246,7 +256,8 @@ void v02d1::NextItem(int lo, int hi)
         return;
     }
     beep();
-    message(QMessageBox::Warning, m().MsgDone);
+    const int shown = int(std::count(SolutionShown.begin(), SolutionShown.end(), true));
+    message(QMessageBox::Warning, m().MsgDone, diagnosis::runSummary(n, diagnosis::Unit::Items, WrongTries, shown));
     Comenzar->setText(QStringLiteral("&Restart"));
     Change();
 }

@@ -46,6 +46,11 @@ private:
     int PlusMode = 0; // 0 = items 0..5, 1 = items 0..16
     std::array<QString, sentencerules::ItemCount> Marks; // "b" = still to be drawn
 
+    // This run's tally for the completion box: wrong answers given, items whose solution
+    // was looked at.
+    int WrongTries = 0;
+    std::array<bool, sentencerules::ItemCount> SolutionShown{};
+
     void mondlista();
     void szolista();
 

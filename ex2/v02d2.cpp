@@ -5,6 +5,7 @@
 #include "shell/accentkeys.h"
 #include "shell/answerbox.h"
 #include "shell/app.h"
+#include "shell/diagnosis.h"
 #include "shell/look.h"
 #include "shell/randomsource.h"
 
@@ -12,6 +13,8 @@
 #include <QTextDocument>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -180,6 +183,7 @@ void v02d2::startClicked()
     Command4->setEnabled(true);
     Command2->setEnabled(true);
     Label3->clear();
+    clearTally();
     // Every stem slot is filled here, so the first draw takes any item.
     ItemNo = drawIndex(app().random(), 0, conjugation::ItemCount - 1);
     showItem();
@@ -188,16 +192,24 @@ void v02d2::startClicked()
 
 void v02d2::nextClicked()
 {
-    if (conjugation::answer(Text1->text(), Text2->toPlainText()) == acceptedAnswer())
+    const QString answer = conjugation::answer(Text1->text(), Text2->toPlainText());
+    if (answer == acceptedAnswer())
         RightAnswer();
     else
-        WrongAnswer();
+        WrongAnswer(answer);
 }
 
-void v02d2::WrongAnswer()
+void v02d2::WrongAnswer(const QString &answer)
 {
+    ++WrongTries;
     beep();
-    message(QMessageBox::Warning, m().MsgWrong);
+    message(QMessageBox::Warning, m().MsgWrong, diagnosis::diagnose(answer, {acceptedAnswer()}).text);
+}
+
+void v02d2::clearTally()
+{
+    WrongTries = 0;
+    SolutionShown.fill(false);
 }
 
 void v02d2::RightAnswer()
@@ -215,7 +227,9 @@ void v02d2::RightAnswer()
         showItem();
         return;
     }
-    message(QMessageBox::Warning, m().MsgDone);
+    const int shown = int(std::count(SolutionShown.begin(), SolutionShown.end(), true));
+    message(QMessageBox::Warning, m().MsgDone,
+            diagnosis::runSummary(conjugation::ItemCount, diagnosis::Unit::Items, WrongTries, shown));
     Command2->setEnabled(false);
     Command4->setEnabled(false);
     FillVerbs();
@@ -229,6 +243,7 @@ void v02d2::RightAnswer()
 
 void v02d2::solutionClicked()
 {
+    SolutionShown[std::size_t(ItemNo)] = true;
     message(QMessageBox::Warning, QStringLiteral("The correct solution is: ") + acceptedAnswer());
     Text2->setFocus();
 }

@@ -36,7 +36,7 @@ private:
     void mode2bClicked();
     void focusStartAfterSwitch();
 
-    void WrongAnswer();
+    void WrongAnswer(const QString &answer);
     void RightAnswer();
     void showItem();
     QString acceptedAnswer() const;
@@ -57,4 +57,10 @@ private:
     int SolvedCount = 0;
     conjugation::Slots Verbs; // an empty slot marks an item solved in this run
     conjugation::Slots Suffixes;
+
+    // This run's tally for the completion box: wrong answers given, items whose solution
+    // was looked at.
+    int WrongTries = 0;
+    std::array<bool, conjugation::ItemCount> SolutionShown{};
+    void clearTally();
 };

@@ -149,9 +149,9 @@ void ExerciseFrame::setDefaultButton(QPushButton *button)
         button->setDefault(true);
 }
 
-void ExerciseFrame::message(QMessageBox::Icon icon, const QString &text)
+void ExerciseFrame::message(QMessageBox::Icon icon, const QString &text, const QString &informative)
 {
-    m_app.feedback().message(icon, m().TitleText, text);
+    m_app.feedback().message(icon, m().TitleText, text, informative);
 }
 
 void ExerciseFrame::beep()

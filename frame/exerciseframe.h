@@ -87,8 +87,9 @@ protected:
     // The button that Enter presses while no other button has the focus; none by default.
     void setDefaultButton(QPushButton *button);
 
-    // A modal box titled with the current TitleText, one OK button.
-    void message(QMessageBox::Icon icon, const QString &text);
+    // A modal box titled with the current TitleText, one OK button, and the informative
+    // line under the text when there is one.
+    void message(QMessageBox::Icon icon, const QString &text, const QString &informative = {});
     void beep();
 
     void keyPressEvent(QKeyEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "shell/answerbox.h"
 #include "shell/app.h"
+#include "shell/diagnosis.h"
 #include "shell/look.h"
 
 #include <QFocusEvent>
@@ -99,6 +100,7 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design, gaprules::Ga
     connect(Command1, &QPushButton::clicked, this, &GapFillWindow::startClicked);
     connect(Command2, &QPushButton::clicked, this, &GapFillWindow::nextClicked);
     connect(Command4, &QPushButton::clicked, this, &GapFillWindow::solutionClicked);
+    clearTally();
 
     if (!Text1.isEmpty())
         Text1.first()->setFocus();
@@ -177,6 +179,7 @@ void GapFillWindow::startClicked()
             Text1[k]->clear();
             setOpenLook(k);
         }
+        clearTally();
     }
     Command2->setEnabled(true);
     Command4->setEnabled(true);
@@ -199,10 +202,20 @@ void GapFillWindow::nextClicked()
         Hiba();
 }
 
+void GapFillWindow::clearTally()
+{
+    WrongTries = 0;
+    SolutionShown = QList<bool>(gapCount(), false);
+}
+
 void GapFillWindow::Hiba()
 {
+    ++WrongTries;
+    const QString stem = Text2 ? Text2->text() : QString();
+    const gaprules::Compared c = m_rules.compared(CurrentGap, Text1[CurrentGap]->text(), stem);
     beep();
-    message(QMessageBox::Warning, m().MsgWrong);
+    message(QMessageBox::Warning, m().MsgWrong,
+            diagnosis::diagnose(c.answer, c.accepted, {.placeWords = m_rules.placeWords()}).text);
     Text1[CurrentGap]->setFocus();
 }
 
@@ -221,7 +234,9 @@ void GapFillWindow::Oke()
         dodo();
     Text1[gap]->setEnabled(false);
     if (completed) {
-        message(QMessageBox::Critical, CompletedText);
+        message(QMessageBox::Critical, CompletedText,
+                diagnosis::runSummary(gapCount(), diagnosis::Unit::Gaps, WrongTries,
+                                      int(SolutionShown.count(true))));
         Command1->setText(RestartCaption);
         Command2->setEnabled(false);
         Command4->setEnabled(false);
@@ -246,6 +261,7 @@ void GapFillWindow::dodo()
 
 void GapFillWindow::solutionClicked()
 {
+    SolutionShown[CurrentGap] = true;
     message(QMessageBox::Warning, m_rules.solution(CurrentGap));
     Text1[CurrentGap]->setFocus();
 }

@@ -107,6 +107,11 @@ private:
     QLineEdit *Text2 = nullptr; // the stem field, where the rules have a stem
 
     int CurrentGap = 0;
+    // This run's tally for the completion box: wrong answers given, gaps whose solution was
+    // looked at. A restart begins a new run.
+    int WrongTries = 0;
+    QList<bool> SolutionShown;
+    void clearTally();
     // A check runs to its end before another may start: the focus moves it makes itself
     // (Hiba's return, dodo, Oke's) are not the learner leaving a gap.
     bool m_checking = false;

@@ -55,6 +55,17 @@ const QString &ex3SolutionPrefix()
     return prefix;
 }
 
+const QStringList &ex3PlaceWords()
+{
+    static const QStringList words{
+        QStringLiteral("fent"),    QStringLiteral("bent"),   QStringLiteral("ott"),
+        QStringLiteral("lent"),    QStringLiteral("kint"),   QStringLiteral("itt"),
+        QStringLiteral("mellett"), QStringLiteral("előtt"),  QStringLiteral("mögött"),
+        QStringLiteral("fölött"),  QStringLiteral("alatt"),  QStringLiteral("között"),
+    };
+    return words;
+}
+
 const QStringList &ex4Answers()
 {
     // Gaps 0 to 21, four to a line; gap 5 is the stem's.
@@ -81,11 +92,17 @@ const Stem &ex4Stem()
     return stem;
 }
 
-bool check(const Gap &gap, const QString &answer, const QString &stem)
+Compared compared(const Gap &gap, const QString &answer, const QString &stem)
 {
     if (gap.stem)
-        return readAnswer(stem) + readAnswer(answer) == gap.stem->answer;
-    return gap.answers.contains(readAnswer(answer));
+        return {readAnswer(stem) + readAnswer(answer), {gap.stem->answer}};
+    return {readAnswer(answer), gap.answers};
+}
+
+bool check(const Gap &gap, const QString &answer, const QString &stem)
+{
+    const Compared c = compared(gap, answer, stem);
+    return c.accepted.contains(c.answer);
 }
 
 bool isCheckedOnLeaving(const Gap &gap, const QString &answer)
@@ -101,9 +118,10 @@ QString solutionAnswer(const Gap &gap)
     return gap.answers.join(QStringLiteral(" / "));
 }
 
-GapRules::GapRules(QString solutionPrefix, std::optional<Stem> stem)
+GapRules::GapRules(QString solutionPrefix, std::optional<Stem> stem, QStringList placeWords)
     : m_solutionPrefix(std::move(solutionPrefix))
     , m_stem(std::move(stem))
+    , m_placeWords(std::move(placeWords))
 {
 }
 
@@ -142,6 +160,11 @@ bool GapRules::isRight(int k, const QString &answer, const QString &stem) const
     return check(gap(k), answer, stem);
 }
 
+Compared GapRules::compared(int k, const QString &answer, const QString &stem) const
+{
+    return gaprules::compared(gap(k), answer, stem);
+}
+
 bool GapRules::isCheckedOnLeaving(int k, const QString &answer) const
 {
     return gaprules::isCheckedOnLeaving(gap(k), answer);
@@ -154,7 +177,7 @@ QString GapRules::solution(int k) const
 
 GapRules exercise3Rules()
 {
-    GapRules rules(ex3SolutionPrefix());
+    GapRules rules(ex3SolutionPrefix(), std::nullopt, ex3PlaceWords());
     rules.addList(ex3Answers());
     rules.addList(ex3SecondAnswers());
     rules.addList(ex3ThirdAnswers());

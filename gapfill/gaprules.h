@@ -5,7 +5,8 @@
 //   exercise3Gaps(), exercise4Gaps()  every gap of a text, in reading order;
 //   check(gap, answer, stem)          whether the gap holding answer is right;
 //   isCheckedOnLeaving(gap, answer)   whether leaving the gap runs that check;
-//   solutionAnswer(gap)               what Solution names after the text's prefix.
+//   solutionAnswer(gap)               what Solution names after the text's prefix;
+//   compared(gap, answer, stem)       what the check compares, and with what.
 // Answers are read as every exercise reads them (answertext): invisible characters out,
 // letters composed, blanks trimmed at both ends; then compared exactly.
 #pragma once
@@ -46,6 +47,16 @@ struct Gap {
 // word between the two is right. stem is ignored for every other gap.
 bool check(const Gap &gap, const QString &answer, const QString &stem = QString());
 
+// What the check compares: the answer as read and trimmed, and the answers it must equal
+// one of. For the stem's gap, the stem field's text and the answer joined, and the word.
+struct Compared {
+    QString answer{};
+    QStringList accepted{};
+
+    friend bool operator==(const Compared &, const Compared &) = default;
+};
+Compared compared(const Gap &gap, const QString &answer, const QString &stem = QString());
+
 // Whether leaving the gap checks it: it holds something once read (blanks count, only
 // invisible characters do not), and it is not the stem's gap, which only Next checks.
 bool isCheckedOnLeaving(const Gap &gap, const QString &answer);
@@ -57,7 +68,8 @@ QString solutionAnswer(const Gap &gap);
 // The rules of one text, with the answer lists that its window's load adds one by one.
 class GapRules {
 public:
-    explicit GapRules(QString solutionPrefix, std::optional<Stem> stem = std::nullopt);
+    explicit GapRules(QString solutionPrefix, std::optional<Stem> stem = std::nullopt,
+                      QStringList placeWords = {});
 
     // Entry k is an accepted answer of gap k. The check tries the lists, and Solution names
     // their answers, in the order in which they were added.
@@ -70,8 +82,12 @@ public:
 
     const QString &solutionPrefix() const { return m_solutionPrefix; }
     const std::optional<Stem> &stem() const { return m_stem; }
+    // The words of place the text works with, any of which a learner may put in the wrong
+    // gap; empty for a text of endings.
+    const QStringList &placeWords() const { return m_placeWords; }
 
     bool isRight(int k, const QString &answer, const QString &stem) const;
+    Compared compared(int k, const QString &answer, const QString &stem) const;
     bool isCheckedOnLeaving(int k, const QString &answer) const;
     // The prefix, then what Solution names for gap k.
     QString solution(int k) const;
@@ -81,6 +97,7 @@ public:
 private:
     QString m_solutionPrefix;
     std::optional<Stem> m_stem;
+    QStringList m_placeWords;
     QList<QStringList> m_lists;
 };
 
@@ -90,6 +107,9 @@ const QStringList &ex3Answers();       // each gap's first answer
 const QStringList &ex3SecondAnswers(); // the second answer of gaps 3 and 9
 const QStringList &ex3ThirdAnswers();  // the third answer of gap 3
 const QString &ex3SolutionPrefix();
+// The adverbs and postpositions of place of exercise 3: every answer of its gaps, and those
+// its text gives ("lent", "kint", "itt").
+const QStringList &ex3PlaceWords();
 
 // Exercise 4, verb endings, forms of "van" and -ul/-ül: one answer per gap, empty where the
 // gap needs no ending.

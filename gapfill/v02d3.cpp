@@ -110,7 +110,8 @@ const GapFillDesign design{
 } // namespace
 
 v02d3::v02d3(App &app)
-    : GapFillWindow(app, design, gaprules::GapRules(gaprules::ex3SolutionPrefix()))
+    : GapFillWindow(app, design,
+                    gaprules::GapRules(gaprules::ex3SolutionPrefix(), std::nullopt, gaprules::ex3PlaceWords()))
 {
     centre();
     toggleOnTop();

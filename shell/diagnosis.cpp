@@ -1,7 +1,7 @@
 #include "shell/diagnosis.h"
 
 #include "shell/answertext.h"
-#include "shell/module1.h"
+#include "shell/module1.h" // only its accent-key table, a constant of the header
 
 #include <algorithm>
 #include <functional>
@@ -321,6 +321,16 @@ Diagnosis diagnose(const QString &answer, const QStringList &accepted, const Con
         }
     }
     return {};
+}
+
+QString runSummary(int count, Unit unit, int wrongTries, int solutionsShown)
+{
+    const auto counted = [](int n, const char *one, const char *many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    return counted(count, unit == Unit::Items ? "item" : "gap", unit == Unit::Items ? "items" : "gaps")
+           + QStringLiteral(" · ") + counted(wrongTries, "wrong try", "wrong tries") + QStringLiteral(" · ")
+           + counted(solutionsShown, "solution shown", "solutions shown");
 }
 
 } // namespace diagnosis

@@ -38,4 +38,10 @@ struct Diagnosis {
 // The answer is the one the window compared, after its own corrections and trimming.
 Diagnosis diagnose(const QString &answer, const QStringList &accepted, const Context &context = {});
 
+// What a run is made of.
+enum class Unit { Items, Gaps };
+
+// The completion box's line for one run: "12 gaps · 3 wrong tries · 1 solution shown".
+QString runSummary(int count, Unit unit, int wrongTries, int solutionsShown);
+
 } // namespace diagnosis

@@ -1,14 +1,15 @@
 #include "shell/feedback.h"
 
 #include <QApplication>
+#include <QLabel>
 
-void Feedback::message(QMessageBox::Icon icon, const QString &title, const QString &text)
+void Feedback::message(QMessageBox::Icon icon, const QString &title, const QString &text, const QString &informative)
 {
     struct Open {
         Open() { ++s_open; }
         ~Open() { --s_open; }
     } open;
-    showMessage(icon, title, text);
+    showMessage(icon, title, text, informative);
 }
 
 void MessageBoxFeedback::beep()
@@ -16,11 +17,20 @@ void MessageBoxFeedback::beep()
     QApplication::beep();
 }
 
-void MessageBoxFeedback::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text)
+void MessageBoxFeedback::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                                     const QString &informative)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("messageBox"));
-    // The texts are plain: a quoted "Restart" must never be read as markup.
+    // The texts are plain: a quoted "Restart" or a learner's "<b>" must never be read as
+    // markup. The box's text format does not reach the informative line's own label.
     box.setTextFormat(Qt::PlainText);
+    if (!informative.isEmpty()) {
+        box.setInformativeText(informative);
+        for (QLabel *label : box.findChildren<QLabel *>()) {
+            if (label->text() == informative)
+                label->setTextFormat(Qt::PlainText);
+        }
+    }
     box.exec();
 }

@@ -9,15 +9,17 @@ public:
     virtual ~Feedback() = default;
     virtual void beep() = 0;
 
-    // A modal box with one OK button; returns when the learner has closed it.
-    void message(QMessageBox::Icon icon, const QString &title, const QString &text);
+    // A modal box with one OK button; returns when the learner has closed it. The
+    // informative text, when there is one, stands under the text as a second line.
+    void message(QMessageBox::Icon icon, const QString &title, const QString &text, const QString &informative = {});
 
     // Whether a message box is open anywhere in the program. Until it closes, nothing may
     // close a window under it: the box, or the handler that opened it, would be freed.
     static bool anyOpen() { return s_open > 0; }
 
 protected:
-    virtual void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text) = 0;
+    virtual void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                             const QString &informative) = 0;
 
 private:
     static inline int s_open = 0;
@@ -28,5 +30,6 @@ public:
     void beep() override;
 
 protected:
-    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text) override;
+    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                     const QString &informative) override;
 };

@@ -2,6 +2,7 @@
 // and what the diagnosis never does: speak of a right answer or give the answer away.
 #include "ex1/sentencerules.h"
 #include "ex2/conjugation.h"
+#include "gapfill/gaprules.h"
 #include "shell/diagnosis.h"
 
 #include <QRegularExpression>
@@ -14,10 +15,7 @@ Q_DECLARE_METATYPE(diagnosis::Kind)
 namespace {
 
 // The adverbs and postpositions of place that exercise 3 works with.
-const QStringList placeWords{QStringLiteral("fent"),    QStringLiteral("bent"),    QStringLiteral("ott"),
-                             QStringLiteral("lent"),    QStringLiteral("kint"),    QStringLiteral("itt"),
-                             QStringLiteral("mellett"), QStringLiteral("előtt"),   QStringLiteral("mögött"),
-                             QStringLiteral("fölött"),  QStringLiteral("alatt"),   QStringLiteral("között")};
+const QStringList &placeWords = gaprules::ex3PlaceWords();
 
 enum class Where { Sentence, Form, PlaceGap, EndingGap };
 
@@ -30,7 +28,14 @@ diagnosis::Context contextOf(Where where)
     return {};
 }
 
-// Every accepted answer of exercises 1 and 2, with where it is asked for.
+// What the gap-fill check compares a gap's answer with: its accepted answers, or for the
+// stem's gap the whole word.
+QStringList acceptedOf(const gaprules::Gap &gap)
+{
+    return gaprules::compared(gap, QString()).accepted;
+}
+
+// Every accepted answer of the four exercises' items and gaps, with where it is asked for.
 QList<std::pair<QStringList, Where>> acceptedAnswers()
 {
     QList<std::pair<QStringList, Where>> all;
@@ -38,6 +43,10 @@ QList<std::pair<QStringList, Where>> acceptedAnswers()
         all.append({QStringList{s}, Where::Sentence});
     for (int item = 0; item < conjugation::ItemCount; ++item)
         all.append({QStringList{conjugation::acceptedAnswer(item)}, Where::Form});
+    for (const gaprules::Gap &gap : gaprules::exercise3Gaps())
+        all.append({acceptedOf(gap), Where::PlaceGap});
+    for (const gaprules::Gap &gap : gaprules::exercise4Gaps())
+        all.append({acceptedOf(gap), Where::EndingGap});
     return all;
 }
 
@@ -101,8 +110,12 @@ private slots:
     void kinds();
     void rightAnswersGetNone();
     void oneStepNeverGivesTheAnswerAway();
+    void gapsThatNeedNothing();
+    void otherGapsWordsAreWrongPlace();
     void twoStepsGetNone_data();
     void twoStepsGetNone();
+    void runSummary_data();
+    void runSummary();
 };
 
 void tst_diagnosis::kinds_data()
@@ -178,6 +191,39 @@ void tst_diagnosis::kinds_data()
     // The first kind that fits wins: ö for ő is what a keyboard without ő gives.
     row("look_alike_before_length", QStringLiteral("lépcsö"), {QStringLiteral("lépcső")}, Where::Form,
         Kind::LookAlike, QStringLiteral("In «lépcsö», type ő with the [ key, not ö."));
+    // The gaps of exercises 3 and 4 as the check sees them.
+    const auto ex3 = [](int k) { return acceptedOf(gaprules::exercise3Gaps().at(k)); };
+    const auto ex4 = [](int k) { return acceptedOf(gaprules::exercise4Gaps().at(k)); };
+    row("ex3_gap6_look_alike", QStringLiteral("elött"), ex3(6), Where::PlaceGap, Kind::LookAlike,
+        QStringLiteral("In «elött», type ő with the [ key, not ö."));
+    row("ex3_gap3_length", QStringLiteral("mögőtt"), ex3(3), Where::PlaceGap, Kind::VowelLength,
+        QStringLiteral("Check the length of a vowel in «mögőtt»."));
+    row("ex3_gap9_single_consonant", QStringLiteral("alat"), ex3(9), Where::PlaceGap, Kind::Consonant,
+        QStringLiteral("Check a single or double consonant in «alat»."));
+    row("ex3_gap0_capital", QStringLiteral("Fent"), ex3(0), Where::PlaceGap, Kind::Capitals,
+        QStringLiteral("Check the capital letters in «Fent»."));
+    row("ex3_gap11_wrong_place", QStringLiteral("mellett"), ex3(11), Where::PlaceGap, Kind::WrongPlace,
+        QStringLiteral("«mellett» is a word of this exercise, but not the one this gap needs."));
+    row("ex3_gap2_text_word_in_gap", QStringLiteral("itt"), ex3(2), Where::PlaceGap, Kind::WrongPlace,
+        QStringLiteral("«itt» is a word of this exercise, but not the one this gap needs."));
+    row("ex4_gap1_harmony", QStringLiteral("ok"), ex4(1), Where::EndingGap, Kind::VowelHarmony,
+        QStringLiteral("Check the vowel harmony of the ending in «ok»."));
+    row("ex4_gap7_length", QStringLiteral("űl"), ex4(7), Where::EndingGap, Kind::VowelLength,
+        QStringLiteral("Check the length of a vowel in «űl»."));
+    // û stands in for ű, not for ü.
+    row("ex4_gap7_circumflex_for_umlaut", QStringLiteral("ûl"), ex4(7), Where::EndingGap, Kind::None, QString());
+    row("ex4_gap5_stem_word_length", QStringLiteral("franciaul"), ex4(5), Where::EndingGap, Kind::VowelLength,
+        QStringLiteral("Check the length of a vowel in «franciaul»."));
+    row("ex4_gap4_double_digraph", QStringLiteral("ssz"), ex4(4), Where::EndingGap, Kind::Consonant,
+        QStringLiteral("Check a single or double consonant in «ssz»."));
+    row("ex4_gap0_double_gy", QStringLiteral("vaggyok"), ex4(0), Where::EndingGap, Kind::Consonant,
+        QStringLiteral("Check a single or double consonant in «vaggyok»."));
+    row("ex4_gap16_length", QStringLiteral("ván"), ex4(16), Where::EndingGap, Kind::VowelLength,
+        QStringLiteral("Check the length of a vowel in «ván»."));
+    row("ex4_gap9_needs_nothing", QStringLiteral("ok"), ex4(9), Where::EndingGap, Kind::NoEnding,
+        QStringLiteral("This gap takes no ending."));
+    row("ex4_gap18_needs_nothing_word", QStringLiteral("van"), ex4(18), Where::EndingGap, Kind::NoEnding,
+        QStringLiteral("This gap takes no ending."));
     row("one_of_several_accepted", QStringLiteral("elött"),
         {QStringLiteral("mellett"), QStringLiteral("előtt"), QStringLiteral("mögött")}, Where::PlaceGap,
         Kind::LookAlike, QStringLiteral("In «elött», type ő with the [ key, not ö."));
@@ -222,6 +268,41 @@ void tst_diagnosis::oneStepNeverGivesTheAnswerAway()
     }
 }
 
+void tst_diagnosis::gapsThatNeedNothing()
+{
+    int empty = 0;
+    for (const gaprules::Gap &gap : gaprules::exercise4Gaps()) {
+        if (acceptedOf(gap) != QStringList{QString()})
+            continue;
+        ++empty;
+        // Whatever it holds, even the right answer of another gap, the gap takes no ending.
+        for (const QString &typed : gaprules::ex4Answers()) {
+            const diagnosis::Diagnosis d = diagnosis::diagnose(typed, acceptedOf(gap));
+            if (typed.isEmpty())
+                QCOMPARE(d.kind, Kind::None);
+            else
+                QVERIFY2(d.kind == Kind::NoEnding && d.text == QStringLiteral("This gap takes no ending."),
+                         qPrintable(QStringLiteral("gap %1: %2").arg(gap.index).arg(typed)));
+        }
+    }
+    QCOMPARE(empty, 4);
+}
+
+void tst_diagnosis::otherGapsWordsAreWrongPlace()
+{
+    // Each word of place, typed where it is not accepted, is named as a word in the wrong
+    // gap: none of them is one step from another.
+    for (const gaprules::Gap &gap : gaprules::exercise3Gaps()) {
+        for (const QString &word : placeWords) {
+            if (gap.answers.contains(word))
+                continue;
+            const diagnosis::Diagnosis d = diagnosis::diagnose(word, gap.answers, contextOf(Where::PlaceGap));
+            QVERIFY2(d.kind == Kind::WrongPlace, qPrintable(QStringLiteral("gap %1: %2").arg(gap.index).arg(word)));
+            QCOMPARE(d.text, QStringLiteral("«%1» is a word of this exercise, but not the one this gap needs.").arg(word));
+        }
+    }
+}
+
 void tst_diagnosis::twoStepsGetNone_data()
 {
     QTest::addColumn<QString>("answer");
@@ -251,6 +332,33 @@ void tst_diagnosis::twoStepsGetNone()
     const diagnosis::Diagnosis d = diagnosis::diagnose(answer, accepted, contextOf(Where(where)));
     QCOMPARE(d.kind, Kind::None);
     QCOMPARE(d.text, QString());
+}
+
+void tst_diagnosis::runSummary_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("gaps");
+    QTest::addColumn<int>("wrongTries");
+    QTest::addColumn<int>("solutionsShown");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("example") << 12 << true << 3 << 1 << QStringLiteral("12 gaps · 3 wrong tries · 1 solution shown");
+    QTest::newRow("clean_run") << 6 << false << 0 << 0
+                               << QStringLiteral("6 items · 0 wrong tries · 0 solutions shown");
+    QTest::newRow("one_of_each") << 1 << true << 1 << 1 << QStringLiteral("1 gap · 1 wrong try · 1 solution shown");
+    QTest::newRow("many") << 24 << false << 11 << 24
+                          << QStringLiteral("24 items · 11 wrong tries · 24 solutions shown");
+}
+
+void tst_diagnosis::runSummary()
+{
+    QFETCH(int, count);
+    QFETCH(bool, gaps);
+    QFETCH(int, wrongTries);
+    QFETCH(int, solutionsShown);
+    QFETCH(QString, line);
+    QCOMPARE(diagnosis::runSummary(count, gaps ? diagnosis::Unit::Gaps : diagnosis::Unit::Items, wrongTries,
+                                   solutionsShown),
+             line);
 }
 
 QTEST_MAIN(tst_diagnosis)

@@ -76,11 +76,14 @@ FeedbackCall warning(const QString &text)
     return FeedbackCall::message(QMessageBox::Warning, title, text);
 }
 
-// Short names for the expected beeps and boxes: beep, capitals, fullstop, wrong, done.
+// Short names for the expected beeps and boxes: beep, capitals, fullstop, wrong, done. A box
+// with a line under its text is "wrong=line" or "done=line".
 QList<FeedbackCall> expected(const QStringList &codes)
 {
     QList<FeedbackCall> calls;
-    for (const QString &code : codes) {
+    for (const QString &entry : codes) {
+        const QString code = entry.section(u'=', 0, 0);
+        const QString informative = entry.section(u'=', 1);
         if (code == QLatin1String("beep"))
             calls << FeedbackCall::beep();
         else if (code == QLatin1String("capitals"))
@@ -88,13 +91,19 @@ QList<FeedbackCall> expected(const QStringList &codes)
         else if (code == QLatin1String("fullstop"))
             calls << warning(texts::fullStop);
         else if (code == QLatin1String("wrong"))
-            calls << warning(texts::wrong);
+            calls << FeedbackCall::message(QMessageBox::Warning, title, texts::wrong, informative);
         else if (code == QLatin1String("done"))
-            calls << warning(texts::done);
+            calls << FeedbackCall::message(QMessageBox::Warning, title, texts::done, informative);
         else
             qFatal("unknown feedback code");
     }
     return calls;
+}
+
+// The completion box's line after a run without a wrong answer or a solution looked at.
+QString doneClean(int items)
+{
+    return QStringLiteral("done=%1 items \u00B7 0 wrong tries \u00B7 0 solutions shown").arg(items);
 }
 
 const QString sans = QStringLiteral("MS Sans Serif");
@@ -274,6 +283,7 @@ private slots:
     void cursorAfterCheck_data();
     void cursorAfterCheck();
     void realMessageBoxes();
+    void runSummary();
     void example();
     void solutionThenTyping();
     void pictureClick_data();
@@ -364,7 +374,7 @@ void tst_ex1::finishNormalRun(const QList<int> &order)
     startRun(order, 5);
     for (int item : order)
         answer(typedSentences[item]);
-    QCOMPARE(t->feedback.take(), expected({"beep", "done"}));
+    QCOMPARE(t->feedback.take(), expected({"beep", doneClean(6)}));
 }
 
 void tst_ex1::layout_data()
@@ -478,7 +488,7 @@ void tst_ex1::run()
             QCOMPARE(focused(), ui.Text1);
         }
     }
-    QCOMPARE(t->feedback.take(), expected({"beep", "done"}));
+    QCOMPARE(t->feedback.take(), expected({"beep", doneClean(hi + 1)}));
     QCOMPARE(t->random.remaining(), qsizetype(0));
     QVERIFY(!t->random.overrun());
 
@@ -539,31 +549,39 @@ void tst_ex1::corrections_data()
         << QStringList{QStringLiteral("Ágy"), QStringLiteral("Ágy."), QStringLiteral("Ágy.")} << false
         << QStringLiteral("Ágy.");
     QTest::newRow("all_three_messages")
-        << 1 << "a taxi a fa alat van" << QStringList{"beep", "capitals", "fullstop", "beep", "wrong"}
+        << 1 << "a taxi a fa alat van"
+        << QStringList{"beep", "capitals", "fullstop", "beep",
+                       QStringLiteral("wrong=Check a single or double consonant in «alat».")}
         << QStringList{"A taxi a fa alat van", "A taxi a fa alat van.", "A taxi a fa alat van."} << false
         << "A taxi a fa alat van.";
     QTest::newRow("empty") << 1 << "" << QStringList{"fullstop", "beep", "wrong"} << QStringList{".", "."} << false
                            << ".";
     QTest::newRow("blanks_only") << 1 << "     " << QStringList{"fullstop", "beep", "wrong"}
                                  << QStringList{".", "."} << false << ".";
-    QTest::newRow("exclamation_mark") << 1 << "A taxi a fa alatt van!" << QStringList{"fullstop", "beep", "wrong"}
+    QTest::newRow("exclamation_mark") << 1 << "A taxi a fa alatt van!"
+                                      << QStringList{"fullstop", "beep", QStringLiteral("wrong=One word is wrong: «van!».")}
                                       << QStringList{taxi + "!.", taxi + "!."} << false << taxi + "!.";
-    QTest::newRow("question_mark") << 1 << "A taxi a fa alatt van?" << QStringList{"fullstop", "beep", "wrong"}
+    QTest::newRow("question_mark") << 1 << "A taxi a fa alatt van?"
+                                   << QStringList{"fullstop", "beep", QStringLiteral("wrong=One word is wrong: «van?».")}
                                    << QStringList{taxi + "?.", taxi + "?."} << false << taxi + "?.";
     QTest::newRow("blank_before_full_stop") << 1 << "A taxi a fa alatt van ." << QStringList{"beep", "wrong"}
                                             << QStringList{taxi + " ."} << false << taxi + " .";
-    QTest::newRow("capital_inside") << 1 << "A Taxi a fa alatt van." << QStringList{"beep", "wrong"}
+    QTest::newRow("capital_inside") << 1 << "A Taxi a fa alatt van."
+                                    << QStringList{"beep", QStringLiteral("wrong=Check the capital letters in «Taxi».")}
                                     << QStringList{"A Taxi a fa alatt van."} << false << "A Taxi a fa alatt van.";
-    QTest::newRow("missing_word") << 1 << "A taxi a fa van." << QStringList{"beep", "wrong"}
+    QTest::newRow("missing_word") << 1 << "A taxi a fa van." << QStringList{"beep", "wrong=One word is missing."}
                                   << QStringList{"A taxi a fa van."} << false << "A taxi a fa van.";
     const QString station = QStringLiteral("A taxiállomás a pályaudvar el%1tt van.");
     QTest::newRow("o_umlaut_for_double_acute")
-        << 3 << "A taxi'llom's a p'lyaudvar el0tt van." << QStringList{"beep", "wrong"}
+        << 3 << "A taxi'llom's a p'lyaudvar el0tt van."
+        << QStringList{"beep", QStringLiteral("wrong=In «elött», type ő with the [ key, not ö.")}
         << QStringList{station.arg(QStringLiteral("ö"))} << false << station.arg(QStringLiteral("ö"));
     QTest::newRow("o_tilde_for_double_acute")
-        << 3 << QStringLiteral("A taxi'llom's a p'lyaudvar el\u00F5tt van.") << QStringList{"beep", "wrong"}
+        << 3 << QStringLiteral("A taxi'llom's a p'lyaudvar el\u00F5tt van.")
+        << QStringList{"beep", QStringLiteral("wrong=In «el\u00F5tt», type ő with the [ key, not \u00F5.")}
         << QStringList{station.arg(QStringLiteral("\u00F5"))} << false << station.arg(QStringLiteral("\u00F5"));
-    QTest::newRow("a_for_a_acute") << 3 << "A taxiallom's a p'lyaudvar el[tt van." << QStringList{"beep", "wrong"}
+    QTest::newRow("a_for_a_acute") << 3 << "A taxiallom's a p'lyaudvar el[tt van."
+                                   << QStringList{"beep", QStringLiteral("wrong=Check the length of a vowel in «taxiallomás».")}
                                    << QStringList{QStringLiteral("A taxiallomás a pályaudvar előtt van.")}
                                    << false << QStringLiteral("A taxiallomás a pályaudvar előtt van.");
     QTest::newRow("another_pictures_sentence") << 1 << typedSentences[0] << QStringList{"beep", "wrong"}
@@ -588,7 +606,8 @@ void tst_ex1::pastedCorrections_data()
     // character gone.
     const QString tilde = QStringLiteral("A taxiállomás a pályaudvar el\u00F5tt van.");
     QTest::newRow("o_tilde_for_double_acute")
-        << 3 << QStringLiteral("A taxiállomás a pályaudvar el\u00F5tt\u200B van.") << QStringList{"beep", "wrong"}
+        << 3 << QStringLiteral("A taxiállomás a pályaudvar el\u00F5tt\u200B van.")
+        << QStringList{"beep", QStringLiteral("wrong=In «el\u00F5tt», type ő with the [ key, not \u00F5.")}
         << QStringList{tilde} << false << tilde;
 }
 
@@ -663,17 +682,16 @@ void tst_ex1::cursorAfterCheck_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("select"); // the whole entry selected before Enter, else the cursor at its start
     QTest::addColumn<QStringList>("feedback");
-    // Nothing to correct, and a correction at each step.
-    QTest::newRow("unchanged_cursor_at_start") << "A taxi a fa van." << false << QStringList{"beep", "wrong"};
-    QTest::newRow("unchanged_all_selected") << "A taxi a fa van." << true << QStringList{"beep", "wrong"};
+    // Nothing to correct, and a correction at each step; "alatt" is left out.
+    const QString missing = QStringLiteral("wrong=One word is missing.");
+    QTest::newRow("unchanged_cursor_at_start") << "A taxi a fa van." << false << QStringList{"beep", missing};
+    QTest::newRow("unchanged_all_selected") << "A taxi a fa van." << true << QStringList{"beep", missing};
     QTest::newRow("corrected_cursor_at_start")
-        << "a taxi a fa van" << false << QStringList{"beep", "capitals", "fullstop", "beep", "wrong"};
+        << "a taxi a fa van" << false << QStringList{"beep", "capitals", "fullstop", "beep", missing};
     QTest::newRow("corrected_all_selected")
-        << "a taxi a fa van" << true << QStringList{"beep", "capitals", "fullstop", "beep", "wrong"};
+        << "a taxi a fa van" << true << QStringList{"beep", "capitals", "fullstop", "beep", missing};
 }
 
-// Whether or not a correction changed the answer, the box shows it with the cursor at its
-// end and nothing selected, while each message is up and after the check.
 void tst_ex1::cursorAfterCheck()
 {
     QFETCH(QString, entry);
@@ -725,22 +743,78 @@ void tst_ex1::realMessageBoxes()
 
     typeText(controls.Text1, QStringLiteral("a taxi a fa alatt va"));
     QTest::keyClick(controls.Text1, Qt::Key_Return);
-    QCOMPARE(closer.boxes,
-             (QList<FeedbackCall>{warning(texts::capitals), warning(texts::fullStop), warning(texts::wrong)}));
+    QCOMPARE(closer.boxes, expected({"capitals", "fullstop", QStringLiteral("wrong=One word is wrong: «va».")}));
     QCOMPARE(controls.Text1->text(), QStringLiteral("A taxi a fa alatt va."));
     QCOMPARE(window->focusWidget(), controls.Text1);
+
+    // The learner's own word stands in the line as typed, never read as markup.
+    closer.boxes.clear();
+    QStringList shown;
+    closer.beforeClose = [&](QMessageBox *box) {
+        for (const QLabel *label : box->findChildren<QLabel *>()) {
+            if (label->text() == box->informativeText() && !label->text().isEmpty())
+                shown << QStringLiteral("%1 %2").arg(int(label->textFormat())).arg(label->text());
+        }
+    };
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(controls.Text1, Qt::Key_A, Qt::ControlModifier);
+    typeText(controls.Text1, QStringLiteral("A taxi a fa alatt <b>van</b>."));
+    QTest::keyClick(controls.Text1, Qt::Key_Return);
+    closer.beforeClose = nullptr;
+    QCOMPARE(closer.boxes, expected({QStringLiteral("wrong=One word is wrong: «<b>van</b>».")}));
+    QCOMPARE(shown, QStringList{QStringLiteral("%1 One word is wrong: «<b>van</b>».").arg(int(Qt::PlainText))});
 
     closer.boxes.clear();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QTest::keyClick(controls.Text1, Qt::Key_Backspace);
-    typeText(controls.Text1, QStringLiteral("n."));
+    QTest::keyClick(controls.Text1, Qt::Key_A, Qt::ControlModifier);
+    typeText(controls.Text1, QStringLiteral("A taxi a fa alatt van."));
     QTest::keyClick(controls.Text1, Qt::Key_Return);
     QCOMPARE(closer.boxes, QList<FeedbackCall>{});
     QVERIFY(controls.Text1->text().isEmpty());
     QCOMPARE(controls.Image1->pixmap().cacheKey(), store(window, 4)->pixmap().cacheKey());
     QCOMPARE(real.random.remaining(), qsizetype(0));
     QVERIFY(!real.random.overrun());
+}
+
+void tst_ex1::runSummary()
+{
+    // One wrong answer, one solution looked at twice, and a correction that is no wrong try.
+    startRun({2, 0, 1, 3, 4, 5}, 5);
+    answer(QStringLiteral("A telefon az 'gy ;s a szekr;ny k0z0tt van"));
+    QCOMPARE(t->feedback.take(), expected({"fullstop"}));
+    answer(QStringLiteral("A taxi a fa alatt van."));
+    QCOMPARE(t->feedback.take(), expected({"beep", "wrong"}));
+    QTest::mouseClick(ui.Solucion, Qt::LeftButton);
+    QTest::mouseClick(ui.Solucion, Qt::LeftButton);
+    QTest::keyClick(ui.Text1, Qt::Key_A, Qt::ControlModifier);
+    for (int item : {0, 1, 3, 4, 5})
+        answer(typedSentences[item]);
+    QCOMPARE(t->feedback.take(), expected({"beep", QStringLiteral("done=6 items · 1 wrong try · 1 solution shown")}));
+
+    // The restarted run counts from nothing.
+    finishNormalRun({5, 4, 3, 2, 1, 0});
+
+    // The extended run: two wrong tries on one item, solutions of two items.
+    QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
+    QList<int> order;
+    for (int i = 16; i >= 0; --i)
+        order << i;
+    startRun(order, 16);
+    QTest::mouseClick(ui.Solucion, Qt::LeftButton);
+    answer(QStringLiteral("A l;pcs[ a lift mellett."));
+    QTest::keyClick(ui.Text1, Qt::Key_A, Qt::ControlModifier);
+    answer(QStringLiteral("A l;pcs0 a lift mellett van."));
+    QCOMPARE(t->feedback.take(), expected({"beep", "wrong=One word is missing.", "beep",
+                                           QStringLiteral("wrong=In «lépcsö», type ő with the [ key, not ö.")}));
+    QTest::keyClick(ui.Text1, Qt::Key_A, Qt::ControlModifier);
+    answer(typedSentences[16]);
+    QTest::mouseClick(ui.Solucion, Qt::LeftButton);
+    for (int i = 15; i >= 0; --i)
+        answer(typedSentences[i]);
+    QCOMPARE(t->feedback.take(),
+             expected({"beep", QStringLiteral("done=17 items · 2 wrong tries · 2 solutions shown")}));
 }
 
 void tst_ex1::example()
@@ -945,7 +1019,7 @@ void tst_ex1::reopenStartsWithNormalVariant()
     QCOMPARE(pictureOnShow(), 5);
     for (int item : {5, 4, 3, 2, 1, 0})
         answer(typedSentences[item]);
-    QCOMPARE(t->feedback.take(), expected({"beep", "done"}));
+    QCOMPARE(t->feedback.take(), expected({"beep", doneClean(6)}));
 }
 
 
@@ -1068,7 +1142,7 @@ void tst_ex1::picturesReadAsShown()
         QCOMPARE(storesRead(), QList<int>{item});
         answer(typedSentences[item]);
     }
-    QCOMPARE(t->feedback.take(), expected({"beep", "done"}));
+    QCOMPARE(t->feedback.take(), expected({"beep", doneClean(17)}));
 
     // A picture let go is read again when it comes back: the example is picture 0.
     QTest::mouseClick(ui.Modelo, Qt::LeftButton);

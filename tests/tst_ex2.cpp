@@ -57,9 +57,22 @@ FeedbackCall warning(const QString &title, const QString &text)
     return FeedbackCall::message(QMessageBox::Warning, title, text);
 }
 
-QList<FeedbackCall> wrong(const QString &title)
+// The wrong-answer box, with the line that says what kind of mistake it was, if any.
+QList<FeedbackCall> wrong(const QString &title, const QString &diagnosis = {})
 {
-    return {FeedbackCall::beep(), warning(title, texts::wrong)};
+    return {FeedbackCall::beep(), FeedbackCall::message(QMessageBox::Warning, title, texts::wrong, diagnosis)};
+}
+
+// The completion box with its line for the run.
+FeedbackCall done(const QString &title, int wrongTries = 0, int solutionsShown = 0)
+{
+    const auto counted = [](int n, const char *one, const char *many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    return FeedbackCall::message(QMessageBox::Warning, title, texts::done,
+                                 QStringLiteral("24 items · ") + counted(wrongTries, "wrong try", "wrong tries")
+                                     + QStringLiteral(" · ")
+                                     + counted(solutionsShown, "solution shown", "solutions shown"));
 }
 
 QString entries(const QList<int> &items)
@@ -198,6 +211,7 @@ struct AnswerRow {
     QString stemShown{};
     QString gapShown{};
     bool right = false;
+    QString diagnosis{}; // the wrong-answer box's second line
 };
 
 const QList<int> order2a{5, 17, 7, 3, 22, 12, 0, 9, 15, 20, 1, 11, 23, 4, 14, 19, 6, 8, 2, 13, 16, 10, 21, 18};
@@ -231,6 +245,7 @@ private slots:
     void enterAfterModeSwitchStarts_data();
     void enterAfterModeSwitchStarts();
     void realBoxes();
+    void runSummary();
 
     void openFrom_data();
     void openFrom();
@@ -373,7 +388,7 @@ void tst_ex2::runThrough(const QList<int> &order, bool words, const QString &tit
                 QCOMPARE(w->verbs()[std::size_t(n)].isEmpty(), order.mid(0, k + 1).contains(n));
         }
     }
-    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{warning(title, texts::done)});
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{done(title)});
     QCOMPARE(t->random.remaining(), qsizetype(0));
     QVERIFY(!t->random.overrun());
 }
@@ -497,6 +512,7 @@ void tst_ex2::answers_data()
     QTest::addColumn<QString>("stemShown");
     QTest::addColumn<QString>("gapShown");
     QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("diagnosis");
 
     const QString beszel = QStringLiteral("beszél");
     const AnswerRow rows[] = {
@@ -512,7 +528,7 @@ void tst_ex2::answers_data()
          .stemShown = " vagy  ", .gapShown = "ok", .right = true},
         {.name = "item07_van_ok", .item = 7, .gapKeys = "ok", .stemShown = "van", .gapShown = "ok"},
         {.name = "item07_capital_stem", .item = 7, .editStem = true, .stemKeys = "Vagy", .gapKeys = "ok",
-         .stemShown = "Vagy", .gapShown = "ok"},
+         .stemShown = "Vagy", .gapShown = "ok", .diagnosis = QStringLiteral("Check the capital letters in «Vagyok».")},
         {.name = "item07_blank_inside_stem", .item = 7, .editStem = true, .stemKeys = "va gy", .gapKeys = "ok",
          .stemShown = "va gy", .gapShown = "ok"},
         {.name = "item07_enter_in_stem_box", .item = 7, .editStem = true, .stemKeys = "vagyok", .enterIn = "Text1",
@@ -541,10 +557,18 @@ void tst_ex2::answers_data()
         {.name = "line_break_after_ending", .item = 4, .gapKeys = "ek\n", .stemShown = "siet", .gapShown = "ek\n",
          .right = true},
         {.name = "line_break_inside_ending", .item = 4, .gapKeys = "e\nk", .stemShown = "siet", .gapShown = "e\nk"},
-        {.name = "capital_letter", .item = 0, .gapKeys = "Ok", .stemShown = QStringLiteral("áll"), .gapShown = "Ok"},
+        {.name = "capital_letter", .item = 0, .gapKeys = "Ok", .stemShown = QStringLiteral("áll"), .gapShown = "Ok",
+         .diagnosis = QStringLiteral("Check the capital letters in «állOk».")},
         {.name = "accent_key_in_gap", .item = 5, .gapKeys = "0k", .stemShown = QStringLiteral("ül"),
          .gapShown = QStringLiteral("ök"), .right = true},
-        {.name = "o_for_o_umlaut", .item = 6, .gapKeys = "ok", .stemShown = QStringLiteral("örül"), .gapShown = "ok"},
+        {.name = "o_for_o_umlaut", .item = 6, .gapKeys = "ok", .stemShown = QStringLiteral("örül"), .gapShown = "ok",
+         .diagnosis = QStringLiteral("Check the vowel harmony of the ending in «örülok».")},
+        {.name = "long_vowel_for_short", .item = 0, .gapKeys = "=k", .stemShown = QStringLiteral("áll"),
+         .gapShown = QStringLiteral("ók"), .diagnosis = QStringLiteral("Check the length of a vowel in «állók».")},
+        {.name = "front_vowel_for_back", .item = 2, .gapKeys = "ek", .stemShown = QStringLiteral("vár"),
+         .gapShown = "ek", .diagnosis = QStringLiteral("Check the vowel harmony of the ending in «várek».")},
+        {.name = "doubled_consonant", .item = 8, .gapKeys = "ssz", .stemShown = QStringLiteral("áll"),
+         .gapShown = "ssz", .diagnosis = QStringLiteral("Check a single or double consonant in «állssz».")},
         {.name = "ending_of_another_person", .item = 8, .gapKeys = "ok", .stemShown = QStringLiteral("áll"),
          .gapShown = "ok"},
         {.name = "read_only_stem_box", .item = 1, .editStem = true, .stemKeys = "x", .gapKeys = "ok",
@@ -565,7 +589,7 @@ void tst_ex2::answers_data()
     };
     for (const AnswerRow &r : rows)
         QTest::newRow(r.name) << r.item << r.editStem << r.stemKeys << r.gapKeys << r.pasted << r.enterIn
-                              << r.stemShown << r.gapShown << r.right;
+                              << r.stemShown << r.gapShown << r.right << r.diagnosis;
 }
 
 void tst_ex2::answers()
@@ -579,6 +603,7 @@ void tst_ex2::answers()
     QFETCH(QString, stemShown);
     QFETCH(QString, gapShown);
     QFETCH(bool, right);
+    QFETCH(QString, diagnosis);
 
     QVERIFY(open(Exercise::Ex2a));
     const int next = item == 0 ? 1 : 0;
@@ -616,7 +641,7 @@ void tst_ex2::answers()
         expectOnShow(next, true);
         QCOMPARE(t->random.remaining(), qsizetype(0));
     } else {
-        QCOMPARE(t->feedback.take(), wrong(titleOf(Exercise::Ex2a)));
+        QCOMPARE(t->feedback.take(), wrong(titleOf(Exercise::Ex2a), diagnosis));
         QVERIFY(ui.Label3->text().isEmpty());
         QCOMPARE(ui.Text1->text(), stemShown);
         QCOMPARE(ui.Text2->toPlainText(), gapShown);
@@ -802,7 +827,7 @@ void tst_ex2::modeSwitch()
         expectOnShow(order[k], wordsAfter);
         solve(order[k]);
     }
-    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{warning(baseTitle, texts::done)});
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{done(baseTitle, 1, 1)});
     QCOMPARE(ui.Label3->text(), entries(order));
     QCOMPARE(t->random.remaining(), qsizetype(0));
     QCOMPARE(w->windowTitle(), baseTitle + suffix);
@@ -838,7 +863,7 @@ void tst_ex2::realBoxes()
         expectOnShow(item, true);
         solve(item);
     }
-    QCOMPARE(closer.boxes, QList<FeedbackCall>{warning(titleOf(Exercise::Ex2a), texts::done)});
+    QCOMPARE(closer.boxes, QList<FeedbackCall>{done(titleOf(Exercise::Ex2a), 1)});
     QVERIFY(ui.Command1->isEnabled());
     QCOMPARE(ui.Command1->text(), QStringLiteral("&Restart"));
     w->activateWindow();
@@ -856,6 +881,34 @@ void tst_ex2::realBoxes()
     QCOMPARE(random.remaining(), qsizetype(0));
     QVERIFY(!random.overrun());
     attach(nullptr); // the real-box application takes its windows with it
+}
+
+void tst_ex2::runSummary()
+{
+    QVERIFY(open(Exercise::Ex2a));
+    const QString title = titleOf(Exercise::Ex2a);
+    start(order2a);
+    // Two wrong tries and two looks at the solution on the first item, one on the second.
+    const QString solution = QStringLiteral("The correct solution is: ") + forms[order2a[0]];
+    for (const char *keys : {"ak", "ek"}) {
+        typeText(ui.Text2, QString::fromLatin1(keys));
+        pressEnter();
+        QTest::keyClick(ui.Text2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(ui.Text2, Qt::Key_Delete);
+        QTest::mouseClick(ui.Command4, Qt::LeftButton);
+    }
+    QCOMPARE(t->feedback.take(), wrong(title) + QList<FeedbackCall>{warning(title, solution)}
+                                     + wrong(title, QStringLiteral("Check the vowel harmony of the ending in «ülek»."))
+                                     + QList<FeedbackCall>{warning(title, solution)});
+    solve(order2a[0]);
+    QTest::mouseClick(ui.Command4, Qt::LeftButton);
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{warning(title, QStringLiteral("The correct solution is: ") + forms[17])});
+    for (int item : order2a.mid(1))
+        solve(item);
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{done(title, 2, 2)});
+
+    // Restart: the next run is counted from nothing.
+    runThrough(order2b, true, title);
 }
 
 void tst_ex2::openFrom_data()

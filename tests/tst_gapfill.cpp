@@ -66,9 +66,23 @@ void addWindowRows()
     QTest::newRow("v02d4") << QStringLiteral("v02d4");
 }
 
-QList<FeedbackCall> wrong(const QString &title)
+// The wrong-answer box, with the line that says what kind of mistake it was, if any.
+QList<FeedbackCall> wrong(const QString &title, const QString &diagnosis = {})
 {
-    return {FeedbackCall::beep(), FeedbackCall::message(QMessageBox::Warning, title, texts::wrong)};
+    return {FeedbackCall::beep(), FeedbackCall::message(QMessageBox::Warning, title, texts::wrong, diagnosis)};
+}
+
+// The completion box, with its line for the run.
+FeedbackCall completed(const QString &title, const QString &summary)
+{
+    return FeedbackCall::message(QMessageBox::Critical, title, texts::completed, summary);
+}
+
+// The completion line of a run without a wrong answer or a solution looked at.
+QString cleanRun(const QString &window)
+{
+    return window == QLatin1String("v02d3") ? QStringLiteral("12 gaps · 0 wrong tries · 0 solutions shown")
+                                            : QStringLiteral("22 gaps · 0 wrong tries · 0 solutions shown");
 }
 
 QWidget *focused()
@@ -135,6 +149,8 @@ private slots:
     void boxFocusRoundTrip();
     void realMessageBoxes_data() { addWindowRows(); }
     void realMessageBoxes();
+    void runSummary_data() { addWindowRows(); }
+    void runSummary();
 
 private:
     bool open(const QString &window);
@@ -351,7 +367,7 @@ void tst_gapfill::emptyAnswerGaps()
 
     typeText(gap(k), QStringLiteral("ok"));
     enter(gap(k));
-    QCOMPARE(t->feedback.take(), wrong(title));
+    QCOMPARE(t->feedback.take(), wrong(title, QStringLiteral("This gap takes no ending.")));
     QCOMPARE(gap(k)->text(), QStringLiteral("ok"));
     selectAllAndType(gap(k), QString());
 
@@ -375,11 +391,16 @@ void tst_gapfill::stemGap_data()
     QTest::addColumn<QString>("stemKeys"); // "-": Text2 left as it is
     QTest::addColumn<QString>("stemText");
     QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("diagnosis"); // of the word the stem field and the gap make
     const QString unchanged = QStringLiteral("-");
-    QTest::newRow("ul_with_francia") << "ul" << unchanged << "francia" << false;
-    QTest::newRow("ul_with_francia_lengthened") << "ul" << "franci'" << "franciá" << true;
-    QTest::newRow("whole_word_in_gap_stem_emptied") << "franci'ul" << "" << "" << true;
-    QTest::newRow("blanks_around_both") << " ul " << " franci' " << " franciá " << true;
+    QTest::newRow("ul_with_francia") << "ul" << unchanged << "francia" << false
+                                     << QStringLiteral("Check the length of a vowel in «franciaul».");
+    QTest::newRow("ul_with_francia_lengthened") << "ul" << "franci'" << "franciá" << true << "";
+    QTest::newRow("whole_word_in_gap_stem_emptied") << "franci'ul" << "" << "" << true << "";
+    QTest::newRow("blanks_around_both") << " ul " << " franci' " << " franciá " << true << "";
+    // Two steps from the word, harmony and length: nothing is named.
+    QTest::newRow("umlaut_with_francia") << "-l" << unchanged << "francia" << false << "";
+    QTest::newRow("whole_word_twice") << "franci'ul" << unchanged << "francia" << false << "";
 }
 
 void tst_gapfill::stemGap()
@@ -388,6 +409,7 @@ void tst_gapfill::stemGap()
     QFETCH(QString, stemKeys);
     QFETCH(QString, stemText);
     QFETCH(bool, right);
+    QFETCH(QString, diagnosis);
     const QString window = QStringLiteral("v02d4");
     QVERIFY(open(window));
     start();
@@ -411,7 +433,7 @@ void tst_gapfill::stemGap()
         QCOMPARE(w->rightCount(), 1);
         QCOMPARE(focused(), gap(6));
     } else {
-        QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
+        QCOMPARE(t->feedback.take(), wrong(titleOf(window), diagnosis));
         QVERIFY(gap(5)->isEnabled());
         QCOMPARE(w->rightCount(), 0);
         QCOMPARE(focused(), gap(5));
@@ -510,9 +532,13 @@ void tst_gapfill::mouseClickOnNextChecksOnce()
     QCOMPARE(w->rightCount(), 1);
     QCOMPARE(focused(), gap(1));
 
+    // In exercise 3 a word of place, in the wrong gap.
     typeText(gap(1), QStringLiteral("kint"));
     QTest::mouseClick(nextButton(), Qt::LeftButton);
-    QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
+    QCOMPARE(t->feedback.take(),
+             wrong(titleOf(window), isEx3(window) ? QStringLiteral("«kint» is a word of this exercise, but not the one "
+                                                                   "this gap needs.")
+                                                  : QString()));
     QCOMPARE(focused(), gap(1));
     QVERIFY(gap(1)->isEnabled());
     QCOMPARE(w->rightCount(), 1);
@@ -536,8 +562,7 @@ void tst_gapfill::completionAndRestart()
         if (k < n - 1)
             QVERIFY2(t->feedback.calls().isEmpty(), qPrintable(gap(k)->objectName()));
     }
-    QCOMPARE(t->feedback.take(), (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Critical,
-                                                                             titleOf(window), texts::completed)}));
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{completed(titleOf(window), cleanRun(window))});
     QCOMPARE(captionWhileOpen, QStringLiteral("&Start"));
     QCOMPARE(countWhileOpen, n);
 
@@ -748,8 +773,7 @@ void tst_gapfill::boxFocusRoundTrip()
         click(gap(0));
         for (int j = 0; j < w->gapCount(); ++j)
             answerFocusedGap(window, j);
-        QCOMPARE(t->feedback.take(),
-                 (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Critical, title, texts::completed)}));
+        QCOMPARE(t->feedback.take(), QList<FeedbackCall>{completed(title, cleanRun(window))});
         QCOMPARE(w->rightCount(), w->gapCount());
         QCOMPARE(startButton()->text(), QStringLiteral("&Restart"));
         return;
@@ -765,7 +789,10 @@ void tst_gapfill::boxFocusRoundTrip()
             QTest::keyClick(gap(k), Qt::Key_Tab);
         else
             click(gap(k + 3));
-        QCOMPARE(t->feedback.take(), wrong(title));
+        QCOMPARE(t->feedback.take(),
+                 wrong(title, isEx3(window)
+                                  ? QStringLiteral("«itt» is a word of this exercise, but not the one this gap needs.")
+                                  : QString()));
     }
     // One box only, and the gap keeps the focus and stays the one worked on.
     QCOMPARE(focused(), gap(k));
@@ -823,13 +850,58 @@ void tst_gapfill::realMessageBoxes()
 
     const QString solution = isEx3(window) ? QStringLiteral("The correct postposition is: fent")
                                            : QStringLiteral("The correct form is: vagyok");
+    // The live boxes' informative lines: the kind of mistake, where there is one, and the run.
+    const QString diagnosis =
+        isEx3(window) ? QStringLiteral("«lent» is a word of this exercise, but not the one this gap needs.") : QString();
+    const QString summary = isEx3(window) ? QStringLiteral("12 gaps · 2 wrong tries · 1 solution shown")
+                                          : QStringLiteral("22 gaps · 2 wrong tries · 1 solution shown");
     QCOMPARE(closer.boxes,
-             (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Warning, title, texts::wrong),
-                                  FeedbackCall::message(QMessageBox::Warning, title, texts::wrong),
+             (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Warning, title, texts::wrong, diagnosis),
+                                  FeedbackCall::message(QMessageBox::Warning, title, texts::wrong, diagnosis),
                                   FeedbackCall::message(QMessageBox::Warning, title, solution),
-                                  FeedbackCall::message(QMessageBox::Critical, title, texts::completed)}));
+                                  completed(title, summary)}));
     deleteAllWindows();
     w = nullptr;
+}
+
+void tst_gapfill::runSummary()
+{
+    QFETCH(QString, window);
+    const QString title = titleOf(window);
+    QVERIFY(open(window));
+    start();
+    const FeedbackCall solution0 = FeedbackCall::message(
+        QMessageBox::Warning, title,
+        isEx3(window) ? QStringLiteral("The correct postposition is: fent") : QStringLiteral("The correct form is: vagyok"));
+
+    // Gap 0: a wrong try by Enter and one by Tab, its solution looked at twice.
+    typeText(gap(0), QStringLiteral("x"));
+    enter(gap(0));
+    QTest::mouseClick(solutionButton(), Qt::LeftButton);
+    QTest::keyClick(gap(0), Qt::Key_Tab);
+    selectAllAndType(gap(0), QString());
+    QTest::mouseClick(solutionButton(), Qt::LeftButton);
+    QCOMPARE(t->feedback.take(), wrong(title) + QList<FeedbackCall>{solution0} + wrong(title)
+                                     + QList<FeedbackCall>{solution0});
+    QCOMPARE(focused(), gap(0));
+    answerFocusedGap(window, 0);
+
+    // Gap 1: its solution once.
+    QCOMPARE(focused(), gap(1));
+    QTest::mouseClick(solutionButton(), Qt::LeftButton);
+    QCOMPARE(t->feedback.take().size(), 1);
+    for (int k = 1; k < w->gapCount(); ++k)
+        answerFocusedGap(window, k);
+    QCOMPARE(t->feedback.take(),
+             QList<FeedbackCall>{completed(title, isEx3(window)
+                                                      ? QStringLiteral("12 gaps · 2 wrong tries · 2 solutions shown")
+                                                      : QStringLiteral("22 gaps · 2 wrong tries · 2 solutions shown"))});
+
+    // Restart: the new run is counted from nothing.
+    start();
+    for (int k = 0; k < w->gapCount(); ++k)
+        answerFocusedGap(window, k);
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{completed(title, cleanRun(window))});
 }
 
 QTEST_MAIN(tst_gapfill)

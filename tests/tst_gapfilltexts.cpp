@@ -296,38 +296,47 @@ struct AnswerRow {
     QString pasted{};
     QString shown{}; // what the gap then holds
     bool right = false;
+    QString diagnosis{}; // the wrong-answer box's second line
 };
 
 const AnswerRow answerRows[]{
     {.name = "ex3_gap0_blanks_around", .gap = 0, .keys = QStringLiteral("  fent  "),
      .shown = QStringLiteral("  fent  "), .right = true},
-    {.name = "ex3_gap0_capital", .gap = 0, .keys = QStringLiteral("Fent"), .shown = QStringLiteral("Fent")},
+    {.name = "ex3_gap0_capital", .gap = 0, .keys = QStringLiteral("Fent"), .shown = QStringLiteral("Fent"),
+     .diagnosis = QStringLiteral("Check the capital letters in «Fent».")},
     {.name = "ex3_gap3_elott_alternative", .gap = 3, .keys = QStringLiteral("el[tt"), .shown = QStringLiteral("előtt"),
      .right = true},
     {.name = "ex3_gap3_mogott_alternative", .gap = 3, .keys = QStringLiteral("m0g0tt"),
      .shown = QStringLiteral("mögött"), .right = true},
     {.name = "ex3_gap9_alatt_alternative", .gap = 9, .keys = QStringLiteral("alatt"), .shown = QStringLiteral("alatt"),
      .right = true},
-    {.name = "ex3_gap9_mogott", .gap = 9, .keys = QStringLiteral("m0g0tt"), .shown = QStringLiteral("mögött")},
+    {.name = "ex3_gap9_mogott", .gap = 9, .keys = QStringLiteral("m0g0tt"), .shown = QStringLiteral("mögött"),
+     .diagnosis = QStringLiteral("«mögött» is a word of this exercise, but not the one this gap needs.")},
     {.name = "ex3_gap11_kozott", .gap = 11, .keys = QStringLiteral("k0z0tt"), .shown = QStringLiteral("között"),
      .right = true},
-    {.name = "ex3_gap11_wrong_accent", .gap = 11, .keys = QStringLiteral("k0z[tt"), .shown = QStringLiteral("közőtt")},
+    {.name = "ex3_gap11_wrong_accent", .gap = 11, .keys = QStringLiteral("k0z[tt"), .shown = QStringLiteral("közőtt"),
+     .diagnosis = QStringLiteral("Check the length of a vowel in «közőtt».")},
     {.name = "ex3_gap6_pasted_trailing_no_break_space", .gap = 6, .pasted = QStringLiteral("előtt\u00A0"),
      .shown = QStringLiteral("előtt\u00A0"), .right = true},
     {.name = "ex3_gap4_typed_then_pasted_decomposed", .gap = 4, .keys = QStringLiteral("fo"),
      .pasted = QStringLiteral("\u0308lo\u0308tt"), .shown = QStringLiteral("fo\u0308lo\u0308tt"), .right = true},
     {.name = "ex3_gap6_pasted_o_tilde", .gap = 6, .pasted = QStringLiteral("el\u00F5tt"),
-     .shown = QStringLiteral("el\u00F5tt")},
+     .shown = QStringLiteral("el\u00F5tt"), .diagnosis = QStringLiteral("In «el\u00F5tt», type ő with the [ key, not \u00F5.")},
+    {.name = "ex3_gap7_single_consonant", .gap = 7, .keys = QStringLiteral("melett"), .shown = QStringLiteral("melett"),
+     .diagnosis = QStringLiteral("Check a single or double consonant in «melett».")},
     {.name = "ex4_gap1_ok_umlaut", .window = "v02d4", .gap = 1, .keys = QStringLiteral("0k"),
      .shown = QStringLiteral("ök"), .right = true},
     {.name = "ex4_gap7_ul_umlaut", .window = "v02d4", .gap = 7, .keys = QStringLiteral("-l"),
      .shown = QStringLiteral("ül"), .right = true},
-    {.name = "ex4_gap13_ul", .window = "v02d4", .gap = 13, .keys = QStringLiteral("ul"), .shown = QStringLiteral("ul")},
+    {.name = "ex4_gap13_ul", .window = "v02d4", .gap = 13, .keys = QStringLiteral("ul"), .shown = QStringLiteral("ul"),
+     .diagnosis = QStringLiteral("Check the vowel harmony of the ending in «ul».")},
     {.name = "ex4_gap15_ul_long", .window = "v02d4", .gap = 15, .keys = QStringLiteral("]l"),
-     .shown = QStringLiteral("úl")},
+     .shown = QStringLiteral("úl"), .diagnosis = QStringLiteral("Check the length of a vowel in «úl».")},
     {.name = "ex4_gap21_ek_long", .window = "v02d4", .gap = 21, .keys = QStringLiteral(";k"),
-     .shown = QStringLiteral("ék")},
+     .shown = QStringLiteral("ék"), .diagnosis = QStringLiteral("Check the length of a vowel in «ék».")},
     {.name = "ex4_gap9_empty", .window = "v02d4", .gap = 9, .right = true},
+    {.name = "ex4_gap17_ending_where_none", .window = "v02d4", .gap = 17, .keys = QStringLiteral("ek"),
+     .shown = QStringLiteral("ek"), .diagnosis = QStringLiteral("This gap takes no ending.")},
     {.name = "ex4_gap20_blanks_around", .window = "v02d4", .gap = 20, .keys = QStringLiteral(" ok "),
      .shown = QStringLiteral(" ok "), .right = true},
     {.name = "ex4_gap3_typed_then_pasted_zero_width_space", .window = "v02d4", .gap = 3, .keys = QStringLiteral("e"),
@@ -443,7 +452,8 @@ void tst_gapfilltexts::answers()
     } else {
         QCOMPARE(t->feedback.take(), (QList<FeedbackCall>{FeedbackCall::beep(),
                                                            FeedbackCall::message(QMessageBox::Warning,
-                                                                                 titleOf(window), texts::wrong)}));
+                                                                                 titleOf(window), texts::wrong,
+                                                                                 r.diagnosis)}));
         QVERIFY(box->isEnabled());
         QCOMPARE(w->rightCount(), 0);
         QCOMPARE(QApplication::focusWidget(), box);

@@ -314,6 +314,9 @@ private slots:
     void answersOfEachGap_data();
     void answersOfEachGap();
     void stemField();
+    void compared_data();
+    void compared();
+    void placeWords();
 };
 
 void tst_gaprules::check()
@@ -323,6 +326,10 @@ void tst_gaprules::check()
     QCOMPARE(gaprules::check(gapOf(r.text, r.gap), r.typed, r.stem), r.right);
     // The window asks its rules by index, with the same outcome.
     QCOMPARE(rulesOf(r.text).isRight(r.gap, r.typed, r.stem), r.right);
+    // What the check compares, as the diagnosis of a wrong answer is given it.
+    const Compared c = rulesOf(r.text).compared(r.gap, r.typed, r.stem);
+    QCOMPARE(c.accepted.contains(c.answer), r.right);
+    QCOMPARE(gaprules::compared(gapOf(r.text, r.gap), r.typed, r.stem), c);
 }
 
 void tst_gaprules::solution()
@@ -434,6 +441,60 @@ void tst_gaprules::stemField()
     QCOMPARE(gapOf(Text::Ex4, 5).stem, std::optional<Stem>(stem));
     QCOMPARE(exercise4Rules().stem(), std::optional<Stem>(stem));
     QVERIFY(!exercise3Rules().stem());
+}
+
+void tst_gaprules::compared_data()
+{
+    QTest::addColumn<int>("text");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("accepted");
+    const QStringList gap3{QStringLiteral("mellett"), QStringLiteral("előtt"), QStringLiteral("mögött")};
+    QTest::newRow("ex3_read_and_trimmed") << int(Text::Ex3) << 3 << QStringLiteral(" elo\u030Btt\u200B\t")
+                                          << QString() << QStringLiteral("előtt") << gap3;
+    QTest::newRow("ex3_wrong_kept_as_typed") << int(Text::Ex3) << 0 << QStringLiteral("Fent ") << QString()
+                                             << QStringLiteral("Fent") << QStringList{QStringLiteral("fent")};
+    QTest::newRow("ex4_empty_gap") << int(Text::Ex4) << 9 << QStringLiteral("  ") << QString() << QString()
+                                   << QStringList{QString()};
+    QTest::newRow("ex4_stem_joined") << int(Text::Ex4) << 5 << QStringLiteral(" ul") << QStringLiteral(" francia ")
+                                     << QStringLiteral("franciaul") << QStringList{QStringLiteral("franciául")};
+    QTest::newRow("ex4_stem_emptied") << int(Text::Ex4) << 5 << QStringLiteral("franciául") << QString()
+                                      << QStringLiteral("franciául") << QStringList{QStringLiteral("franciául")};
+    QTest::newRow("ex4_stem_ignored_elsewhere") << int(Text::Ex4) << 6 << QStringLiteral("ül")
+                                                << QStringLiteral("francia") << QStringLiteral("ül")
+                                                << QStringList{QStringLiteral("ul")};
+}
+
+void tst_gaprules::compared()
+{
+    QFETCH(int, text);
+    QFETCH(int, gap);
+    QFETCH(QString, typed);
+    QFETCH(QString, stem);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, accepted);
+    const Compared c = rulesOf(Text(text)).compared(gap, typed, stem);
+    QCOMPARE(c.answer, answer);
+    QCOMPARE(c.accepted, accepted);
+}
+
+void tst_gaprules::placeWords()
+{
+    // Every answer of exercise 3's gaps, and the words of place its text gives; exercise 4's
+    // endings are none.
+    QStringList answers;
+    for (const Gap &gap : exercise3Gaps())
+        answers << gap.answers;
+    answers.removeDuplicates();
+    QStringList expected = answers + QStringList{QStringLiteral("lent"), QStringLiteral("kint"), QStringLiteral("itt")};
+    expected.sort();
+    QStringList words = exercise3Rules().placeWords();
+    words.sort();
+    QCOMPARE(words, expected);
+    QCOMPARE(answers.size(), 9);
+    QVERIFY(exercise4Rules().placeWords().isEmpty());
 }
 
 QTEST_APPLESS_MAIN(tst_gaprules)

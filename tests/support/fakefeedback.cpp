@@ -6,10 +6,14 @@
 QDebug operator<<(QDebug debug, const FeedbackCall &call)
 {
     QDebugStateSaver saver(debug);
-    if (call.kind == FeedbackCall::Beep)
+    if (call.kind == FeedbackCall::Beep) {
         debug.nospace() << "beep";
-    else
-        debug.nospace() << "message(icon " << int(call.icon) << ", " << call.title << ", " << call.text << ")";
+    } else {
+        debug.nospace() << "message(icon " << int(call.icon) << ", " << call.title << ", " << call.text;
+        if (!call.informative.isEmpty())
+            debug << ", informative " << call.informative;
+        debug << ")";
+    }
     return debug;
 }
 
@@ -25,9 +29,10 @@ void FakeFeedback::beep()
     m_calls << FeedbackCall::beep();
 }
 
-void FakeFeedback::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text)
+void FakeFeedback::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                               const QString &informative)
 {
-    m_calls << FeedbackCall::message(icon, title, text);
+    m_calls << FeedbackCall::message(icon, title, text, informative);
     if (whileOpen)
         whileOpen(m_calls.last());
 }

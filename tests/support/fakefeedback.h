@@ -12,11 +12,13 @@ struct FeedbackCall {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
     QString text;
+    QString informative; // the line under the text; empty for none
 
     static FeedbackCall beep() { return {}; }
-    static FeedbackCall message(QMessageBox::Icon icon, const QString &title, const QString &text)
+    static FeedbackCall message(QMessageBox::Icon icon, const QString &title, const QString &text,
+                                const QString &informative = {})
     {
-        return {Message, icon, title, text};
+        return {Message, icon, title, text, informative};
     }
     bool operator==(const FeedbackCall &other) const = default;
 };
@@ -36,7 +38,8 @@ public:
     std::function<void(const FeedbackCall &)> whileOpen;
 
 protected:
-    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text) override;
+    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                     const QString &informative) override;
 
 private:
     QList<FeedbackCall> m_calls;

@@ -176,7 +176,9 @@ void RealBoxCloser::poll()
     if (m_openFor.elapsed() < m_holdMs)
         return;
     m_box = nullptr;
-    boxes << FeedbackCall::message(box->icon(), box->windowTitle(), box->text());
+    boxes << FeedbackCall::message(box->icon(), box->windowTitle(), box->text(), box->informativeText());
+    if (beforeClose)
+        beforeClose(box);
     // As on a keyboard: the press closes the box, the release reaches whatever has the
     // focus once the box is gone, which must not take it for a new Enter.
     QTest::keyPress(box, Qt::Key_Return);

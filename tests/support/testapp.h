@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 struct TestApp {
@@ -121,6 +122,9 @@ class RealBoxCloser : public QObject {
 public:
     explicit RealBoxCloser(int holdMs = 0);
     QList<FeedbackCall> boxes;
+
+    // Runs on each box just before it is closed, e.g. to look at its labels.
+    std::function<void(QMessageBox *)> beforeClose;
 
 private:
     void poll();

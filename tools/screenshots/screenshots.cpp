@@ -20,7 +20,7 @@ public:
     void beep() override {}
 
 protected:
-    void showMessage(QMessageBox::Icon, const QString &, const QString &) override {}
+    void showMessage(QMessageBox::Icon, const QString &, const QString &, const QString &) override {}
 };
 
 QWidget *window(const char *name)
