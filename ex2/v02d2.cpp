@@ -3,6 +3,7 @@
 #include "ex2/multilinebox.h"
 #include "res/pictures.h"
 #include "shell/accentkeys.h"
+#include "shell/accessibility.h"
 #include "shell/answerbox.h"
 #include "shell/app.h"
 #include "shell/look.h"
@@ -105,6 +106,9 @@ v02d2::v02d2(App &app)
                             buttonFont);
     Command2->setEnabled(false);
     setDefaultButton(Command2);
+    accessibility::describe(Text1, QStringLiteral("Stem"), QString());
+    accessibility::describe(Text2, QStringLiteral("Ending"), QString());
+    accessibility::describe(Image1, QStringLiteral("Pronoun picture"), QString());
 
     connect(Command1, &QPushButton::clicked, this, &v02d2::startClicked);
     connect(Command2, &QPushButton::clicked, this, &v02d2::nextClicked);
@@ -161,6 +165,20 @@ void v02d2::nevmas()
 {
     Image1->setPixmap(pictures::pronoun(conjugation::pronounPicture(ItemNo)));
     Label1->setText(conjugation::pronounText(ItemNo));
+    describeItem();
+}
+
+void v02d2::describeItem()
+{
+    // What the learner sees beside the gap: the pronoun, as a word or as its picture, and
+    // the stem; the gap's description changes with each item, so a screen reader says it.
+    const bool picture = !Image1->isHidden();
+    const QString shows = QStringLiteral("a stick figure whose head is the digit %1")
+                              .arg(conjugation::person(ItemNo) + 1);
+    accessibility::describe(Image1, QStringLiteral("Pronoun picture"), picture ? shows : QString());
+    const QString who = picture ? shows : Label1->text();
+    accessibility::describe(Text2, QStringLiteral("Ending"),
+                            QStringLiteral("%1: %2___").arg(who, Text1->text()));
 }
 
 void v02d2::showItem()
@@ -221,6 +239,8 @@ void v02d2::RightAnswer()
     FillVerbs();
     Image1->clear();
     Label1->clear();
+    accessibility::describe(Image1, QStringLiteral("Pronoun picture"), QString());
+    accessibility::describe(Text2, QStringLiteral("Ending"), QString());
     SolvedCount = 0;
     Command1->setEnabled(true);
     Command1->setText(QStringLiteral("&Restart"));
@@ -246,6 +266,8 @@ void v02d2::Change()
     ItemNo = 0;
     SolvedCount = 0;
     Image1->clear();
+    accessibility::describe(Image1, QStringLiteral("Pronoun picture"), QString());
+    accessibility::describe(Text2, QStringLiteral("Ending"), QString());
     FillVerbs();
 }
 

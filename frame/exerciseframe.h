@@ -61,6 +61,8 @@ public:
     static constexpr int ClientHeight = 392;
 
     static const QString KeyTableText;
+    // The same table as a screen reader says it, key by key.
+    static const QString KeyTableReading;
     static QString helpText(HelpText help, const QString &crLf);
 
     // Called once the window has been shown and its load has run, with the exercise it was
