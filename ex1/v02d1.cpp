@@ -90,6 +90,8 @@ v02d1::v02d1(App &app)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(Picture1->lineWidth() + 5, Picture1->lineWidth() + 4, 262, 183);
     Picture1->setAccessibleName(QStringLiteral("Picture"));
+    // A picture even while it shows none, so that its role does not change under a reader.
+    accessibility::setRole(Image1, QAccessible::Graphic);
 
     Text1 = new QLineEdit(c);
     Text1->setObjectName(QStringLiteral("Text1"));

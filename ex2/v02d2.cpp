@@ -72,6 +72,8 @@ v02d2::v02d2(App &app)
     Image1->setLineWidth(1);
     Image1->setScaledContents(true);
     Image1->hide();
+    // A picture even while it shows none, so that its role does not change under a reader.
+    accessibility::setRole(Image1, QAccessible::Graphic);
 
     Label1 = look::boxedLabel(c, QStringLiteral("Label1"), QString(), QRect(200, 256, 41, 33),
                               look::font(sansSerif, 12, true), Qt::AlignHCenter | Qt::AlignTop,

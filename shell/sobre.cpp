@@ -122,6 +122,8 @@ void sobre::enterAboutMode()
     setCursor(Qt::ArrowCursor);
     Command1->setEnabled(true);
     Command1->show();
+    // OK before the notepad, which could take the focus while OK was hidden.
+    Command1->setFocus();
 }
 
 void sobre::splashTimeUp()
