@@ -14,9 +14,14 @@
 const QString ExerciseFrame::KeyTableText =
     QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
 
-const QString ExerciseFrame::KeyTableReading = QStringLiteral(
-    "á: apostrophe key; é: semicolon; í: grave accent; ó: equals sign; ö: zero; ő: left bracket; "
-    "ú: right bracket; ü: hyphen; ű: backslash. With Shift, the capital letters.");
+const QStringList ExerciseFrame::KeyTableItems{
+    QStringLiteral("á: apostrophe key"), QStringLiteral("é: semicolon"),    QStringLiteral("í: grave accent"),
+    QStringLiteral("ó: equals sign"),    QStringLiteral("ö: zero"),         QStringLiteral("ő: left bracket"),
+    QStringLiteral("ú: right bracket"),  QStringLiteral("ü: hyphen"),       QStringLiteral("ű: backslash"),
+};
+
+const QString ExerciseFrame::KeyTableReading =
+    KeyTableItems.join(QStringLiteral("; ")) + QStringLiteral(". With Shift, the capital letters.");
 
 QString ExerciseFrame::helpText(HelpText help, const QString &crLf)
 {
@@ -100,6 +105,7 @@ ExerciseFrame::ExerciseFrame(App &app, const FrameDesign &design)
     m_keyTable->setWordWrap(design.keyTableWraps);
     m_keyTable->hide();
     // Read aloud, the table's brackets and semicolons say nothing; one key after the other does.
+    accessibility::readAsList(m_keyTable, KeyTableItems, QStringLiteral(";"));
     accessibility::describe(m_keyTable, QStringLiteral("Accent keys"), KeyTableReading);
 
     connect(m_close, &QPushButton::clicked, this, &ExerciseFrame::closeClicked);
@@ -184,8 +190,6 @@ void ExerciseFrame::charClicked()
 {
     if (!m_keyTable->isHidden()) {
         m_keyTable->hide();
-    // Read aloud, the table's brackets and semicolons say nothing; one key after the other does.
-    accessibility::describe(m_keyTable, QStringLiteral("Accent keys"), KeyTableReading);
         return;
     }
     m_keyTable->show();

@@ -2,10 +2,14 @@
 
 #include <QAccessibleWidget>
 #include <QFocusFrame>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+
+#include <functional>
 
 namespace accessibility {
 
@@ -14,6 +18,8 @@ namespace {
 const char *const RoleProperty = "vidomaAccessibleRole";
 const char *const ArrangedProperty = "vidomaShownChildrenOnly";
 const char *const OrderProperty = "vidomaReadingOrder";
+const char *const ListItemsProperty = "vidomaListItems";
+const char *const ListSeparatorProperty = "vidomaListSeparator";
 
 using Order = QList<QPointer<QWidget>>;
 
@@ -76,17 +82,140 @@ private:
     }
 };
 
+// One item of a label read as a list; it has no object of its own, and its list owns it.
+class ListItem : public QAccessibleInterface {
+public:
+    ListItem(QAccessibleInterface *list, int index, QString text)
+        : m_list(list)
+        , m_index(index)
+        , m_text(std::move(text))
+    {
+    }
+
+    bool isValid() const override { return m_list->isValid(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_list->window(); }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return m_list; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return m_rect(m_index); }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = m_list->state();
+        s.focusable = false;
+        s.focused = false;
+        s.selectable = false;
+        return s;
+    }
+
+    std::function<QRect(int)> m_rect;
+
+private:
+    QAccessibleInterface *m_list;
+    int m_index;
+    QString m_text;
+};
+
+class LabelList : public QAccessibleWidget {
+public:
+    explicit LabelList(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::List)
+    {
+        const QStringList items = label->property(ListItemsProperty).toStringList();
+        for (int i = 0; i < items.size(); ++i) {
+            auto *item = new ListItem(this, i, items.at(i));
+            item->m_rect = [this](int k) { return itemRect(k); };
+            m_items << item;
+            m_ids << 0;
+        }
+    }
+
+    ~LabelList() override
+    {
+        for (qsizetype i = 0; i < m_items.size(); ++i) {
+            if (m_ids[i])
+                QAccessible::deleteAccessibleInterface(m_ids[i]);
+            else
+                delete m_items[i];
+        }
+    }
+
+    int childCount() const override { return int(m_items.size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= m_items.size())
+            return nullptr;
+        // Registered once asked for, so that the toolkit's cache knows the item by an id.
+        if (!m_ids[index])
+            m_ids[index] = QAccessible::registerAccessibleInterface(m_items[index]);
+        return m_items[index];
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(m_items.indexOf(static_cast<const ListItem *>(child)));
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            if (itemRect(i).contains(x, y))
+                return child(i);
+        }
+        return nullptr;
+    }
+
+private:
+    // Where the part of the text that the item stands for is drawn, on the screen.
+    QRect itemRect(int index) const
+    {
+        const auto *label = static_cast<const QLabel *>(widget());
+        const QString separator = label->property(ListSeparatorProperty).toString();
+        const QStringList parts = label->text().split(separator);
+        const QFontMetrics metrics(label->font());
+        const QRect inside = label->contentsRect();
+        const int whole = metrics.horizontalAdvance(label->text());
+        int x = inside.left() + (label->alignment() & Qt::AlignHCenter ? (inside.width() - whole) / 2 : 0);
+        for (int i = 0; i < index && i < parts.size(); ++i)
+            x += metrics.horizontalAdvance(parts.at(i) + separator);
+        const int width = index < parts.size() ? metrics.horizontalAdvance(parts.at(index)) : 0;
+        const QRect local(x, inside.top(), width, inside.height());
+        return QRect(label->mapToGlobal(local.topLeft()), local.size());
+    }
+
+    QList<ListItem *> m_items;
+    mutable QList<QAccessible::Id> m_ids;
+};
+
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
     auto *w = qobject_cast<QWidget *>(object);
     if (!w)
         return nullptr;
+    if (auto *label = qobject_cast<QLabel *>(w); label && label->property(ListItemsProperty).isValid())
+        return new LabelList(label);
     const QVariant role = w->property(RoleProperty);
     if (role.isValid())
         return new ArrangedWidget(w, QAccessible::Role(role.toInt()));
     if (w->property(ArrangedProperty).toBool())
         return new ArrangedWidget(w, QAccessible::Client);
     return nullptr;
+}
+
+// A widget may have been asked for its interface before it was marked (a label reports its
+// text as it is made): that one is dropped, so that the next question gets the marked one.
+template<typename Wanted>
+void takeMarkedInterface(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    if (iface && !dynamic_cast<Wanted *>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 } // namespace
@@ -103,11 +232,13 @@ void install()
 void setRole(QWidget *window, QAccessible::Role role)
 {
     window->setProperty(RoleProperty, int(role));
+    takeMarkedInterface<ArrangedWidget>(window);
 }
 
 void listShownChildrenOnly(QWidget *container)
 {
     container->setProperty(ArrangedProperty, true);
+    takeMarkedInterface<ArrangedWidget>(container);
 }
 
 void setReadingOrder(QWidget *container, const QList<QWidget *> &order)
@@ -117,11 +248,21 @@ void setReadingOrder(QWidget *container, const QList<QWidget *> &order)
     container->setProperty(OrderProperty, QVariant::fromValue(kept));
 }
 
+void readAsList(QLabel *label, const QStringList &items, const QString &separator)
+{
+    label->setProperty(ListItemsProperty, items);
+    label->setProperty(ListSeparatorProperty, separator);
+    takeMarkedInterface<LabelList>(label);
+}
+
 void describe(QWidget *widget, const QString &name, const QString &description)
 {
-    // Each setter reports its own change to an active screen reader.
-    widget->setAccessibleDescription(description);
-    widget->setAccessibleName(name);
+    // Each setter reports a change to an active screen reader, even to the same text; only
+    // real changes are worth its hearing.
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
 }
 
 } // namespace accessibility

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace accessibility {
@@ -24,6 +25,10 @@ void listShownChildrenOnly(QWidget *container);
 // As listShownChildrenOnly, and the widgets of order, which are children of the container,
 // come in that order (the reading order of a text) in the places they take among its children.
 void setReadingOrder(QWidget *container, const QList<QWidget *> &order);
+
+// The label reads as a list: one item for each part of its text between separators, with
+// the item's own words in place of what the part shows. The label's name and description stay.
+void readAsList(QLabel *label, const QStringList &items, const QString &separator);
 
 // A new name and description that a screen reader speaks as they change.
 void describe(QWidget *widget, const QString &name, const QString &description);

@@ -367,6 +367,33 @@ void tst_accessibility::frame()
     QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Accent keys"));
     QCOMPARE(table->text(QAccessible::Description), keyTableReading);
     QCOMPARE(nameOf(child(w, QStringLiteral("client"))), QString());
+
+    // A list of the nine keys, each item where its part of the table is drawn, left to right.
+    QFETCH(QString, charButton);
+    accessKey(w, Qt::Key_R);
+    QCOMPARE(table->role(), QAccessible::List);
+    QCOMPARE(table->childCount(), 9);
+    const QStringList items{"á: apostrophe key", "é: semicolon",    "í: grave accent",
+                            "ó: equals sign",    "ö: zero",         "ő: left bracket",
+                            "ú: right bracket",  "ü: hyphen",       "ű: backslash"};
+    const QRect whole = table->rect();
+    int left = whole.left();
+    for (int i = 0; i < 9; ++i) {
+        QAccessibleInterface *item = table->child(i);
+        QVERIFY(item);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->text(QAccessible::Name), items[i]);
+        QCOMPARE(item->parent(), table);
+        QCOMPARE(table->indexOfChild(item), i);
+        QVERIFY(QAccessible::uniqueId(item) != 0);
+        const QRect r = item->rect();
+        QVERIFY2(whole.contains(r), qPrintable(QStringLiteral("item %1").arg(i)));
+        QVERIFY(r.left() >= left);
+        left = r.right();
+        QCOMPARE(table->childAt(r.center().x(), r.center().y()), item);
+    }
+    QVERIFY(!table->child(9));
+    QVERIFY(child(w, charButton));
 }
 
 void tst_accessibility::keyTableInTreeOnlyWhenShown()
