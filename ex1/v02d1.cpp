@@ -89,6 +89,8 @@ v02d1::v02d1(App &app)
     Image1 = new ClickableImage(Picture1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(Picture1->lineWidth() + 5, Picture1->lineWidth() + 4, 262, 183);
+    // A group around the picture; a plain frame would read as a window of its own.
+    accessibility::setRole(Picture1, QAccessible::Grouping);
     Picture1->setAccessibleName(QStringLiteral("Picture"));
     // A picture even while it shows none, so that its role does not change under a reader.
     accessibility::setRole(Image1, QAccessible::Graphic);

@@ -413,7 +413,7 @@ void tst_accessibility::ex1_data()
 {
     addReadingRows({
         {"v02d1", "", QAccessible::Window, baseTitle + " 1."},
-        {"v02d1", "Picture1", QAccessible::Border, "Picture"},
+        {"v02d1", "Picture1", QAccessible::Grouping, "Picture"},
         {"v02d1", "Image1", QAccessible::Graphic, "no picture", ""},
         {"v02d1", "Comenzar", QAccessible::Button, "Start"},
         {"v02d1", "Modelo", QAccessible::Button, "Example"},
