@@ -207,7 +207,7 @@ private slots:
 
     void shell_data();
     void shell();
-    void menuTreeHoldsNoHiddenMenuText();
+    void aboutTreeLeavesOutHiddenPictures();
     void aboutNotepadByKeyboard_data();
     void aboutNotepadByKeyboard();
 
@@ -305,7 +305,7 @@ void tst_accessibility::shell()
         QVERIFY(!accessible(controlOf(reading))->text(QAccessible::Accelerator).isEmpty());
 }
 
-void tst_accessibility::menuTreeHoldsNoHiddenMenuText()
+void tst_accessibility::aboutTreeLeavesOutHiddenPictures()
 {
     // The About window's stored emblem frames are hidden pictures: not in its tree.
     QVERIFY(openMenu());
