@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: a normal build
-# in build/ and one with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
+# in build/ (with the screen-reader test through the accessibility bus) and one with
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
 set -euo pipefail
 VIDOMA_ROOT=$(cd "$(dirname "$0")" && pwd)
 . "$VIDOMA_ROOT/tools/setup.sh"
+VIDOMA_PACKAGES+=("${VIDOMA_TEST_PACKAGES[@]}")
 vidoma_install_missing
 export QT_QPA_PLATFORM=offscreen
 

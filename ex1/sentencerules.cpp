@@ -33,6 +33,30 @@ const std::array<QString, ItemCount> &sentences()
     return list;
 }
 
+const std::array<QString, ItemCount> &pictureDescriptions()
+{
+    static const std::array<QString, ItemCount> list{
+        QStringLiteral("a table beside a door"),
+        QStringLiteral("a taxi under a tree"),
+        QStringLiteral("a telephone between a bed and a wardrobe"),
+        QStringLiteral("a taxi stand in front of a railway station"),
+        QStringLiteral("a key hanging above a telephone"),
+        QStringLiteral("a tree behind a house"),
+        QStringLiteral("a lamp hanging above a table"),
+        QStringLiteral("a bag under a table"),
+        QStringLiteral("a taxi in front of a hotel"),
+        QStringLiteral("a car park behind a hotel"),
+        QStringLiteral("a post office next to a hotel"),
+        QStringLiteral("a table in front of a window"),
+        QStringLiteral("a picture next to a window"),
+        QStringLiteral("a wardrobe between a window and a door"),
+        QStringLiteral("a bridge behind a church"),
+        QStringLiteral("a church beside a river"),
+        QStringLiteral("stairs next to a lift"),
+    };
+    return list;
+}
+
 const std::array<QString, ItemCount> &nounHints()
 {
     static const std::array<QString, ItemCount> list{

@@ -15,6 +15,10 @@ const std::array<QString, ItemCount> &sentences();
 // The nouns each sentence must use, in the order of the sentence.
 const std::array<QString, ItemCount> &nounHints();
 
+// What each picture shows, in English, for those who cannot see it: as much help as the
+// picture gives, and never the sentence itself.
+const std::array<QString, ItemCount> &pictureDescriptions();
+
 // A correction together with whether the learner is to be told about it.
 struct Corrected {
     QString text;

@@ -1,6 +1,7 @@
 #include "ex1/v02d1.h"
 
 #include "res/pictures.h"
+#include "shell/accessibility.h"
 #include "shell/answerbox.h"
 #include "shell/answertext.h"
 #include "shell/app.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -90,6 +92,11 @@ v02d1::v02d1(App &app)
     Image1 = new ClickableImage(Picture1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(Picture1->lineWidth() + 5, Picture1->lineWidth() + 4, 262, 183);
+    // A group around the picture; a plain frame would read as a window of its own.
+    accessibility::setRole(Picture1, QAccessible::Grouping);
+    Picture1->setAccessibleName(QStringLiteral("Picture"));
+    // A picture even while it shows none, so that its role does not change under a reader.
+    accessibility::setRole(Image1, QAccessible::Graphic);
 
     Text1 = new QLineEdit(c);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -116,6 +123,8 @@ v02d1::v02d1(App &app)
         store->setObjectName(QStringLiteral("Image2(%1)").arg(i));
         store->setGeometry(8 + 16 * i, ClientHeight, 225, 137);
         store->setScaledContents(true);
+        // Hidden as well, so that no screen reader finds them either.
+        store->hide();
         Image2[std::size_t(i)] = store;
     }
 
@@ -125,7 +134,12 @@ v02d1::v02d1(App &app)
     connect(Solucion, &QPushButton::clicked, this, &v02d1::solutionClicked);
     connect(Siguiente, &QPushButton::clicked, this, &v02d1::nextClicked);
     connect(Image1, &ClickableImage::clicked, this, &v02d1::pictureClicked);
+    // The keyboard's way to the nouns: the picture takes no focus, so as not to change Tab.
+    auto *hint = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(hint, &QShortcut::activated, this, &v02d1::pictureClicked);
     connect(Text1, &QLineEdit::textChanged, Label1, &QLabel::hide);
+
+    showPicture(-1);
 
     centre();
     toggleOnTop();
@@ -191,7 +205,7 @@ void v02d1::exampleClicked()
 {
     Label1->setText(Sentences[0]);
     Label1->show();
-    Image1->setPixmap(storedPicture(0));
+    showPicture(0);
     Comenzar->setFocus();
 }
 
@@ -264,8 +278,23 @@ void v02d1::NextItem(int lo, int hi)
 
 void v02d1::showItem()
 {
-    Image1->setPixmap(storedPicture(ItemNo));
+    showPicture(ItemNo);
     Label1->setText(Sentences[std::size_t(ItemNo)]);
+}
+
+void v02d1::showPicture(int item)
+{
+    if (item < 0) {
+        Image1->clear();
+        accessibility::describe(Image1, QStringLiteral("no picture"), QString());
+        accessibility::describe(Text1, QStringLiteral("Your sentence"), QString());
+        return;
+    }
+    Image1->setPixmap(storedPicture(item));
+    const QString shows = sentencerules::pictureDescriptions()[std::size_t(item)];
+    accessibility::describe(Image1, shows,
+                            QStringLiteral("The picture to say in a sentence. During a run, F2 shows the nouns to use."));
+    accessibility::describe(Text1, QStringLiteral("Your sentence"), QStringLiteral("The picture shows ") + shows + u'.');
 }
 
 void v02d1::Change()
@@ -273,7 +302,7 @@ void v02d1::Change()
     ItemNo = 0;
     DrawnCount = 0;
     PlusMode = 0;
-    Image1->clear();
+    showPicture(-1);
     Comenzar->setEnabled(true);
     Comenzar->setFocus();
     Plusd1->setEnabled(true);

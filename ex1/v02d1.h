@@ -64,6 +64,8 @@ private:
     void FirstItem(int lo, int hi);
     void NextItem(int lo, int hi);
     void showItem();
+    // Image1 gets picture item, or none for -1, and says what it shows.
+    void showPicture(int item);
     void Change();
     void Squeeze();
     void Upper();

@@ -3,6 +3,7 @@
 #include "ex2/multilinebox.h"
 #include "res/pictures.h"
 #include "shell/accentkeys.h"
+#include "shell/accessibility.h"
 #include "shell/answerbox.h"
 #include "shell/app.h"
 #include "shell/diagnosis.h"
@@ -74,6 +75,8 @@ v02d2::v02d2(App &app)
     Image1->setLineWidth(1);
     Image1->setScaledContents(true);
     Image1->hide();
+    // A picture even while it shows none, so that its role does not change under a reader.
+    accessibility::setRole(Image1, QAccessible::Graphic);
 
     Label1 = look::boxedLabel(c, QStringLiteral("Label1"), QString(), QRect(200, 256, 41, 33),
                               look::font(sansSerif, 12, true), Qt::AlignHCenter | Qt::AlignTop,
@@ -108,6 +111,9 @@ v02d2::v02d2(App &app)
                             buttonFont);
     Command2->setEnabled(false);
     setDefaultButton(Command2);
+    accessibility::describe(Text1, QStringLiteral("Stem"), QString());
+    accessibility::describe(Text2, QStringLiteral("Ending"), QString());
+    accessibility::describe(Image1, QStringLiteral("Pronoun picture"), QString());
 
     connect(Command1, &QPushButton::clicked, this, &v02d2::startClicked);
     connect(Command2, &QPushButton::clicked, this, &v02d2::nextClicked);
@@ -164,6 +170,20 @@ void v02d2::nevmas()
 {
     Image1->setPixmap(pictures::pronoun(conjugation::pronounPicture(ItemNo)));
     Label1->setText(conjugation::pronounText(ItemNo));
+    describeItem();
+}
+
+void v02d2::describeItem()
+{
+    // What the learner sees beside the gap: the pronoun, as a word or as its picture, and
+    // the stem; the gap's description changes with each item, so a screen reader says it.
+    const bool picture = !Image1->isHidden();
+    const QString shows = QStringLiteral("a stick figure whose head is the digit %1")
+                              .arg(conjugation::person(ItemNo) + 1);
+    accessibility::describe(Image1, QStringLiteral("Pronoun picture"), picture ? shows : QString());
+    const QString who = picture ? shows : Label1->text();
+    accessibility::describe(Text2, QStringLiteral("Ending"),
+                            QStringLiteral("%1: %2___").arg(who, Text1->text()));
 }
 
 void v02d2::showItem()
@@ -235,6 +255,8 @@ void v02d2::RightAnswer()
     FillVerbs();
     Image1->clear();
     Label1->clear();
+    accessibility::describe(Image1, QStringLiteral("Pronoun picture"), QString());
+    accessibility::describe(Text2, QStringLiteral("Ending"), QString());
     SolvedCount = 0;
     Command1->setEnabled(true);
     Command1->setText(QStringLiteral("&Restart"));
@@ -261,6 +283,8 @@ void v02d2::Change()
     ItemNo = 0;
     SolvedCount = 0;
     Image1->clear();
+    accessibility::describe(Image1, QStringLiteral("Pronoun picture"), QString());
+    accessibility::describe(Text2, QStringLiteral("Ending"), QString());
     FillVerbs();
 }
 

@@ -28,6 +28,7 @@ private:
     void FillSuffixes();
     void Change();
     void nevmas();
+    void describeItem();
 
     void startClicked();
     void nextClicked();

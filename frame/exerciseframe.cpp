@@ -1,5 +1,6 @@
 #include "frame/exerciseframe.h"
 
+#include "shell/accessibility.h"
 #include "shell/app.h"
 #include "shell/feedback.h"
 #include "shell/look.h"
@@ -12,6 +13,15 @@
 
 const QString ExerciseFrame::KeyTableText =
     QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
+
+const QStringList ExerciseFrame::KeyTableItems{
+    QStringLiteral("á: apostrophe key"), QStringLiteral("é: semicolon"),    QStringLiteral("í: grave accent"),
+    QStringLiteral("ó: equals sign"),    QStringLiteral("ö: zero"),         QStringLiteral("ő: left bracket"),
+    QStringLiteral("ú: right bracket"),  QStringLiteral("ü: hyphen"),       QStringLiteral("ű: backslash"),
+};
+
+const QString ExerciseFrame::KeyTableReading =
+    KeyTableItems.join(QStringLiteral("; ")) + QStringLiteral(". With Shift, the capital letters.");
 
 QString ExerciseFrame::helpText(HelpText help, const QString &crLf)
 {
@@ -44,6 +54,8 @@ ExerciseFrame::ExerciseFrame(App &app, const FrameDesign &design)
     , m_design(design)
     , m_client(new QWidget)
 {
+    // Marked before anything asks for its interface: hidden controls stay out of the tree.
+    accessibility::listShownChildrenOnly(m_client);
     setObjectName(QLatin1String(design.windowName));
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -92,6 +104,9 @@ ExerciseFrame::ExerciseFrame(App &app, const FrameDesign &design)
     look::setTextColour(m_keyTable, QColor(0x40, 0x40, 0x40));
     m_keyTable->setWordWrap(design.keyTableWraps);
     m_keyTable->hide();
+    // Read aloud, the table's brackets and semicolons say nothing; one key after the other does.
+    accessibility::readAsList(m_keyTable, KeyTableItems, QStringLiteral(";"));
+    accessibility::describe(m_keyTable, QStringLiteral("Accent keys"), KeyTableReading);
 
     connect(m_close, &QPushButton::clicked, this, &ExerciseFrame::closeClicked);
     connect(charButton, &QPushButton::clicked, this, &ExerciseFrame::charClicked);

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QRect>
+#include <QStringList>
 
 #include <array>
 
@@ -61,6 +62,10 @@ public:
     static constexpr int ClientHeight = 392;
 
     static const QString KeyTableText;
+    // The same table as a screen reader says it, key by key: an item for each key, and the
+    // whole of it as one description.
+    static const QStringList KeyTableItems;
+    static const QString KeyTableReading;
     static QString helpText(HelpText help, const QString &crLf);
 
     // Called once the window has been shown and its load has run, with the exercise it was

@@ -1,5 +1,7 @@
 #include "gapfill/gapfillwindow.h"
 
+#include "gapfill/gapreading.h"
+#include "shell/accessibility.h"
 #include "shell/answerbox.h"
 #include "shell/app.h"
 #include "shell/diagnosis.h"
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <utility>
 
 const QString GapFillWindow::CompletedText = QStringLiteral(
@@ -37,20 +40,29 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design, gaprules::Ga
     const QFont buttonFont = look::font(QStringLiteral("MS Sans Serif"), 9.75, true);
     const QFont headingFont = look::font(QStringLiteral("Arial"), 12, true);
 
+    // Every piece of the text with what a screen reader reads of it, to be put in reading order.
+    struct Placed {
+        QWidget *widget;
+        gapreading::Element element;
+        bool inSentence;
+    };
+    QList<Placed> text;
     for (const TextPiece &p : design.pieces) {
         const QString name = QLatin1String(p.name);
+        QLabel *l = nullptr;
         switch (p.kind) {
         case TextPiece::Piece:
-            look::boxedLabel(c, name, p.text, p.place, textFont(), p.alignment, QColor(0xFF, 0xFF, 0xFF));
+            l = look::boxedLabel(c, name, p.text, p.place, textFont(), p.alignment, QColor(0xFF, 0xFF, 0xFF));
             break;
         case TextPiece::Heading:
-            look::label(c, name, p.text, p.place, headingFont, p.alignment);
+            l = look::label(c, name, p.text, p.place, headingFont, p.alignment);
             break;
         case TextPiece::SubHeading:
-            look::setBackground(look::label(c, name, p.text, p.place, headingFont, p.alignment),
-                                design.frame.background);
+            l = look::label(c, name, p.text, p.place, headingFont, p.alignment);
+            look::setBackground(l, design.frame.background);
             break;
         }
+        text.append({l, {gapreading::Element::Text, p.text}, p.kind == TextPiece::Piece});
     }
 
     for (int k = 0; k < int(design.gaps.size()); ++k) {
@@ -64,6 +76,9 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design, gaprules::Ga
         gap->installEventFilter(this);
         Text1 << gap;
         setOpenLook(k);
+        // A left-aligned gap takes an ending, which joins the word before it.
+        const bool ending = (g.alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
+        text.append({gap, {gapreading::Element::Gap, {}, ending}, true});
     }
 
     if (const std::optional<gaprules::Stem> &stem = m_rules.stem()) {
@@ -75,7 +90,28 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design, gaprules::Ga
         // A plain white field, not the window's grey that it would inherit.
         look::setBackground(Text2, QColor(0xFF, 0xFF, 0xFF));
         answerbox::setUp(Text2);
+        text.append({Text2, {gapreading::Element::Stem, stem->text}, true});
+        const int gap = stem->gap + 1;
+        accessibility::describe(Text2, QStringLiteral("stem of gap %1 of %2").arg(gap).arg(gapCount()),
+                                QStringLiteral("The word that gap %1 completes, read together with it; "
+                                               "change it where the ending needs it.")
+                                    .arg(gap));
+        connect(Text2, &QLineEdit::textChanged, this, &GapFillWindow::describeGaps);
     }
+
+    // Lines from the top, pieces on a line from the left: the order in which the text reads.
+    std::stable_sort(text.begin(), text.end(), [](const Placed &a, const Placed &b) {
+        const QPoint pa = a.widget->pos();
+        const QPoint pb = b.widget->pos();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QList<QWidget *> readingOrder;
+    for (const Placed &p : text) {
+        readingOrder << p.widget;
+        if (p.inSentence)
+            m_reading << p.element;
+    }
+    accessibility::setReadingOrder(c, readingOrder);
 
     Command1 = look::button(c, QStringLiteral("Command1"), QStringLiteral("&Start"), QRect(0, 0, 73, 33), buttonFont);
     Command4 = look::button(c, QStringLiteral("Command4"), QLatin1String(design.solutionCaption),
@@ -89,11 +125,12 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design, gaprules::Ga
         b->setFocusPolicy(Qt::TabFocus);
     setDefaultButton(Command2);
 
-    // The gaps first, in reading order, then the engine's buttons, then the stem field.
+    // The gaps first, in reading order, the stem field just before its gap, then the
+    // engine's buttons.
     QList<QWidget *> order(Text1.cbegin(), Text1.cend());
-    order << Command1 << Command4 << Command2;
     if (Text2)
-        order << Text2;
+        order.insert(m_rules.stem()->gap, Text2);
+    order << Command1 << Command4 << Command2;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
@@ -102,8 +139,29 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design, gaprules::Ga
     connect(Command4, &QPushButton::clicked, this, &GapFillWindow::solutionClicked);
     clearTally();
 
+    describeGaps();
     if (!Text1.isEmpty())
         Text1.first()->setFocus();
+}
+
+gapreading::GapShows GapFillWindow::showsOf(int gap) const
+{
+    return {isLocked(gap) || gap == m_lockingGap, Text1[gap]->text()};
+}
+
+void GapFillWindow::describeGaps()
+{
+    // The stem field reads as it stands now.
+    for (gapreading::Element &e : m_reading) {
+        if (e.kind == gapreading::Element::Stem && Text2)
+            e.text = Text2->text();
+    }
+    QList<gapreading::GapShows> shows;
+    for (int k = 0; k < gapCount(); ++k)
+        shows << showsOf(k);
+    for (int k = 0; k < gapCount(); ++k)
+        accessibility::describe(Text1[k], gapreading::gapName(k, gapCount(), shows[k]),
+                                gapreading::sentenceAround(m_reading, k, shows));
 }
 
 void GapFillWindow::addAnswers(const QStringList &answers)
@@ -180,6 +238,8 @@ void GapFillWindow::startClicked()
             setOpenLook(k);
         }
         clearTally();
+        accessibility::describe(client(), QString(), QString());
+        describeGaps();
     }
     Command2->setEnabled(true);
     Command4->setEnabled(true);
@@ -224,6 +284,14 @@ void GapFillWindow::Oke()
     const int gap = CurrentGap;
     const bool completed = rightCount() + 1 == gapCount();
     setLockedLook(gap);
+    // Renamed while it still has the focus, so that a screen reader says that it is done,
+    // and then where the focus goes.
+    m_lockingGap = gap;
+    describeGaps();
+    m_lockingGap = -1;
+    if (completed)
+        accessibility::describe(client(), QStringLiteral("Exercise completed: %1 of %1 gaps right").arg(gapCount()),
+                                CompletedText);
     // The focus leaves the gap before it is locked: locking the focused gap would make the
     // toolkit move the focus on by itself, to a gap or button that dodo did not choose.
     // Once the last gap is right the focus waits on the window, not on Restart, where one

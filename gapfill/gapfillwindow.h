@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/exerciseframe.h"
+#include "gapfill/gapreading.h"
 #include "gapfill/gaprules.h"
 
 #include <QColor>
@@ -94,6 +95,9 @@ private:
     void gapLostFocus(Qt::FocusReason reason);
 
     bool isLocked(int gap) const;
+    // Each gap's name and sentence for a screen reader, as the gaps stand now.
+    void describeGaps();
+    gapreading::GapShows showsOf(int gap) const;
     void setOpenLook(int gap);
     void setLockedLook(int gap);
 
@@ -115,4 +119,7 @@ private:
     // A check runs to its end before another may start: the focus moves it makes itself
     // (Hiba's return, dodo, Oke's) are not the learner leaving a gap.
     bool m_checking = false;
+    // The text in reading order, as its sentences are read; and the gap that Oke is locking.
+    QList<gapreading::Element> m_reading;
+    int m_lockingGap = -1;
 };

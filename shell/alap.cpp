@@ -1,5 +1,6 @@
 #include "shell/alap.h"
 
+#include "shell/accessibility.h"
 #include "shell/anipushbutton.h"
 #include "shell/app.h"
 #include "shell/feedback.h"
@@ -15,6 +16,7 @@ namespace {
 
 struct MenuRow {
     const char *button;
+    const char *exercise; // what a screen reader calls the button's exercise
     const char *caption;
     int buttonTop;
     Exercise target;
@@ -25,16 +27,16 @@ struct MenuRow {
 };
 
 const MenuRow rows[] = {
-    {"Button1", "&1", 88, Exercise::Ex1,
+    {"Button1", "Exercise 1", "&1", 88, Exercise::Ex1,
      "Make sentences according to the              pictures in  spoken and/or written form. ",
      QRect(96, 80, 297, 41), "(Adverbs of place: the most important postpositions.)", QRect(96, 120, 289, 17)},
-    {"Button2", "2&a", 152, Exercise::Ex2a, "Put in the correct suffixes.", QRect(96, 152, 273, 25),
+    {"Button2", "Exercise 2/a", "2&a", 152, Exercise::Ex2a, "Put in the correct suffixes.", QRect(96, 152, 273, 25),
      "(Verb conjugation: the singular of the present tense.)", QRect(96, 176, 297, 17)},
-    {"AniPushButton1", "2&b", 208, Exercise::Ex2b, "Put in the correct suffixes.", QRect(96, 208, 273, 25),
+    {"AniPushButton1", "Exercise 2/b", "2&b", 208, Exercise::Ex2b, "Put in the correct suffixes.", QRect(96, 208, 273, 25),
      "(Verb conjugation: the singular of the present tense.)", QRect(96, 232, 297, 17)},
-    {"Button3", "&3", 264, Exercise::Ex3, "Put in the missing adverbs and postpositions of place.",
+    {"Button3", "Exercise 3", "&3", 264, Exercise::Ex3, "Put in the missing adverbs and postpositions of place.",
      QRect(96, 264, 297, 41), "", QRect(96, 304, 289, 17)},
-    {"Button4", "&4", 328, Exercise::Ex4, "Fill in the gaps.", QRect(96, 328, 273, 25),
+    {"Button4", "Exercise 4", "&4", 328, Exercise::Ex4, "Fill in the gaps.", QRect(96, 328, 273, 25),
      "(Verbal and adverbial suffixes.)", QRect(96, 352, 193, 17)},
 };
 
@@ -72,6 +74,11 @@ alap::alap(App &app)
         auto *b = new AniPushButton(QString::fromUtf8(r.caption), client);
         b->setObjectName(QLatin1String(r.button));
         b->setGeometry(16, r.buttonTop, 73, 42);
+        // The caption is only the exercise's number; the labels beside it say what it is.
+        const QString heading = QString::fromUtf8(r.heading).simplified();
+        const QString sub = QString::fromUtf8(r.subHeading).simplified();
+        accessibility::describe(b, QStringLiteral("%1: %2").arg(QLatin1String(r.exercise), heading),
+                                sub.isEmpty() ? heading : sub.mid(1, sub.size() - 2));
         const Exercise target = r.target;
         connect(b, &QPushButton::clicked, this, [this, target] { m_app.OpenExercise(target, this); });
         *buttons[row] = b;

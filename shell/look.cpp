@@ -1,6 +1,7 @@
 #include "shell/look.h"
 
 #include "res/pictures.h"
+#include "shell/accessibility.h"
 #include "shell/feedback.h"
 #include "vidoma_version.h"
 
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QStyleFactory>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
@@ -38,6 +40,7 @@ void setUpApplication()
     QToolTip::setPalette(palette());
     QApplication::setWindowIcon(QIcon(pictures::windowIcon()));
     installFontSubstitutions();
+    accessibility::install();
 }
 
 QPalette palette()
@@ -215,6 +218,19 @@ ClickableImage::ClickableImage(QWidget *parent)
     : QLabel(parent)
 {
     setScaledContents(true);
+}
+
+void ClickableImage::keyPressEvent(QKeyEvent *event)
+{
+    // Focused, the picture is pressed as a button is: Space or Enter.
+    const int key = event->key();
+    if (focusPolicy() != Qt::NoFocus && event->modifiers() == Qt::NoModifier
+        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void ClickableImage::mouseReleaseEvent(QMouseEvent *event)

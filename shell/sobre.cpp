@@ -1,6 +1,7 @@
 #include "shell/sobre.h"
 
 #include "res/pictures.h"
+#include "shell/accessibility.h"
 #include "shell/alap.h"
 #include "shell/app.h"
 #include "shell/feedback.h"
@@ -30,6 +31,7 @@ sobre::sobre(App &app)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_app(app)
 {
+    accessibility::setRole(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("sobre"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("  About Vidoma!"));
@@ -71,6 +73,11 @@ sobre::sobre(App &app)
     Image2->setGeometry(312, 176, 24, 24);
     Image2->setPixmap(pictures::notepad());
     Image2->setCursor(Qt::PointingHandCursor);
+    // Reached by Tab after OK and pressed with Space or Enter, for those who use no mouse.
+    Image2->setFocusPolicy(Qt::TabFocus);
+    accessibility::setRole(Image2, QAccessible::Button);
+    accessibility::describe(Image2, QStringLiteral("More information"),
+                            QStringLiteral("A notepad: opens the message about the program."));
     Label6 = look::label(SSPanel1, QStringLiteral("Label6"),
                          QStringLiteral("For more information click here:"), QRect(128, 184, 185, 17),
                          look::font(serif, 9.75, false, true));
@@ -78,6 +85,7 @@ sobre::sobre(App &app)
     Command1 = look::button(this, QStringLiteral("Command1"), QStringLiteral("&OK"),
                             QRect(24, 184, 57, 25), look::font(QStringLiteral("MS Sans Serif"), 9.75, true));
     Command1->hide();
+    QWidget::setTabOrder(Command1, Image2);
 
     Image3 = hiddenPicture(this, QStringLiteral("Image3"), pictures::emblem(1));
     Image4 = hiddenPicture(this, QStringLiteral("Image4"), pictures::emblem(2));
@@ -114,6 +122,8 @@ void sobre::enterAboutMode()
     setCursor(Qt::ArrowCursor);
     Command1->setEnabled(true);
     Command1->show();
+    // OK before the notepad, which could take the focus while OK was hidden.
+    Command1->setFocus();
 }
 
 void sobre::splashTimeUp()

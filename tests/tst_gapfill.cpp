@@ -237,20 +237,22 @@ void tst_gapfill::fresh()
     QVERIFY(gap(0)->isEnabled());
     QCOMPARE(gap(0)->text(), isEx3(window) ? QStringLiteral("fent") : QStringLiteral("vagyok"));
 
-    // Tab order: the gaps first, in index order, then Start, Solution, Next (and Text2).
+    // Tab order: the gaps first, in index order, with Text2 just before the gap it belongs
+    // to, then Start, Solution, Next.
+    QList<QWidget *> expected;
+    for (int k = 1; k < w->gapCount(); ++k) {
+        if (!isEx3(window) && k == 5)
+            expected << stemField();
+        expected << gap(k);
+    }
+    expected << startButton() << solutionButton() << nextButton();
     QList<QWidget *> chain;
-    for (QWidget *next = gap(0)->nextInFocusChain(); chain.size() < w->gapCount() + 3;
+    for (QWidget *next = gap(0)->nextInFocusChain(); chain.size() < expected.size();
          next = next->nextInFocusChain()) {
         if (next->focusPolicy() & Qt::TabFocus)
             chain << next;
     }
-    for (int k = 1; k < w->gapCount(); ++k)
-        QCOMPARE(chain.at(k - 1), gap(k));
-    QCOMPARE(chain.at(w->gapCount() - 1), startButton());
-    QCOMPARE(chain.at(w->gapCount()), solutionButton());
-    QCOMPARE(chain.at(w->gapCount() + 1), nextButton());
-    if (!isEx3(window))
-        QCOMPARE(chain.at(w->gapCount() + 2), stemField());
+    QCOMPARE(chain, expected);
 }
 
 void tst_gapfill::leavingFilledGap_data()

@@ -1,0 +1,36 @@
+// What a screen reader gets beyond the toolkit's defaults: window roles, containers whose
+// children come in reading order and leave out what is hidden, and short announcements.
+#pragma once
+
+#include <QAccessible>
+#include <QList>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace accessibility {
+
+// Makes the toolkit ask this module first for the interfaces of the marked widgets; called
+// once at start-up, before any window is made.
+void install();
+
+// A plain top-level widget is reported as a filler; this gives it the role of a window.
+void setRole(QWidget *window, QAccessible::Role role);
+
+// The container lists only its children that are not hidden: stored pictures and a model
+// sentence the learner cannot see stay out of the tree until they are shown.
+void listShownChildrenOnly(QWidget *container);
+
+// As listShownChildrenOnly, and the widgets of order, which are children of the container,
+// come in that order (the reading order of a text) in the places they take among its children.
+void setReadingOrder(QWidget *container, const QList<QWidget *> &order);
+
+// The label reads as a list: one item for each part of its text between separators, with
+// the item's own words in place of what the part shows. The label's name and description stay.
+void readAsList(QLabel *label, const QStringList &items, const QString &separator);
+
+// A new name and description that a screen reader speaks as they change.
+void describe(QWidget *widget, const QString &name, const QString &description);
+
+} // namespace accessibility
