@@ -187,12 +187,18 @@ const QStringList ex3Answers{"fent", "bent", "ott", "mellett", "fölött", "alat
 const QStringList ex4Answers{"vagyok", "ök", "ok", "ek", "sz", "ul", "ul", "ül", "ek", "", "ul",
                              "", "ul", "ül", "ul", "ul", "van", "", "", "ok", "ok", "ek"};
 
-QList<FeedbackCall> doneMessage(const QString &title, bool beep)
+// The completion box's summary of a run with no wrong try and no solution looked at.
+QString cleanRun(int count, const char *unit)
+{
+    return QStringLiteral("%1 %2 · 0 wrong tries · 0 solutions shown").arg(count).arg(QLatin1String(unit));
+}
+
+QList<FeedbackCall> doneMessage(const QString &title, bool beep, int items)
 {
     QList<FeedbackCall> calls;
     if (beep)
         calls << FeedbackCall::beep();
-    calls << FeedbackCall::message(QMessageBox::Warning, title, texts::done);
+    calls << FeedbackCall::message(QMessageBox::Warning, title, texts::done, cleanRun(items, "items"));
     return calls;
 }
 
@@ -491,7 +497,7 @@ void tst_accessibility::ex1PictureFollowsTheItem()
         typeIntoFocus(englishKeys(ex1Sentences[item]));
         pressKey(Qt::Key_Return);
     }
-    QCOMPARE(t->feedback.take(), doneMessage(baseTitle + " 1.", true));
+    QCOMPARE(t->feedback.take(), doneMessage(baseTitle + " 1.", true, 17));
     QCOMPARE(nameOf(picture), QStringLiteral("no picture"));
     QCOMPARE(descriptionOf(box), QString());
 }
@@ -769,7 +775,7 @@ void tst_accessibility::completionLeavesFocusOnANamedControl()
         pressKey(Qt::Key_Return);
     }
     QCOMPARE(t->feedback.take(), (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Critical,
-                                                                            baseTitle + " 3.", texts::completed)}));
+                                                                            baseTitle + " 3.", texts::completed, cleanRun(12, "gaps"))}));
     QWidget *focus = QApplication::focusWidget();
     QCOMPARE(focus, clientOf(w));
     QCOMPARE(nameOf(focus), QStringLiteral("Exercise completed: 12 of 12 gaps right"));
@@ -822,7 +828,7 @@ void tst_accessibility::keyboardOnlyEx1()
         FeedbackCall::message(QMessageBox::Warning, title, texts::capitals),
         FeedbackCall::message(QMessageBox::Warning, title, texts::fullStop),
     };
-    expected << doneMessage(title, true);
+    expected << doneMessage(title, true, plus ? 17 : 6);
     QCOMPARE(t->feedback.take(), expected);
     QCOMPARE(child<QPushButton>(w, QStringLiteral("Comenzar"))->text(), QStringLiteral("&Restart"));
     QCOMPARE(QApplication::focusWidget(), child(w, QStringLiteral("Text1")));
@@ -863,7 +869,7 @@ void tst_accessibility::keyboardOnlyEx2()
         }
         pressKey(Qt::Key_Return);
     }
-    QCOMPARE(t->feedback.take(), doneMessage(baseTitle + suffix, false));
+    QCOMPARE(t->feedback.take(), doneMessage(baseTitle + suffix, false, 24));
     QPushButton *restart = child<QPushButton>(w, QStringLiteral("Command1"));
     QCOMPARE(restart->text(), QStringLiteral("&Restart"));
     QCOMPARE(QApplication::focusWidget(), restart);
@@ -888,7 +894,7 @@ void tst_accessibility::keyboardOnlyEx3()
         pressKey(Qt::Key_Return);
     }
     QCOMPARE(t->feedback.take(), (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Critical,
-                                                                            baseTitle + " 3.", texts::completed)}));
+                                                                            baseTitle + " 3.", texts::completed, cleanRun(12, "gaps"))}));
     QCOMPARE(child<QPushButton>(w, QStringLiteral("Command1"))->text(), QStringLiteral("&Restart"));
 }
 
@@ -913,7 +919,7 @@ void tst_accessibility::keyboardOnlyEx4()
         pressKey(Qt::Key_Return);
     }
     QCOMPARE(t->feedback.take(), (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Critical,
-                                                                            baseTitle + " 4.", texts::completed)}));
+                                                                            baseTitle + " 4.", texts::completed, cleanRun(22, "gaps"))}));
     QCOMPARE(child<QLineEdit>(w, QStringLiteral("Text2"))->text(), QStringLiteral("franciá"));
     QCOMPARE(nameOf(child(w, QStringLiteral("Text1(5)"))), QStringLiteral("gap 6 of 22, done: ul"));
     QCOMPARE(nameOf(child(w, QStringLiteral("Text1(9)"))), QStringLiteral("gap 10 of 22, done: left empty"));
