@@ -111,7 +111,7 @@ const QString serif = QStringLiteral("MS Serif");
 const QString arial = QStringLiteral("Arial");
 
 // Every control of the window with its place, text, font and the state it opens in.
-const ControlSpec ex1Controls[] = {
+const ControlDesign ex1Controls[] = {
     {.name = "Comenzar", .place = QRect(0, 0, 73, 33), .text = QStringLiteral("&Start"), .family = sans,
      .points = 9.75, .shown = true, .enabled = true},
     {.name = "Solución", .place = QRect(144, 0, 73, 33), .text = QStringLiteral("So&lution"), .family = sans,
@@ -384,7 +384,7 @@ void tst_ex1::layout_data()
 
 void tst_ex1::layout()
 {
-    QFETCH(ControlSpec, control);
+    QFETCH(ControlDesign, control);
     checkControl(clientOf(w), control);
 }
 

@@ -105,7 +105,7 @@ bool isPermutationOfAll(QList<int> items)
     return items.size() == 24;
 }
 
-// A row leaves out what it does not check, but the optional fields of ControlSpec have no
+// A row leaves out what it does not check, but the optional fields of ControlDesign have no
 // default member initializers, and GCC then counts each one left out as missing.
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
@@ -113,13 +113,13 @@ bool isPermutationOfAll(QList<int> items)
 #endif
 
 // Every control of the client area as 2/a opens it.
-const std::vector<ControlSpec> &controls2a()
+const std::vector<ControlDesign> &controls2a()
 {
     const QString sans = QStringLiteral("MS Sans Serif");
     const QString serif = QStringLiteral("MS Serif");
     const QString arial = QStringLiteral("Arial");
     const QColor white(0xFF, 0xFF, 0xFF);
-    static const std::vector<ControlSpec> controls{
+    static const std::vector<ControlDesign> controls{
         {.name = "Command1", .place = QRect(0, 0, 73, 33), .text = QStringLiteral("&Start"), .family = sans,
          .points = 9.75, .shown = true, .enabled = true},
         {.name = "Command3", .place = QRect(72, 0, 73, 33), .text = QStringLiteral("&Close"), .family = sans,
@@ -400,7 +400,7 @@ void tst_ex2::layout_data()
 
 void tst_ex2::layout()
 {
-    QFETCH(ControlSpec, control);
+    QFETCH(ControlDesign, control);
     QVERIFY(open(Exercise::Ex2a));
     checkControl(clientOf(w), control);
 }

@@ -36,7 +36,7 @@ constexpr Qt::Alignment C = Qt::AlignHCenter;
 constexpr Qt::Alignment R = Qt::AlignRight;
 
 // What a row of the tables below names; the kind of control adds what it shares with the
-// others of its kind. (ControlSpec itself is not filled by designated initializers here:
+// others of its kind. (ControlDesign itself is not filled by designated initializers here:
 // some of its members have no default, which the warnings would flag in every row.)
 struct Row {
     const char *name = "";
@@ -46,9 +46,9 @@ struct Row {
     bool enabled = true;
 };
 
-ControlSpec common(const Row &r, const QString &family, double points)
+ControlDesign common(const Row &r, const QString &family, double points)
 {
-    ControlSpec c{};
+    ControlDesign c{};
     c.name = r.name;
     c.place = r.place;
     c.text = r.text;
@@ -59,9 +59,9 @@ ControlSpec common(const Row &r, const QString &family, double points)
 }
 
 // A fixed piece of the text: white, boxed, "MS Serif" 12 bold.
-ControlSpec piece(const Row &r)
+ControlDesign piece(const Row &r)
 {
-    ControlSpec c = common(r, serif, 12);
+    ControlDesign c = common(r, serif, 12);
     c.alignment = r.alignment;
     c.background = white;
     c.frame = QFrame::Box;
@@ -69,26 +69,26 @@ ControlSpec piece(const Row &r)
 }
 
 // The task above the text and the go-to label: transparent, no border, "Arial" 12 bold.
-ControlSpec heading(const Row &r)
+ControlDesign heading(const Row &r)
 {
-    ControlSpec c = common(r, arial, 12);
+    ControlDesign c = common(r, arial, 12);
     c.alignment = r.alignment;
     c.frame = QFrame::NoFrame;
     return c;
 }
 
 // "a)" and "b)": on the window's grey, no border.
-ControlSpec subHeading(const Row &r)
+ControlDesign subHeading(const Row &r)
 {
-    ControlSpec c = heading(r);
+    ControlDesign c = heading(r);
     c.background = grey;
     return c;
 }
 
 // A gap, open and empty at load, in the open colours of its group.
-ControlSpec openGap(const Row &r, const QColor &background, std::optional<QColor> text = std::nullopt)
+ControlDesign openGap(const Row &r, const QColor &background, std::optional<QColor> text = std::nullopt)
 {
-    ControlSpec c = common(r, serif, 12);
+    ControlDesign c = common(r, serif, 12);
     c.enabled = true;
     c.alignment = r.alignment;
     c.background = background;
@@ -96,24 +96,24 @@ ControlSpec openGap(const Row &r, const QColor &background, std::optional<QColor
     return c;
 }
 
-ControlSpec button(const Row &r)
+ControlDesign button(const Row &r)
 {
-    ControlSpec c = common(r, sansSerif, 9.75);
+    ControlDesign c = common(r, sansSerif, 9.75);
     c.enabled = r.enabled;
     return c;
 }
 
-ControlSpec goTo(const Row &r)
+ControlDesign goTo(const Row &r)
 {
-    ControlSpec c = common(r, sansSerif, 13.5);
+    ControlDesign c = common(r, sansSerif, 13.5);
     c.enabled = r.enabled;
     return c;
 }
 
 // The Char key table, hidden until Char is clicked.
-ControlSpec keyTable(const Row &r)
+ControlDesign keyTable(const Row &r)
 {
-    ControlSpec c = common(r, serif, 12);
+    ControlDesign c = common(r, serif, 12);
     c.text = texts::keyTable;
     c.shown = false;
     c.alignment = C;
@@ -124,9 +124,9 @@ ControlSpec keyTable(const Row &r)
 }
 
 // Exercise 4's stem field: white, text at the right, against gap 5.
-ControlSpec stem(const Row &r)
+ControlDesign stem(const Row &r)
 {
-    ControlSpec c = common(r, serif, 12);
+    ControlDesign c = common(r, serif, 12);
     c.enabled = true;
     c.alignment = r.alignment;
     c.background = white;
@@ -135,12 +135,12 @@ ControlSpec stem(const Row &r)
 
 const QColor ex3Open(0xFF, 0xE0, 0xC0);
 
-ControlSpec ex3Gap(const Row &r)
+ControlDesign ex3Gap(const Row &r)
 {
     return openGap(r, ex3Open);
 }
 
-const ControlSpec ex3Controls[]{
+const ControlDesign ex3Controls[]{
     button({.name = "Command1", .place = {0, 0, 73, 33}, .text = QStringLiteral("&Start")}),
     button({.name = "Command4", .place = {72, 0, 73, 33}, .text = QStringLiteral("S&olution"), .enabled = false}),
     button({.name = "Command3", .place = {144, 0, 73, 33}, .text = QStringLiteral("&Close")}),
@@ -204,17 +204,17 @@ const ControlSpec ex3Controls[]{
 };
 
 // Exercise 4's two groups of gaps: -ul/-ül, and the verb forms and the gaps that stay empty.
-ControlSpec ulGap(const Row &r)
+ControlDesign ulGap(const Row &r)
 {
     return openGap(r, QColor(0xFF, 0xE0, 0xC0));
 }
 
-ControlSpec verbGap(const Row &r)
+ControlDesign verbGap(const Row &r)
 {
     return openGap(r, QColor(0xFF, 0xC0, 0xC0), QColor(0x00, 0x00, 0x00));
 }
 
-const ControlSpec ex4Controls[]{
+const ControlDesign ex4Controls[]{
     button({.name = "Command1", .place = {0, 0, 73, 33}, .text = QStringLiteral("&Start")}),
     button({.name = "Command4", .place = {72, 0, 73, 33}, .text = QStringLiteral("So&lution"), .enabled = false}),
     button({.name = "Command3", .place = {144, 0, 73, 33}, .text = QStringLiteral("&Close")}),
@@ -483,14 +483,14 @@ void tst_gapfilltexts::solution()
 
 void tst_gapfilltexts::ex3Layout()
 {
-    QFETCH(ControlSpec, control);
+    QFETCH(ControlDesign, control);
     QVERIFY(open(QStringLiteral("v02d3")));
     checkControl(clientOf(w), control);
 }
 
 void tst_gapfilltexts::ex4Layout()
 {
-    QFETCH(ControlSpec, control);
+    QFETCH(ControlDesign, control);
     QVERIFY(open(QStringLiteral("v02d4")));
     checkControl(clientOf(w), control);
 }
@@ -519,8 +519,8 @@ void tst_gapfilltexts::noControlUnlisted()
     // Every label, box and button of the client area is one that the tables above check.
     QFETCH(QString, window);
     QVERIFY(open(window));
-    const std::span<const ControlSpec> controls = isEx3(window) ? std::span<const ControlSpec>(ex3Controls)
-                                                                : std::span<const ControlSpec>(ex4Controls);
+    const std::span<const ControlDesign> controls = isEx3(window) ? std::span<const ControlDesign>(ex3Controls)
+                                                                : std::span<const ControlDesign>(ex4Controls);
     QCOMPARE(unlistedControls(clientOf(w), controls), QStringList{});
     QCOMPARE(clientOf(w)->palette().color(QPalette::Window), grey);
 }

@@ -8,10 +8,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-void addControlRows(std::span<const ControlSpec> controls, const char *prefix)
+void addControlRows(std::span<const ControlDesign> controls, const char *prefix)
 {
-    QTest::addColumn<ControlSpec>("control");
-    for (const ControlSpec &c : controls) {
+    QTest::addColumn<ControlDesign>("control");
+    for (const ControlDesign &c : controls) {
         if (prefix)
             QTest::addRow("%s_%s", prefix, c.name) << c;
         else
@@ -57,49 +57,49 @@ bool near(const QRect &a, const QRect &b, int slack)
 
 } // namespace
 
-void checkControl(const QWidget *client, const ControlSpec &spec)
+void checkControl(const QWidget *client, const ControlDesign &want)
 {
-    const QString name = QString::fromUtf8(spec.name);
+    const QString name = QString::fromUtf8(want.name);
     const auto *control = client->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
-    QVERIFY2(control, spec.name);
+    QVERIFY2(control, want.name);
     const QRect place = control->geometry();
-    if (spec.slack == 0)
-        QCOMPARE(place, spec.place);
+    if (want.slack == 0)
+        QCOMPARE(place, want.place);
     else
-        QVERIFY2(near(place, spec.place, spec.slack),
+        QVERIFY2(near(place, want.place, want.slack),
                  qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
                                 .arg(name)
                                 .arg(place.x())
                                 .arg(place.y())
                                 .arg(place.width())
                                 .arg(place.height())));
-    QCOMPARE(shownText(control), spec.text);
-    if (!spec.family.isEmpty()) {
-        QCOMPARE(designFamily(control->font()), spec.family);
-        QCOMPARE(control->font().pixelSize(), pixelsOfPoints(spec.points));
-        QCOMPARE(control->font().bold(), spec.bold);
+    QCOMPARE(shownText(control), want.text);
+    if (!want.family.isEmpty()) {
+        QCOMPARE(designFamily(control->font()), want.family);
+        QCOMPARE(control->font().pixelSize(), pixelsOfPoints(want.points));
+        QCOMPARE(control->font().bold(), want.bold);
     }
-    if (spec.shown)
-        QCOMPARE(!control->isHidden(), *spec.shown);
-    if (spec.enabled)
-        QCOMPARE(control->isEnabled(), *spec.enabled);
-    if (spec.alignment)
-        QCOMPARE(alignmentOf(control) & Qt::AlignHorizontal_Mask, *spec.alignment);
-    if (spec.background)
-        QCOMPARE(control->palette().color(backgroundRole(control)), *spec.background);
-    if (spec.foreground)
-        QCOMPARE(control->palette().color(foregroundRole(control)), *spec.foreground);
-    if (spec.frame) {
+    if (want.shown)
+        QCOMPARE(!control->isHidden(), *want.shown);
+    if (want.enabled)
+        QCOMPARE(control->isEnabled(), *want.enabled);
+    if (want.alignment)
+        QCOMPARE(alignmentOf(control) & Qt::AlignHorizontal_Mask, *want.alignment);
+    if (want.background)
+        QCOMPARE(control->palette().color(backgroundRole(control)), *want.background);
+    if (want.foreground)
+        QCOMPARE(control->palette().color(foregroundRole(control)), *want.foreground);
+    if (want.frame) {
         auto *framed = qobject_cast<const QFrame *>(control);
-        QVERIFY2(framed, spec.name);
-        QCOMPARE(framed->frameShape(), *spec.frame);
+        QVERIFY2(framed, want.name);
+        QCOMPARE(framed->frameShape(), *want.frame);
     }
 }
 
-QStringList unlistedControls(const QWidget *client, std::span<const ControlSpec> controls)
+QStringList unlistedControls(const QWidget *client, std::span<const ControlDesign> controls)
 {
     QStringList listed;
-    for (const ControlSpec &c : controls)
+    for (const ControlDesign &c : controls)
         listed << QString::fromUtf8(c.name);
     QStringList unlisted;
     for (const QWidget *w : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

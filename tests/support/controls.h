@@ -14,7 +14,7 @@
 class QWidget;
 
 // One row of a window's table of controls; what a row leaves out is not checked.
-struct ControlSpec {
+struct ControlDesign {
     const char *name = "";
     QRect place{};
     QString text{};   // what it shows: caption, label or box text
@@ -30,15 +30,15 @@ struct ControlSpec {
     int slack = 0; // pixels the place may be off by, for places converted from other units
 };
 
-Q_DECLARE_METATYPE(ControlSpec)
+Q_DECLARE_METATYPE(ControlDesign)
 
 // Adds a column "control" and one row per control, named prefix_name (or name).
-void addControlRows(std::span<const ControlSpec> controls, const char *prefix = nullptr);
+void addControlRows(std::span<const ControlDesign> controls, const char *prefix = nullptr);
 
 // Finds the control by name among the direct children of client and compares it with the
 // row; a difference fails the current test.
-void checkControl(const QWidget *client, const ControlSpec &spec);
+void checkControl(const QWidget *client, const ControlDesign &want);
 
 // The controls under client that the rows do not name, leaving out anything but labels,
 // boxes and buttons: every one of those should be in the table.
-QStringList unlistedControls(const QWidget *client, std::span<const ControlSpec> controls);
+QStringList unlistedControls(const QWidget *client, std::span<const ControlDesign> controls);
