@@ -125,15 +125,25 @@ QString Action::toLine() const
         t << QString::number(ms);
         break;
     }
+    if (time >= 0)
+        t << QStringLiteral("t=%1").arg(time);
     return t.join(u' ');
 }
 
 std::optional<Action> Action::fromLine(const QString &line)
 {
-    const QStringList t = line.split(u' ', Qt::SkipEmptyParts);
+    QStringList t = line.split(u' ', Qt::SkipEmptyParts);
     if (t.isEmpty())
         return std::nullopt;
     Action a;
+    // An encoded text never holds '=', so the time cannot be taken for a text.
+    if (t.size() > 1 && t.last().startsWith(QLatin1String("t="))) {
+        bool ok = false;
+        a.time = t.last().mid(2).toLongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+        t.removeLast();
+    }
     int kind = -1;
     for (int k = 0; k < int(std::size(kindNames)); ++k) {
         if (t[0] == QLatin1String(kindNames[k]))

@@ -33,6 +33,9 @@ struct Action {
     int table = -1;  // Paste: the entry of the bad-input table, or -1 for text
     BoxWay way = Enter;
     int ms = 0;      // Wait, Busy
+    // When the step was taken, in ms from the start of the run; a replay keeps to it, so
+    // that the program's own timers meet the steps as they did.
+    qint64 time = -1;
 
     QString toLine() const;
     static std::optional<Action> fromLine(const QString &line);

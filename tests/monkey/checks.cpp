@@ -44,18 +44,6 @@ QString freshProblem(QWidget *window)
                 .arg(c->solvedList.left(40));
         return {};
     }
-    if (auto s = probes::sentences(window)) {
-        int cleared = 0;
-        for (const QString &m : s->marks)
-            cleared += m.isEmpty() ? 1 : 0;
-        if (s->drawnCount != 1 || cleared != 1 || !s->marks[s->itemNo].isEmpty())
-            return QStringLiteral("DrawnCount %1, %2 marks cleared, item %3's mark \"%4\"")
-                .arg(s->drawnCount)
-                .arg(cleared)
-                .arg(s->itemNo)
-                .arg(s->marks[s->itemNo]);
-        return {};
-    }
     return {};
 }
 
@@ -125,17 +113,6 @@ QString Checks::afterStep()
                     .arg(name)
                     .arg(c->solvedCount)
                     .arg(c->emptiedSlots);
-        } else if (auto s = probes::sentences(w)) {
-            watch(w);
-            if (s->next->isVisible()) {
-                int cleared = 0;
-                for (const QString &m : s->marks)
-                    cleared += m.isEmpty() ? 1 : 0;
-                if (cleared != s->drawnCount)
-                    return QStringLiteral("drawn-count: v02d1 has DrawnCount %1 but %2 marks cleared")
-                        .arg(s->drawnCount)
-                        .arg(cleared);
-            }
         }
     }
     maxWindows = std::max(maxWindows, windows);

@@ -42,9 +42,10 @@ void Driver::schedule(int ms)
     QTimer::singleShot(ms, Qt::PreciseTimer, this, &Driver::tick);
 }
 
-void Driver::record(const Action &action)
+void Driver::record(Action action)
 {
     ++m_step;
+    action.time = m_clock.elapsed();
     const QByteArray line = action.toLine().toUtf8() + '\n';
     if (m_record)
         writeAll(m_record, line);
@@ -75,7 +76,8 @@ void Driver::watchdog()
                 const std::lock_guard<std::mutex> lock(m_lastLineLock);
                 last = m_lastLine;
             }
-            writeAll(stderr, "MONKEY FAILURE hang: no step for " + QByteArray::number(quiet) + " ms\n  at step "
+            writeAll(stderr, "MONKEY FAILURE hang: no step for " + QByteArray::number(quiet)
+                            + " ms, the last one still running\n  at step "
                             + QByteArray::number(m_step) + ": " + last + "\n");
             std::_Exit(Hang);
         }
@@ -174,6 +176,14 @@ void Driver::tick()
             schedule(0);
             return;
         }
+        // A replayed step waits for its time.
+        if (m_o.replay && m_replayIndex < m_o.replay->actions.size()) {
+            const qint64 at = m_o.replay->actions[m_replayIndex].time;
+            if (at > fired) {
+                schedule(int(at - fired));
+                return;
+            }
+        }
         const std::optional<Action> next = nextStep();
         if (!next) {
             finish();
@@ -240,10 +250,10 @@ int Driver::run()
     while (!m_finished) {
         // A program start as main() makes it, except that End comes back here.
         App app(feedback, random);
-        app.quit = [this] {
+        app.setQuit([this] {
             ++m_ends;
             QCoreApplication::quit();
-        };
+        });
         registerExerciseWindows(app);
         ++m_starts;
         if (m_record)

@@ -45,7 +45,7 @@ private:
     bool settleFocus();
     QWidget *windowManagersChoice() const;
     void finish();
-    void record(const Action &action);
+    void record(Action action);
     [[noreturn]] void fail(const QString &problem);
     void watchdog();
 

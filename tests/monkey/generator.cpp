@@ -1,6 +1,7 @@
 #include "generator.h"
 
 #include "badinput.h"
+#include "ex1/sentencerules.h"
 #include "input.h"
 #include "probes.h"
 #include "shell/look.h"
@@ -245,7 +246,7 @@ Action Generator::popupStep(QMenu *popup)
 Action Generator::exploreStep(QWidget *active)
 {
     for (int attempt = 0; attempt < 4; ++attempt) {
-        switch (pick(m_rng, {26, 22, 9, 5, 9, 6, 4, 0.6, 6, 2.5})) {
+        switch (pick(m_rng, {26, 22, 9, 5, 9, 6, 4, 0.6, 6, 4})) {
         case 0:
             if (auto a = m_rng.chance(0.75) && active ? click(active, false) : clickAnywhere())
                 return *a;
@@ -552,7 +553,7 @@ Action Generator::busy()
 {
     Action a;
     a.kind = Action::Busy;
-    a.ms = m_rng.between(30, 250);
+    a.ms = m_rng.between(30, 300);
     return a;
 }
 
@@ -633,6 +634,8 @@ QList<Action> Generator::plan(QWidget *window)
             return steps;
         }
         QString answer = s->expected;
+        if (answer.isEmpty())
+            answer = sentencerules::sentences()[std::size_t(m_rng.below(sentencerules::ItemCount))];
         switch (pick(m_rng, {55, 10, 10, 10, 10, 5})) {
         case 1:
             answer[0] = answer.at(0).toLower();

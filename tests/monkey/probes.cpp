@@ -1,12 +1,14 @@
 #include "probes.h"
 
 #include "ex1/v02d1.h"
+#include "ex1/sentencerules.h"
 #include "ex2/v02d2.h"
 #include "gapfill/gapfillwindow.h"
 #include "gapfill/v02d4.h"
 #include "shell/alap.h"
 #include "shell/anipushbutton.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -43,18 +45,25 @@ std::optional<GapFill> gapFill(QWidget *window)
 
 std::optional<Sentences> sentences(QWidget *window)
 {
-    auto *w = qobject_cast<v02d1 *>(window);
-    if (!w)
+    if (!qobject_cast<v02d1 *>(window))
         return std::nullopt;
     Sentences s;
-    s.itemNo = w->ItemNo;
-    s.drawnCount = w->DrawnCount;
-    for (const QString &m : w->Marks)
-        s.marks << m;
-    s.expected = w->Sentences[std::size_t(w->ItemNo)];
-    s.start = w->Comenzar;
-    s.next = w->Siguiente;
-    s.answer = w->Text1;
+    s.start = window->findChild<QAbstractButton *>(QStringLiteral("Comenzar"));
+    s.next = window->findChild<QAbstractButton *>(QStringLiteral("Siguiente"));
+    s.answer = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    if (!s.start || !s.next || !s.answer)
+        return std::nullopt;
+    // The picture on show is a copy of one of the stored ones: that one's sentence is wanted.
+    if (auto *shown = window->findChild<QLabel *>(QStringLiteral("Image1"))) {
+        const qint64 key = shown->pixmap().cacheKey();
+        for (int i = 0; i < sentencerules::ItemCount; ++i) {
+            auto *stored = window->findChild<QLabel *>(QStringLiteral("Image2(%1)").arg(i));
+            if (stored && !shown->pixmap().isNull() && stored->pixmap().cacheKey() == key) {
+                s.expected = sentencerules::sentences()[std::size_t(i)];
+                break;
+            }
+        }
+    }
     return s;
 }
 
@@ -64,42 +73,44 @@ std::optional<Conjugation> conjugation(QWidget *window)
     if (!w)
         return std::nullopt;
     Conjugation c;
-    c.itemNo = w->ItemNo;
-    c.solvedCount = w->SolvedCount;
-    c.slotCount = int(w->Verbs.size());
-    for (const QString &v : w->Verbs)
+    c.itemNo = w->itemNo();
+    c.solvedCount = w->solvedCount();
+    c.slotCount = int(w->verbs().size());
+    for (const QString &v : w->verbs())
         c.emptiedSlots += v.isEmpty() ? 1 : 0;
-    const auto n = std::size_t(w->ItemNo);
-    c.accepted = ::conjugation::acceptedAnswer(w->ItemNo, w->Verbs[n], w->Suffixes[n]);
-    c.solvedList = w->Label3->text();
-    c.start = w->Command1;
+    c.accepted = ::conjugation::acceptedAnswer(c.itemNo);
+    if (auto *list = w->findChild<QLabel *>(QStringLiteral("Label3")))
+        c.solvedList = list->text();
+    c.start = w->findChild<QAbstractButton *>(QStringLiteral("Command1"));
+    c.stem = w->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    c.gap = w->findChild<QWidget *>(QStringLiteral("Text2"));
+    if (!c.start || !c.stem || !c.gap)
+        return std::nullopt;
     return c;
 }
 
 QAbstractButton *startButton(QWidget *window)
 {
-    if (auto *w = qobject_cast<GapFillWindow *>(window))
-        return w->Command1;
-    if (auto *w = qobject_cast<v02d1 *>(window))
-        return w->Comenzar;
-    if (auto *w = qobject_cast<v02d2 *>(window))
-        return w->Command1;
+    if (qobject_cast<GapFillWindow *>(window) || qobject_cast<v02d2 *>(window))
+        return window->findChild<QAbstractButton *>(QStringLiteral("Command1"));
+    if (qobject_cast<v02d1 *>(window))
+        return window->findChild<QAbstractButton *>(QStringLiteral("Comenzar"));
     return nullptr;
 }
 
 bool leavesWindow(QWidget *window, const QWidget *control)
 {
-    if (auto *f = qobject_cast<ExerciseFrame *>(window)) {
-        if (control == f->closeButton)
-            return true;
-        for (QPushButton *b : f->goToButtons) {
-            if (control == b)
-                return true;
-        }
+    const auto *button = qobject_cast<const QAbstractButton *>(control);
+    if (!button)
         return false;
+    if (qobject_cast<ExerciseFrame *>(window)) {
+        // Close and the go-to row; in exercise 2 the row's 2a and 2b switch the mode afresh.
+        static const QStringList leaving{QStringLiteral("&Close"), QStringLiteral("&1"), QStringLiteral("2&a"),
+                                         QStringLiteral("2&b"), QStringLiteral("&3"), QStringLiteral("&4")};
+        return leaving.contains(button->text());
     }
-    if (auto *m = qobject_cast<alap *>(window))
-        return control == m->Command1 || qobject_cast<const AniPushButton *>(control);
+    if (qobject_cast<alap *>(window))
+        return control->objectName() == u"Command1" || qobject_cast<const AniPushButton *>(control);
     return false;
 }
 

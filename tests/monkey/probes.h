@@ -1,6 +1,7 @@
-// What the monkey reads of the exercise windows' inner state: the counters its checks compare,
-// the answers it types when it works through an exercise, and which buttons leave a window.
-// The only file of the monkey that looks inside the windows' classes.
+// What the monkey reads of the exercise windows: the counters its checks compare, the answers
+// it types when it works through an exercise, and which buttons leave a window. Read through
+// the windows' public accessors and their controls' names, as any outside tool would; the
+// only file of the monkey that knows the windows' classes.
 #pragma once
 
 #include <QList>
@@ -29,10 +30,7 @@ struct GapFill {
 std::optional<GapFill> gapFill(QWidget *window);
 
 struct Sentences {
-    int itemNo = 0;
-    int drawnCount = 0;
-    QStringList marks;   // "b" while an item is still to be drawn
-    QString expected;    // the model sentence of the item on show
+    QString expected;    // the model sentence of the item on show; empty if none is told apart
     QAbstractButton *start = nullptr;
     QAbstractButton *next = nullptr;
     QLineEdit *answer = nullptr;
@@ -46,6 +44,8 @@ struct Conjugation {
     int slotCount = 0;
     QString accepted;     // the word the stem box and the gap box must make together
     QString solvedList;   // the list of solved forms on show
+    QLineEdit *stem = nullptr;
+    QWidget *gap = nullptr;
     QAbstractButton *start = nullptr;
 };
 std::optional<Conjugation> conjugation(QWidget *window);

@@ -144,8 +144,13 @@ void classify(Child &c, QProcess::ExitStatus status, int code, bool killed)
         }
         if (l.contains(QLatin1String("ERROR: AddressSanitizer: "))) {
             c.headline = l.mid(l.indexOf(QLatin1String("AddressSanitizer")));
-            c.signature = QStringLiteral("asan ") + l.section(QLatin1String("AddressSanitizer: "), 1).section(u' ', 0, 0)
-                + QStringLiteral(" in ") + firstOwn;
+            // The summary names the kind in one word ("bad-free", "heap-use-after-free").
+            QString kind = l.section(QLatin1String("AddressSanitizer: "), 1).section(u' ', 0, 0);
+            for (const QString &s : lines) {
+                if (s.startsWith(QLatin1String("SUMMARY: AddressSanitizer: ")))
+                    kind = s.section(QLatin1String("AddressSanitizer: "), 1).section(u' ', 0, 0);
+            }
+            c.signature = QStringLiteral("asan ") + kind + QStringLiteral(" in ") + firstOwn;
             return;
         }
         if (l.contains(QLatin1String("ERROR: LeakSanitizer"))) {
