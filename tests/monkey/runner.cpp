@@ -432,13 +432,14 @@ void reduceFailure(const RunnerOptions &o, const Child &failed, quint64 seed, co
 
 const char *usage()
 {
-    return "usage: vidoma_monkey [--seed N] [--seeds K] [--steps N] [--jobs J] [--out DIR]\n"
-           "                     [--replay FILE [--reduce]] [--no-reduce] [--limit-ms MS]\n"
-           "                     [--reduce-replays N] [--reduce-seconds S]\n"
-           "Runs K seeds from N (default: a seed from the clock), each for the given number of random\n"
-           "steps in a child process, J at a time. A failing run's list of steps is shrunk to the\n"
-           "fewest that still fail; both lists are written to DIR (default: monkey-out) and can be\n"
-           "run again with --replay.\n";
+    return "usage: vidoma_monkey [--seed N] [--seeds K] [--actions N] [--jobs J] [--out DIR]\n"
+           "                     [--record FILE] [--replay FILE [--reduce]] [--no-reduce]\n"
+           "                     [--limit-ms MS] [--reduce-replays N] [--reduce-seconds S]\n"
+           "Runs K seeds from N (default: a seed from the clock), each for N random actions\n"
+           "(--steps is the same) in a child process, J at a time. A failing run's list of actions\n"
+           "is shrunk to the fewest that still fail; both lists are written to DIR (default:\n"
+           "monkey-out) and can be run again with --replay. --record names the list of a single\n"
+           "seed's run (default: DIR/seed-N.txt).\n";
 }
 
 bool parseOptions(int argc, char *argv[], RunnerOptions &o, QString &error)
@@ -476,7 +477,7 @@ bool parseOptions(int argc, char *argv[], RunnerOptions &o, QString &error)
             o.seedGiven = true;
         } else if (arg == u"--seeds")
             ok = number(o.seeds);
-        else if (arg == u"--steps")
+        else if (arg == u"--steps" || arg == u"--actions")
             ok = number(o.steps);
         else if (arg == u"--jobs")
             ok = number(o.jobs);
@@ -599,10 +600,12 @@ int runMonkey(const RunnerOptions &given)
         say(QStringLiteral("  the child's report: %1").arg(c.log));
         reduceFailure(o, c, seed, QStringLiteral("seed-%1").arg(seed), o.jobs > 0 ? o.jobs : cores);
     }
-    say(QStringLiteral("monkey: %1 seeds, %2 steps, %3 failed, %4 s")
+    const double seconds = double(clock.elapsed()) / 1000.0;
+    say(QStringLiteral("monkey: %1 seeds, %2 actions, %3 failed, %4 s, %5 actions/s")
             .arg(o.seeds)
             .arg(steps)
             .arg(failures)
-            .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1));
+            .arg(seconds, 0, 'f', 1)
+            .arg(double(steps) / std::max(seconds, 0.001), 0, 'f', 0));
     return failures == 0 ? 0 : 1;
 }
