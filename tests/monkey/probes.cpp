@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace probes {
 
 std::optional<GapFill> gapFill(QWidget *window)
@@ -53,17 +55,11 @@ std::optional<Sentences> sentences(QWidget *window)
     s.answer = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
     if (!s.start || !s.next || !s.answer)
         return std::nullopt;
-    // The picture on show is a copy of one of the stored ones: that one's sentence is wanted.
-    if (auto *shown = window->findChild<QLabel *>(QStringLiteral("Image1"))) {
-        const qint64 key = shown->pixmap().cacheKey();
-        for (int i = 0; i < sentencerules::ItemCount; ++i) {
-            auto *stored = window->findChild<QLabel *>(QStringLiteral("Image2(%1)").arg(i));
-            if (stored && !shown->pixmap().isNull() && stored->pixmap().cacheKey() == key) {
-                s.expected = sentencerules::sentences()[std::size_t(i)];
-                break;
-            }
-        }
-    }
+    // During a run the hidden solution label holds the sentence of the item on show.
+    const auto &all = sentencerules::sentences();
+    if (auto *solution = window->findChild<QLabel *>(QStringLiteral("Label1"));
+        solution && s.next->isVisible() && std::find(all.begin(), all.end(), solution->text()) != all.end())
+        s.expected = solution->text();
     return s;
 }
 

@@ -267,6 +267,9 @@ struct Reducer {
     int jobs;
     int replays = 0;
     QElapsedTimer clock;
+    // Every shorter list that failed once, in the order found: a failure that depends on
+    // timing may have failed by chance, and a longer one is then tried again.
+    QList<QList<Action>> accepted;
 
     bool outOfBudget() const { return replays >= o.reduceReplays || clock.elapsed() / 1000 >= o.reduceSeconds; }
 
@@ -328,6 +331,7 @@ struct Reducer {
                     for (const auto &r : results) {
                         if (r) {
                             steps = *r;
+                            accepted << steps;
                             reduced = true;
                             break;
                         }
@@ -406,14 +410,22 @@ void reduceFailure(const RunnerOptions &o, const Child &failed, quint64 seed, co
         say(QStringLiteral("  replay: %1 --replay %2").arg(QCoreApplication::applicationFilePath(), fullPath));
         return;
     }
-    const QList<Action> shortest = r.run(*again);
+    r.accepted << *again;
+    r.run(*again);
+    // The shortest list that fails again, trying back through the longer ones.
+    QList<Action> shortest = r.accepted.last();
+    int reproduced = 0;
+    r.jobs = 3;
+    for (qsizetype i = r.accepted.size() - 1, tries = 0; i >= 0 && tries < 5; --i, ++tries) {
+        shortest = r.accepted[i];
+        reproduced = 0;
+        for (const auto &result : r.test(std::vector<QList<Action>>(3, shortest)))
+            reproduced += result ? 1 : 0;
+        if (reproduced > 0)
+            break;
+    }
     const QString minPath = QStringLiteral("%1/%2-min.txt").arg(o.out, name);
     saveSteps(minPath, seed, shortest);
-    std::vector<QList<Action>> checks(3, shortest);
-    r.jobs = 3;
-    int reproduced = 0;
-    for (const auto &result : r.test(checks))
-        reproduced += result ? 1 : 0;
     say(QStringLiteral("  shortest list: %1 steps (from %2; %3 replays, %4 s), failed again in %5 of 3 replays: %6")
             .arg(shortest.size())
             .arg(steps.size())
