@@ -24,6 +24,20 @@ int lockedGaps(const probes::GapFill &g)
     return n;
 }
 
+// A gap is locked only by its right answer, and a locked gap cannot be changed: it still holds
+// it. The stem's gap is left out, as its field stays open after the gap is locked.
+QString wronglyLocked(const probes::GapFill &g)
+{
+    for (int k = 0; k < g.gaps.size(); ++k) {
+        QLineEdit *gap = g.gaps[k];
+        if (gap->isEnabledTo(gap->window()) || k == g.stemGap)
+            continue;
+        if (!gaprules::check(g.rules.gap(k), gap->text()))
+            return QStringLiteral("%1 holds \"%2\"").arg(gap->objectName(), gap->text().left(40));
+    }
+    return {};
+}
+
 QString freshProblem(QWidget *window)
 {
     if (auto g = probes::gapFill(window)) {
@@ -33,12 +47,12 @@ QString freshProblem(QWidget *window)
                     .arg(gap->objectName(), gap->isEnabledTo(window) ? u"open" : u"locked", gap->text().left(20));
         }
         if (g->rightCount != 0)
-            return QStringLiteral("RightCount is %1").arg(g->rightCount);
+            return QStringLiteral("rightCount() is %1").arg(g->rightCount);
         return {};
     }
     if (auto c = probes::conjugation(window)) {
         if (c->solvedCount != 0 || c->emptiedSlots != 0 || !c->solvedList.isEmpty())
-            return QStringLiteral("SolvedCount %1, %2 emptied slots, list \"%3\"")
+            return QStringLiteral("solvedCount() %1, %2 emptied slots, list \"%3\"")
                 .arg(c->solvedCount)
                 .arg(c->emptiedSlots)
                 .arg(c->solvedList.left(40));
@@ -102,14 +116,16 @@ QString Checks::afterStep()
             watch(w);
             const int locked = lockedGaps(*g);
             if (g->rightCount != locked)
-                return QStringLiteral("right-count: %1 has RightCount %2 but %3 locked gaps")
+                return QStringLiteral("right-count: %1 has rightCount() %2 but %3 locked gaps")
                     .arg(name)
                     .arg(g->rightCount)
                     .arg(locked);
+            if (const QString wrong = wronglyLocked(*g); !wrong.isEmpty())
+                return QStringLiteral("locked-right: %1 has a locked gap that is not right: %2").arg(name, wrong);
         } else if (auto c = probes::conjugation(w)) {
             watch(w);
             if (c->solvedCount != c->emptiedSlots)
-                return QStringLiteral("solved-count: %1 has SolvedCount %2 but %3 emptied slots")
+                return QStringLiteral("solved-count: %1 has solvedCount() %2 but %3 emptied slots")
                     .arg(name)
                     .arg(c->solvedCount)
                     .arg(c->emptiedSlots);

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -259,7 +260,9 @@ int Driver::run()
         if (m_record)
             writeAll(m_record, "# start\n");
         app.start();
-        m_due = m_clock.elapsed();
+        // The start's own time is not the event loop's delay; a wait that ran when End came
+        // is still due at its own time.
+        m_due = std::max(m_due, m_clock.elapsed());
         m_beat = m_clock.elapsed();
         QApplication::exec();
         for (const QPointer<QWidget> &w : App::windows())

@@ -4,7 +4,6 @@
 #include "ex1/sentencerules.h"
 #include "ex2/v02d2.h"
 #include "gapfill/gapfillwindow.h"
-#include "gapfill/v02d4.h"
 #include "shell/alap.h"
 #include "shell/anipushbutton.h"
 
@@ -23,25 +22,28 @@ std::optional<GapFill> gapFill(QWidget *window)
     if (!w)
         return std::nullopt;
     GapFill g;
-    g.rightCount = w->RightCount;
-    g.currentGap = w->CurrentGap;
-    g.gaps = w->Text1;
+    g.rightCount = w->rightCount();
+    g.currentGap = w->currentGap();
+    g.rules = w->rules();
     for (int k = 0; k < w->gapCount(); ++k) {
-        QStringList answers;
-        for (const QStringList *list : {&w->MainList, &w->SecondList, &w->ThirdList}) {
-            if (k < list->size() && !answers.contains(list->at(k)))
-                answers << list->at(k);
-        }
-        g.accepted << answers;
+        auto *gap = w->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(k));
+        if (!gap)
+            return std::nullopt;
+        g.gaps << gap;
+        g.accepted << g.rules.gap(k).answers;
     }
-    g.stem = w->Text2;
-    if (w->Text2 && qobject_cast<v02d4 *>(w)) {
-        // Exercise 4 checks gap 5 with the stem field: "franci" + "á" + "ul".
-        g.stemGap = 5;
-        g.stemNeeded = QStringLiteral("franci\u00E1");
+    g.stem = w->findChild<QLineEdit *>(QStringLiteral("Text2"));
+    if (const auto &stem = g.rules.stem(); stem && g.stem) {
+        // What the stem field must read for the gap's own answer to complete the word.
+        g.stemGap = stem->gap;
+        const QStringList &endings = g.accepted.value(stem->gap);
+        const QString ending = endings.isEmpty() ? QString() : endings.first();
+        g.stemNeeded = stem->answer.endsWith(ending) ? stem->answer.chopped(ending.size()) : stem->answer;
     }
-    g.start = w->Command1;
-    g.next = w->Command2;
+    g.start = w->findChild<QAbstractButton *>(QStringLiteral("Command1"));
+    g.next = w->findChild<QAbstractButton *>(QStringLiteral("Command2"));
+    if (!g.start || !g.next)
+        return std::nullopt;
     return g;
 }
 

@@ -4,6 +4,8 @@
 // only file of the monkey that knows the windows' classes.
 #pragma once
 
+#include "gapfill/gaprules.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,6 +22,7 @@ struct GapFill {
     int rightCount = 0;
     int currentGap = 0;
     QList<QLineEdit *> gaps;
+    gaprules::GapRules rules{QString()}; // what the window's gaps accept
     QList<QStringList> accepted; // per gap, the different answers that count as right
     QLineEdit *stem = nullptr;   // the stem field, if the window has one
     int stemGap = -1;            // the gap checked together with the stem field
