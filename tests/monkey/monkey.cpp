@@ -11,6 +11,11 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef __linux__
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 namespace {
 
 void quietOffscreen(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -27,6 +32,10 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext &, const QString &m
 
 int child(int argc, char *argv[], const RunnerOptions &options)
 {
+#ifdef __linux__
+    // A child does not outlive its runner, when that is stopped: its steps would be no one's.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
     qInstallMessageHandler(quietOffscreen);
     QApplication application(argc, argv);
     look::setUpApplication();
