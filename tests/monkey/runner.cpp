@@ -601,6 +601,8 @@ int runMonkey(const RunnerOptions &given)
                     .arg(c.headline, c.signature));
         }
     });
+    // The rate of the runs themselves, without the shrinking that follows a failure.
+    const double runSeconds = double(clock.elapsed()) / 1000.0;
     int failures = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
         const Child &c = children[i];
@@ -612,12 +614,12 @@ int runMonkey(const RunnerOptions &given)
         say(QStringLiteral("  the child's report: %1").arg(c.log));
         reduceFailure(o, c, seed, QStringLiteral("seed-%1").arg(seed), o.jobs > 0 ? o.jobs : cores);
     }
-    const double seconds = double(clock.elapsed()) / 1000.0;
-    say(QStringLiteral("monkey: %1 seeds, %2 actions, %3 failed, %4 s, %5 actions/s")
+    say(QStringLiteral("monkey: %1 seeds, %2 actions, %3 failed, %4 s (runs %5 s, %6 actions/s)")
             .arg(o.seeds)
             .arg(steps)
             .arg(failures)
-            .arg(seconds, 0, 'f', 1)
-            .arg(double(steps) / std::max(seconds, 0.001), 0, 'f', 0));
+            .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1)
+            .arg(runSeconds, 0, 'f', 1)
+            .arg(double(steps) / std::max(runSeconds, 0.001), 0, 'f', 0));
     return failures == 0 ? 0 : 1;
 }
