@@ -1,5 +1,7 @@
 #include "badinput.h"
 
+#include "shell/answerbox.h"
+
 namespace {
 
 QString repeated(const QString &piece, qsizetype length)
@@ -22,8 +24,9 @@ QList<BadInput> build()
         {QStringLiteral("1 MB of letters"), repeated(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), 1 << 20)},
         {QStringLiteral("40,000-character word"), repeated(QStringLiteral("el\u0151tt"), 40000)},
         {QStringLiteral("just over the toolkit's 32,767"), repeated(QStringLiteral("x"), 32768)},
-        {QStringLiteral("1,001 characters"), repeated(QStringLiteral("fent"), 1001)},
-        {QStringLiteral("1,000 characters"), repeated(QStringLiteral("ok"), 1000)},
+        // Every answer box's cap, and one character over it.
+        {QStringLiteral("one over the cap"), repeated(QStringLiteral("fent"), answerbox::MaxLength + 1)},
+        {QStringLiteral("the cap"), repeated(QStringLiteral("ok"), answerbox::MaxLength)},
         {QStringLiteral("blanks only"), QStringLiteral("      ")},
         {QStringLiteral("one blank"), QStringLiteral(" ")},
         {QStringLiteral("tabs"), QStringLiteral("\t\t")},
