@@ -1,11 +1,14 @@
 #include "checks.h"
 
 #include "probes.h"
+#include "shell/answerbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace {
 
@@ -34,6 +37,22 @@ QString wronglyLocked(const probes::GapFill &g)
             continue;
         if (!gaprules::check(g.rules.gap(k), gap->text()))
             return QStringLiteral("%1 holds \"%2\"").arg(gap->objectName(), gap->text().left(40));
+    }
+    return {};
+}
+
+// Whatever was typed or pasted, no answer box holds more than the cap.
+QString overCap(QWidget *window)
+{
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        if (box->text().size() > answerbox::MaxLength)
+            return QStringLiteral("%1 holds %2 characters").arg(box->objectName()).arg(box->text().size());
+    }
+    for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>()) {
+        // Line breaks count as the box counts them: one character each.
+        const qsizetype size = box->document()->characterCount() - 1;
+        if (size > answerbox::MaxLength)
+            return QStringLiteral("%1 holds %2 characters").arg(box->objectName()).arg(size);
     }
     return {};
 }
@@ -112,6 +131,8 @@ QString Checks::afterStep()
         if (isExerciseOrMenu(name))
             open << name;
         count(w, qobject_cast<QMessageBox *>(w) ? QStringLiteral("message boxes") : QStringLiteral("opened ") + name);
+        if (const QString over = overCap(w); !over.isEmpty())
+            return QStringLiteral("capped: %1 in %2").arg(over, name);
         if (auto g = probes::gapFill(w)) {
             watch(w);
             const int locked = lockedGaps(*g);
