@@ -37,6 +37,7 @@ int child(int argc, char *argv[], const RunnerOptions &options)
     prctl(PR_SET_PDEATHSIG, SIGKILL);
 #endif
     qInstallMessageHandler(quietOffscreen);
+    look::setUpIdentity();
     QApplication application(argc, argv);
     look::setUpApplication();
     DriverOptions d;
