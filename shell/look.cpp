@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QToolTip>
 #include <QWidget>
@@ -41,6 +42,10 @@ void setUpApplication()
     QApplication::setWindowIcon(QIcon(pictures::windowIcon()));
     installFontSubstitutions();
     accessibility::install();
+    // The style keeps a picture of every button face it has drawn, at every size and state,
+    // for as long as the program runs: over a session that is more memory than all the
+    // program's own pictures. Drawing a face again costs far less than a frame.
+    QPixmapCache::setCacheLimit(0);
 }
 
 QPalette palette()
