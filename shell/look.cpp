@@ -20,6 +20,10 @@
 
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace look {
 
 void setUpIdentity()
@@ -32,6 +36,13 @@ void setUpIdentity()
 
 void setUpApplication()
 {
+#if defined(__GLIBC__)
+    // A window's picture of itself is one big block, made when it is first painted and freed
+    // when it closes. Given back to the system at once, the next window's block does not
+    // land beside it on a heap that never shrinks. (The C library would otherwise raise its
+    // threshold for such blocks after the first one is freed.)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     setUpIdentity();
     // One style everywhere, so the windows' own colours show the same on every system.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
