@@ -1,7 +1,5 @@
 #include "gapfill/gapreading.h"
 
-#include <QRegularExpression>
-
 namespace gapreading {
 
 namespace {
@@ -30,13 +28,41 @@ QString joined(const QList<Element> &elements)
     return out;
 }
 
+// A sentence ends at a run of blanks after a full stop, question or exclamation mark. Cut by
+// hand: a regular expression would bring the whole expression engine and its compiled code
+// into memory for this one split.
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+QStringList sentencesOf(const QString &text)
+{
+    QStringList sentences;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (i > 0 && isBlank(text.at(i)) && QStringLiteral(".?!").contains(text.at(i - 1))) {
+            if (i > start)
+                sentences << text.mid(start, i - start);
+            while (i < text.size() && isBlank(text.at(i)))
+                ++i;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size())
+        sentences << text.mid(start);
+    return sentences;
+}
+
 } // namespace
 
 QString sentenceAround(const QList<Element> &elements, int gap, const QList<GapShows> &gaps)
 {
     const QChar mark(char16_t(FirstMark + gap));
-    static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.?!])\\s+"));
-    const QStringList sentences = joined(elements).split(sentenceEnd, Qt::SkipEmptyParts);
+    const QStringList sentences = sentencesOf(joined(elements));
     for (const QString &sentence : sentences) {
         if (!sentence.contains(mark))
             continue;

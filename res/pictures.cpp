@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QHash>
 #include <QImageReader>
-#include <QPixmapCache>
 
 namespace pictures {
 
@@ -50,15 +50,28 @@ QPixmap read(const QString &path, const char *format)
 }
 
 // The small pictures are kept once read: the main menu's five buttons show the same frames.
+// They are kept here rather than in the toolkit's pixmap cache, which the program keeps small.
+QHash<QString, QPixmap> &kept()
+{
+    static QHash<QString, QPixmap> store;
+    return store;
+}
+
+// A picture outlives nothing of the toolkit's: the store empties as the application goes.
+void forgetKept()
+{
+    kept().clear();
+}
+
 QPixmap png(const QString &path)
 {
+    if (kept().isEmpty())
+        qAddPostRoutine(forgetKept);
     const QString key = doubled() ? doubledPath(path) : path;
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = read(path, "png");
-        QPixmapCache::insert(key, picture);
-    }
-    return picture;
+    auto found = kept().constFind(key);
+    if (found == kept().constEnd())
+        found = kept().insert(key, read(path, "png"));
+    return *found;
 }
 } // namespace
 

@@ -13,11 +13,16 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QToolTip>
 #include <QWidget>
 
 #include <cmath>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace look {
 
@@ -31,6 +36,13 @@ void setUpIdentity()
 
 void setUpApplication()
 {
+#if defined(__GLIBC__)
+    // A window's picture of itself is one big block, made when it is first painted and freed
+    // when it closes. Given back to the system at once, the next window's block does not
+    // land beside it on a heap that never shrinks. (The C library would otherwise raise its
+    // threshold for such blocks after the first one is freed.)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     setUpIdentity();
     // One style everywhere, so the windows' own colours show the same on every system.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -41,6 +53,10 @@ void setUpApplication()
     QApplication::setWindowIcon(QIcon(pictures::windowIcon()));
     installFontSubstitutions();
     accessibility::install();
+    // The style keeps a picture of every button face it has drawn, at every size and state,
+    // for as long as the program runs: over a session that is more memory than all the
+    // program's own pictures. Drawing a face again costs far less than a frame.
+    QPixmapCache::setCacheLimit(0);
 }
 
 QPalette palette()

@@ -597,6 +597,12 @@ void tst_accessibility::gapSentences_data()
                                                << "Te beszélsz francia___?";
     QTest::newRow("sentence_runs_on") << endings << 2 << QList<gapreading::GapShows>{} << "Én csak magyar___ és";
     QTest::newRow("no_such_gap") << ex3Line << 5 << QList<gapreading::GapShows>{} << "";
+    // A sentence ends at any run of blanks after its mark, and nowhere else.
+    const QList<E> blanks{{E::Text, "Jó napot!\t\n Hogy"}, {E::Gap, {}}, {E::Text, "van? \r\v\f Kb.5 perc"},
+                          {E::Gap, {}}, {E::Text, "."}};
+    QTest::newRow("mark_then_tab_newline") << blanks << 0 << QList<gapreading::GapShows>{} << "Hogy ___ van?";
+    QTest::newRow("mark_without_blank_runs_on") << blanks << 1 << QList<gapreading::GapShows>{}
+                                                << "Kb.5 perc ___.";
 }
 
 void tst_accessibility::gapSentences()
