@@ -5,6 +5,7 @@
 
 #include "ex1/sentencerules.h"
 #include "ex2/conjugation.h"
+#include "gapfill/gaprules.h"
 #include "shell/module1.h"
 
 #include <QCoreApplication>
@@ -123,6 +124,19 @@ int main(int argc, char **argv)
             forms.write(unsigned(item), {QString(), conjugation::acceptedAnswer(item)});
     }
     forms.write(7, {QStringLiteral("ok"), QStringLiteral("vagy")});
+
+    SeedDir gaps(root, QStringLiteral("fuzz_gaprules"));
+    const QList<gaprules::Gap> allGaps = gaprules::exercise3Gaps() + gaprules::exercise4Gaps();
+    for (unsigned g = 0; g < unsigned(allGaps.size()); ++g) {
+        const gaprules::Gap &gap = allGaps.at(qsizetype(g));
+        if (gap.stem) {
+            gaps.write(g, {QStringLiteral("ul"), gap.stem->answer.chopped(2)});
+            gaps.write(g, {QStringLiteral(" ul"), gap.stem->text + QStringLiteral(" ")});
+            continue;
+        }
+        for (const QString &a : gap.answers)
+            gaps.write(g, {variants(a).at(qsizetype(g) % 6)});
+    }
 
     SeedDir diagnosis(root, QStringLiteral("fuzz_diagnosis"));
     const auto &questions = fuzzquestions::questions();
