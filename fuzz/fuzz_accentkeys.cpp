@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include <cstdlib>
 
 using fuzzcheck::require;
 
