@@ -38,9 +38,11 @@ void checkDiagnosis(const QString &answer, const Question &q)
             "no ending is said of a gap that takes none", {answer, d.text});
     static const QRegularExpression quotedPart(QStringLiteral("«(.*?)»"),
                                                QRegularExpression::DotMatchesEverythingOption);
+    // Two words are quoted with one space between them, however the learner spaced them.
+    const QString spaced = answertext::squeezeBlanks(answer);
     for (auto it = quotedPart.globalMatch(d.text); it.hasNext();) {
         const QString word = it.next().captured(1);
-        require(answer.contains(word), "the diagnosis quotes only what the learner typed", {answer, d.text, word});
+        require(spaced.contains(word), "the diagnosis quotes only what the learner typed", {answer, d.text, word});
     }
     for (const QString &a : q.accepted) {
         if (a.size() >= 3 && !answer.contains(a))

@@ -91,9 +91,10 @@ fi
 printf '%s\n' "${pieces[@]}" | xargs -P "$jobs" -L 1 bash -c 'run_piece "$0" "$1"'
 
 failed=0
-printf '%-20s %12s %9s %9s %8s %7s %7s %9s\n' fuzzer executions seconds exec/s corpus cov ft findings
+# corp: the largest corpus one process kept; files: all that the processes added together.
+printf '%-20s %12s %9s %9s %6s %6s %7s %7s %9s\n' fuzzer executions seconds exec/s corp files cov ft findings
 for t in "${targets[@]}"; do
-    execs=0 cpu=0 cov=0 ft=0 bad=0
+    execs=0 cpu=0 cov=0 ft=0 corp=0 bad=0
     for log in "$BUILD"/logs/"$t".*.log; do
         index=${log%.log}; index=${index##*.}
         read -r start end status <"$BUILD/logs/$t.$index.time"
@@ -106,11 +107,13 @@ for t in "${targets[@]}"; do
         f=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$line")
         [ "${c:-0}" -gt "$cov" ] && cov=$c
         [ "${f:-0}" -gt "$ft" ] && ft=$f
+        p=$(sed -n 's/.* corp: \([0-9]*\).*/\1/p' <<<"$line")
+        [ "${p:-0}" -gt "$corp" ] && corp=$p
     done
     corpus=$(find "$BUILD/corpus/$t" -type f | wc -l)
     found=$(find "$BUILD/findings/$t" -type f | wc -l)
     rate=$(awk -v n="$execs" -v s="$cpu" 'BEGIN { printf "%d", (s > 0 ? n / s : 0) }')
-    printf '%-20s %12d %9.1f %9d %8d %7d %7d %9d\n' "$t" "$execs" "$cpu" "$rate" "$corpus" "$cov" "$ft" "$found"
+    printf '%-20s %12d %9.1f %9d %6d %6d %7d %7d %9d\n' "$t" "$execs" "$cpu" "$rate" "$corp" "$corpus" "$cov" "$ft" "$found"
     if [ "$bad" -ne 0 ] || [ "$found" -ne 0 ]; then
         failed=1
         echo "   $t broke a rule or crashed: see build-fuzz/logs/$t.*.log and build-fuzz/findings/$t/" >&2
