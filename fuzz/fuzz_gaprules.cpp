@@ -55,8 +55,11 @@ void checkAnswer(const gaprules::Gap &gap, const QString &answer, const QString 
         require(!gaprules::isCheckedOnLeaving(gap, answer), "a gap that looks empty is not checked on leaving", {answer});
     if (gap.stem)
         require(!gaprules::isCheckedOnLeaving(gap, answer), "the stem's gap is checked by Next alone", {answer});
-    if (!right)
+    if (!right) {
+        const gaprules::Compared compared = gaprules::compared(gap, answer, stem);
+        require(!compared.accepted.contains(compared.answer), "the check says wrong where the comparison differs", {answer});
         return;
+    }
 
     const QString read = readAnswer(answer);
     if (gap.stem)
@@ -70,10 +73,11 @@ void checkAnswer(const gaprules::Gap &gap, const QString &answer, const QString 
         split.insert(i, QChar(u' '));
         require(!gaprules::check(gap, split, stem), "a blank inside the word makes it wrong", {answer, split});
     }
-    const QStringList accepted = gap.stem ? QStringList{gap.stem->answer} : gap.answers;
-    const QString compared = gap.stem ? readAnswer(stem) + read : read;
-    require(diagnosis::diagnose(compared, accepted).kind == diagnosis::Kind::None, "a right answer gets no diagnosis",
-            {answer, compared});
+    const gaprules::Compared compared = gaprules::compared(gap, answer, stem);
+    require(compared.accepted.contains(compared.answer), "the check says right where the comparison matches", {answer});
+    const diagnosis::Context context{.placeWords = gaprules::ex3PlaceWords()};
+    require(diagnosis::diagnose(compared.answer, compared.accepted, context).kind == diagnosis::Kind::None,
+            "a right answer gets no diagnosis", {answer, compared.answer});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "ex1/sentencerules.h"
 #include "ex2/conjugation.h"
+#include "gapfill/gaprules.h"
 #include "shell/diagnosis.h"
 
 #include <QList>
@@ -16,15 +17,6 @@ struct Question {
     diagnosis::Context context;
 };
 
-// The adverbs and postpositions of place that the gap-fill exercises work with.
-inline const QStringList &placeWords()
-{
-    static const QStringList words{QStringLiteral("fent"),    QStringLiteral("bent"),  QStringLiteral("ott"),
-                                   QStringLiteral("mellett"), QStringLiteral("előtt"), QStringLiteral("mögött"),
-                                   QStringLiteral("fölött"),  QStringLiteral("alatt"), QStringLiteral("között")};
-    return words;
-}
-
 // Every question of the exercises, each with the context its window gives.
 inline const QList<Question> &questions()
 {
@@ -32,14 +24,17 @@ inline const QList<Question> &questions()
         QList<Question> list;
         for (const QString &s : sentencerules::sentences())
             list.append({{s}, {.sentence = true}});
-        for (int item = 0; item < conjugation::ItemCount; ++item) {
+        for (int item = 0; item < conjugation::ItemCount; ++item)
             list.append({{conjugation::acceptedAnswer(item)}, {}});
-            list.append({{conjugation::endingList()[std::size_t(item)]}, {}});
+        // The gaps as their windows compare them: exercise 3 knows its words of place.
+        const QList<std::pair<QList<gaprules::Gap>, QStringList>> texts{
+            {gaprules::exercise3Gaps(), gaprules::ex3PlaceWords()},
+            {gaprules::exercise4Gaps(), {}},
+        };
+        for (const auto &[gaps, placeWords] : texts) {
+            for (const gaprules::Gap &gap : gaps)
+                list.append({gaprules::compared(gap, QString()).accepted, {.placeWords = placeWords}});
         }
-        for (const QString &w : placeWords())
-            list.append({{w}, {.placeWords = placeWords()}});
-        // A gap that takes either of two words.
-        list.append({{QStringLiteral("előtt"), QStringLiteral("mögött")}, {.placeWords = placeWords()}});
         return list;
     }();
     return all;
