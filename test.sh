@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: a normal build
 # in build/ (with the screen-reader test through the accessibility bus) and one with
-# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/;
+# then a short fuzz run.
 set -euo pipefail
 VIDOMA_ROOT=$(cd "$(dirname "$0")" && pwd)
 . "$VIDOMA_ROOT/tools/setup.sh"
@@ -21,3 +22,4 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions="$VIDOMA_ROOT/tests/lsan.supp" \
     ctest --test-dir "$VIDOMA_ROOT/build-asan" --output-on-failure --parallel "$(nproc)"
+"$VIDOMA_ROOT/tools/fuzz.sh"

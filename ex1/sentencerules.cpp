@@ -95,6 +95,9 @@ Corrected capitalFirst(const QString &text)
     const char32_t upper = QChar::toUpper(code);
     if (upper != code) {
         result.text.replace(0, length, QString::fromUcs4(&upper, 1));
+        // The capital may compose with the mark after it where the small letter did not (long
+        // s and an acute give Ś), so the text is composed again, as reading composed it.
+        result.text = result.text.normalized(QString::NormalizationForm_C);
         result.warn = true;
     }
     return result;

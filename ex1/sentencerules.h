@@ -25,7 +25,8 @@ struct Corrected {
     bool warn = false;
 };
 
-// Trims the blanks, then upper-cases the first letter; warns when that changed it.
+// Trims the blanks, then upper-cases the first letter, the text staying composed; warns when
+// that changed it.
 Corrected capitalFirst(const QString &text);
 
 // Trims the blanks, then appends a full stop unless the text already ends in one; warns

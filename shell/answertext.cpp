@@ -29,6 +29,15 @@ QString read(const QString &text)
             ++i;
             continue;
         }
+        // A lone low half right after a lone high one that an invisible character kept apart:
+        // together they are one character, which is judged as a whole.
+        if (c.isLowSurrogate() && !visible.isEmpty() && visible.back().isHighSurrogate()) {
+            if (isInvisible(QChar::surrogateToUcs4(visible.back(), c)))
+                visible.chop(1);
+            else
+                visible.append(c);
+            continue;
+        }
         if (!isInvisible(c.unicode()))
             visible.append(c);
     }

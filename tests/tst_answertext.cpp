@@ -46,6 +46,12 @@ void tst_answertext::read_data()
     QTest::newRow("invisible_outside_basic_plane") << QStringLiteral("a\U000E0041b") << QStringLiteral("ab");
     QTest::newRow("lone_surrogate_kept") << QString(QChar(0xD800)) + QStringLiteral("x")
                                          << QString(QChar(0xD800)) + QStringLiteral("x");
+    // Once the zero-width space is out, the two halves are one invisible tag character.
+    QTest::newRow("halves_joined_by_a_removal") << QStringLiteral("a") + QChar(0xDB40) + QChar(0x200B) + QChar(0xDC01)
+                                                       + QStringLiteral("b")
+                                                << QStringLiteral("ab");
+    QTest::newRow("halves_joined_into_a_letter") << QString(QChar(0xD83D)) + QChar(0x00AD) + QChar(0xDE00)
+                                                 << QStringLiteral("\U0001F600");
 }
 
 void tst_answertext::read()

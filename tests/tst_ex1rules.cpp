@@ -131,6 +131,9 @@ void tst_ex1rules::capitalFirst_data()
     QTest::newRow("empty") << "" << "" << false;
     QTest::newRow("blanks_only") << "    " << "" << false;
     QTest::newRow("beyond_the_basic_plane") << QStringLiteral("\U00010428x") << QStringLiteral("\U00010400x") << true;
+    // The long s has no accented form, its capital has: the two compose as reading composes them.
+    QTest::newRow("capital_composes_with_its_mark") << QStringLiteral("\u017F\u0301 x") << QStringLiteral("\u015A x")
+                                                    << true;
 }
 
 void tst_ex1rules::capitalFirst()

@@ -1,0 +1,68 @@
+// Exercise 2's two boxes read as one answer: the right parts are always right, blanks at the
+// ends of either box are forgiven, and a blank between letters never is.
+#include "fuzzinput.h"
+#include "property.h"
+
+#include "ex2/conjugation.h"
+#include "shell/answertext.h"
+
+using fuzzcheck::require;
+
+namespace {
+
+bool right(int item, const QString &stem, const QString &gap)
+{
+    return conjugation::answer(stem, gap) == conjugation::acceptedAnswer(item);
+}
+
+void checkTable(int item)
+{
+    const QString accepted = conjugation::acceptedAnswer(item);
+    require(!accepted.isEmpty() && answertext::trimBlanks(accepted) == accepted && answertext::read(accepted) == accepted,
+            "every accepted form is a word as a learner can type it", {accepted});
+    require(right(item, conjugation::verb(item) + conjugation::endingList()[std::size_t(item)], QString())
+                || !conjugation::irregularWord(item).isEmpty(),
+            "the stem and its ending make the accepted form", {accepted});
+    if (conjugation::stemEditable(item))
+        require(right(item, accepted, QString()), "a whole word typed into the stem box is right", {accepted});
+    else
+        require(right(item, conjugation::verb(item), conjugation::endingList()[std::size_t(item)]),
+                "the stem box and the ending make the accepted form", {accepted});
+    require(conjugation::listEntry(item) == accepted + QStringLiteral("; "), "the list shows the form", {accepted});
+}
+
+void checkAnswer(int item, const QString &stem, const QString &gap)
+{
+    const QString answer = conjugation::answer(stem, gap);
+    require(answertext::trimBlanks(answer) == answer, "the answer has no blank at either end", {stem, gap, answer});
+    const bool isRight = answer == conjugation::acceptedAnswer(item);
+    for (const QString &pad : {QStringLiteral(" "), QStringLiteral("\n"), QStringLiteral("\u00A0"), QStringLiteral("\u200B")}) {
+        require(conjugation::answer(pad + stem, gap) == answer, "a blank before the stem changes nothing", {stem, gap, pad});
+        require(conjugation::answer(stem + pad, gap) == answer, "a blank after the stem changes nothing", {stem, gap, pad});
+        require(conjugation::answer(stem, pad + gap) == answer, "a blank before the ending changes nothing", {stem, gap, pad});
+        require(conjugation::answer(stem, gap + pad) == answer, "a blank after the ending changes nothing", {stem, gap, pad});
+    }
+    if (!isRight)
+        return;
+    // A blank between two letters of the ending splits the word.
+    const QString ending = answertext::trimBlanks(answertext::read(gap));
+    for (qsizetype i = 1; i < ending.size(); ++i) {
+        QString split = ending;
+        split.insert(i, QChar(u' '));
+        require(!right(item, stem, split), "a blank inside the ending makes it wrong", {stem, gap, split});
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const fuzzinput::Input input = fuzzinput::decode(data, size);
+    const int item = int(input.selector % unsigned(conjugation::ItemCount));
+    checkTable(item);
+    // A read-only stem box holds the verb; the learner types into the gap box only.
+    const QString stem = conjugation::stemEditable(item) ? fuzzinput::text(input, 1) : conjugation::verb(item);
+    checkAnswer(item, stem, fuzzinput::text(input, 0));
+    checkAnswer(item, fuzzinput::text(input, 1), fuzzinput::text(input, 0));
+    return 0;
+}

@@ -1,0 +1,101 @@
+// The gap checks of exercises 3 and 4: every accepted answer is right however it is padded, a
+// blank inside a word never is, any split of the stem's word is right, and a right answer
+// gets no diagnosis.
+#include "fuzzinput.h"
+#include "property.h"
+
+#include "gapfill/gaprules.h"
+#include "shell/answertext.h"
+#include "shell/diagnosis.h"
+
+using fuzzcheck::require;
+
+namespace {
+
+const QList<gaprules::Gap> &allGaps()
+{
+    static const QList<gaprules::Gap> gaps = gaprules::exercise3Gaps() + gaprules::exercise4Gaps();
+    return gaps;
+}
+
+const QString Pads[] = {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\u00A0"), QStringLiteral("\u200B"),
+                        QStringLiteral(" \u200B\r\n")};
+
+QString readAnswer(const QString &typed)
+{
+    return answertext::trimBlanks(answertext::read(typed));
+}
+
+void checkAccepted(const gaprules::Gap &gap)
+{
+    const QStringList named = gaprules::solutionAnswer(gap).split(QStringLiteral(" / "));
+    if (gap.stem) {
+        require(named == QStringList{gap.stem->answer}, "Solution names the whole word of the stem's gap");
+        return;
+    }
+    require(named == gap.answers, "Solution names every accepted answer", {gaprules::solutionAnswer(gap)});
+    for (const QString &a : gap.answers) {
+        require(gaprules::check(gap, a), "an accepted answer is right", {a});
+        require(gaprules::isCheckedOnLeaving(gap, a) == !a.isEmpty(), "leaving a filled gap checks it", {a});
+    }
+}
+
+void checkAnswer(const gaprules::Gap &gap, const QString &answer, const QString &stem)
+{
+    const bool right = gaprules::check(gap, answer, stem);
+    for (const QString &pad : Pads) {
+        require(gaprules::check(gap, pad + answer, stem) == right, "a blank before the answer changes nothing", {answer, pad});
+        require(gaprules::check(gap, answer + pad, stem) == right, "a blank after the answer changes nothing", {answer, pad});
+        if (gap.stem) {
+            require(gaprules::check(gap, answer, pad + stem) == right, "a blank before the stem changes nothing", {stem, pad});
+            require(gaprules::check(gap, answer, stem + pad) == right, "a blank after the stem changes nothing", {stem, pad});
+        }
+    }
+    if (answertext::read(answer).isEmpty())
+        require(!gaprules::isCheckedOnLeaving(gap, answer), "a gap that looks empty is not checked on leaving", {answer});
+    if (gap.stem)
+        require(!gaprules::isCheckedOnLeaving(gap, answer), "the stem's gap is checked by Next alone", {answer});
+    if (!right) {
+        const gaprules::Compared compared = gaprules::compared(gap, answer, stem);
+        require(!compared.accepted.contains(compared.answer), "the check says wrong where the comparison differs", {answer});
+        return;
+    }
+
+    const QString read = readAnswer(answer);
+    if (gap.stem)
+        require(readAnswer(stem) + read == gap.stem->answer, "the stem and the gap make the word", {stem, answer});
+    else
+        require(gap.answers.contains(read), "a right answer is one of the gap's answers", {answer});
+    for (qsizetype i = 1; i < read.size(); ++i) {
+        if (read.at(i).isLowSurrogate())
+            continue;
+        QString split = read;
+        split.insert(i, QChar(u' '));
+        require(!gaprules::check(gap, split, stem), "a blank inside the word makes it wrong", {answer, split});
+    }
+    const gaprules::Compared compared = gaprules::compared(gap, answer, stem);
+    require(compared.accepted.contains(compared.answer), "the check says right where the comparison matches", {answer});
+    const diagnosis::Context context{.placeWords = gaprules::ex3PlaceWords()};
+    require(diagnosis::diagnose(compared.answer, compared.accepted, context).kind == diagnosis::Kind::None,
+            "a right answer gets no diagnosis", {answer, compared.answer});
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const fuzzinput::Input input = fuzzinput::decode(data, size);
+    const gaprules::Gap &gap = allGaps().at(qsizetype(input.selector) % allGaps().size());
+    checkAccepted(gap);
+    const QString answer = fuzzinput::text(input, 0);
+    const QString stem = gap.stem ? fuzzinput::text(input, 1) : QString();
+    checkAnswer(gap, answer, stem);
+    if (gap.stem) {
+        // The word split where the fuzzer says, as a learner may retype part of the stem.
+        const QString &word = gap.stem->answer;
+        const qsizetype at = input.texts.isEmpty() ? 0 : input.texts.at(0).size() % (word.size() + 1);
+        require(gaprules::check(gap, word.mid(at), word.left(at)), "any split of the word is right", {word.left(at)});
+        checkAnswer(gap, word.mid(at), word.left(at));
+    }
+    return 0;
+}

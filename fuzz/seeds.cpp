@@ -1,0 +1,153 @@
+// Writes the fuzzers' seed inputs from the exercises' own content: the right answers, and the
+// near misses a learner types, one small file each under DIR/<fuzzer>/.
+#include "fuzzinput.h"
+#include "questions.h"
+
+#include "ex1/sentencerules.h"
+#include "ex2/conjugation.h"
+#include "gapfill/gaprules.h"
+#include "shell/module1.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+class SeedDir {
+public:
+    SeedDir(const QString &root, const QString &fuzzer)
+        : m_dir(root + u'/' + fuzzer)
+    {
+        QDir().mkpath(m_dir);
+    }
+    void write(const QByteArray &bytes)
+    {
+        QFile file(QStringLiteral("%1/seed%2").arg(m_dir).arg(m_count++, 3, 10, QChar(u'0')));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(file.fileName()));
+            std::exit(1);
+        }
+    }
+    void write(unsigned selector, const QStringList &texts) { write(fuzzinput::encode(selector, texts)); }
+
+private:
+    QString m_dir;
+    int m_count = 0;
+};
+
+// The ways a right answer reaches the box untidy.
+QStringList variants(const QString &answer)
+{
+    QString lowered = answer;
+    if (!lowered.isEmpty())
+        lowered[0] = lowered[0].toLower();
+    QString noStop = answer;
+    if (noStop.endsWith(u'.'))
+        noStop.chop(1);
+    return {answer,
+            QStringLiteral("  ") + answer + QStringLiteral("\t"),
+            QString(answer).replace(u' ', QStringLiteral("  ")),
+            answer.normalized(QString::NormalizationForm_D),
+            QString(answer).replace(QStringLiteral("ő"), QStringLiteral("õ")),
+            QString(answer).insert(answer.size() / 2, QChar(u'\u200B')),
+            lowered,
+            noStop};
+}
+
+// The English-keyboard keys that type the text, two bytes a key as the accent fuzzer reads them.
+QByteArray keysFor(const QString &text, uint8_t extraFlags)
+{
+    static constexpr std::pair<char16_t, char16_t> shifted[] = {
+        {u'"', u'\''}, {u':', u';'}, {u'~', u'`'}, {u'|', u'\\'}, {u'{', u'['},
+        {u'_', u'-'},  {u')', u'0'}, {u'}', u']'}, {u'+', u'='},
+    };
+    QByteArray out;
+    for (const QChar c : text) {
+        char16_t key = c.unicode();
+        for (const AccentKey &k : AccentKeys) {
+            if (k.letter == key)
+                key = k.typed;
+        }
+        if (key >= 0x80)
+            continue;
+        uint8_t flags = extraFlags;
+        for (const auto &[shift, base] : shifted) {
+            if (shift == key)
+                flags |= 0x01;
+        }
+        if (QChar(key).isUpper())
+            flags |= 0x01;
+        out.append(char(flags)).append(char(key));
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]);
+
+    const auto &sentences = sentencerules::sentences();
+    SeedDir answertext(root, QStringLiteral("fuzz_answertext"));
+    SeedDir ex1(root, QStringLiteral("fuzz_sentencerules"));
+    SeedDir keys(root, QStringLiteral("fuzz_accentkeys"));
+    for (unsigned item = 0; item < sentences.size(); ++item) {
+        for (const QString &v : variants(sentences[item])) {
+            answertext.write(item, {v});
+            ex1.write(item, {v});
+        }
+        ex1.write(item, {QStringLiteral(" "), QStringLiteral(".")});
+        keys.write(keysFor(sentences[item], 0));
+    }
+    // Accent keys held with Ctrl or Alt, and typed in twos as an input method sends them.
+    keys.write(keysFor(QStringLiteral("áéíóöőúüű"), 0x02));
+    keys.write(keysFor(QStringLiteral("ÁÉÍÓÖŐÚÜŰ"), 0x04));
+    keys.write(keysFor(QStringLiteral("előtt"), 0x80));
+    // Lone surrogate halves and a format character from beyond the first plane, as raw UTF-16.
+    answertext.write(QByteArray::fromHex("80" "40db" "0bd2" "01dc" "6100" "01d8"));
+
+    SeedDir forms(root, QStringLiteral("fuzz_conjugation"));
+    for (int item = 0; item < conjugation::ItemCount; ++item) {
+        const QString ending = conjugation::endingList()[std::size_t(item)];
+        forms.write(unsigned(item), {ending, conjugation::verb(item)});
+        forms.write(unsigned(item), {QStringLiteral(" ") + ending + QStringLiteral("\n"), conjugation::verb(item)});
+        if (conjugation::stemEditable(item))
+            forms.write(unsigned(item), {QString(), conjugation::acceptedAnswer(item)});
+    }
+    forms.write(7, {QStringLiteral("ok"), QStringLiteral("vagy")});
+
+    SeedDir gaps(root, QStringLiteral("fuzz_gaprules"));
+    const QList<gaprules::Gap> allGaps = gaprules::exercise3Gaps() + gaprules::exercise4Gaps();
+    for (unsigned g = 0; g < unsigned(allGaps.size()); ++g) {
+        const gaprules::Gap &gap = allGaps.at(qsizetype(g));
+        if (gap.stem) {
+            gaps.write(g, {QStringLiteral("ul"), gap.stem->answer.chopped(2)});
+            gaps.write(g, {QStringLiteral(" ul"), gap.stem->text + QStringLiteral(" ")});
+            continue;
+        }
+        for (const QString &a : gap.answers)
+            gaps.write(g, {variants(a).at(qsizetype(g) % 6)});
+    }
+
+    SeedDir diagnosis(root, QStringLiteral("fuzz_diagnosis"));
+    const auto &questions = fuzzquestions::questions();
+    for (unsigned q = 0; q < unsigned(questions.size()); ++q) {
+        for (const QString &accepted : questions.at(qsizetype(q)).accepted) {
+            const QStringList vs = variants(accepted);
+            diagnosis.write(q, vs);
+            QString swapped = accepted;
+            swapped.replace(QStringLiteral("ö"), QStringLiteral("ő")).replace(QStringLiteral("tt"), QStringLiteral("t"));
+            diagnosis.write(q, {swapped, accepted + QStringLiteral(" van")});
+        }
+    }
+    return 0;
+}
