@@ -12,7 +12,9 @@
 set -euo pipefail
 VIDOMA_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$VIDOMA_ROOT/tools/setup.sh"
-VIDOMA_PACKAGES+=(clang libclang-rt-14-dev)
+# libFuzzer's run-time comes with the default clang's version (14 on Debian 12, 18 on Ubuntu 24.04).
+clang_major=$(apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -n 1)
+VIDOMA_PACKAGES+=(clang "libclang-rt-${clang_major:-14}-dev")
 vidoma_install_missing
 
 ALL=(fuzz_accentkeys fuzz_answertext fuzz_sentencerules fuzz_conjugation fuzz_diagnosis fuzz_gaprules)
