@@ -130,7 +130,7 @@ build_qt() {
     mkdir -p "$work"
     : >"$log"
     say "building the Windows Qt $qt_version into $qt_prefix with $jobs jobs"
-    say "(once; about 90 minutes of CPU time; log: $log)"
+    say "(once; about 50 minutes of CPU time, 25 minutes on 2 cores; log: $log)"
     local start=$SECONDS
     run_logged "$log" dpkg-source -x "$qt_dsc" "$work/src"
     run_logged "$log" cmake -S "$work/src" -B "$work/build" "${qt_options[@]}" \

@@ -2,7 +2,8 @@
 # Checks the Windows installer under Wine, in a fresh prefix with a Wine desktop on a virtual X
 # display: a silent per-user install with its Start-menu entry; the installed program, started
 # from that entry, shows the splash and then the main menu, top-most above the background
-# window (windows found by their captions, screenshots checked for the windows' silver); End
+# window (windows found by their captions, screenshots taken while the window is on top and
+# checked for the windows' silver and their text); End
 # closes it; a silent uninstall leaves nothing behind.
 # Usage: check-installer.sh SETUP.EXE WORKDIR   (screenshots go to WORKDIR/screens/)
 set -euo pipefail
@@ -19,51 +20,34 @@ say() { printf '== %s\n' "$*"; }
 fail() { printf 'check-installer.sh: %s\n' "$*" >&2; exit 1; }
 trap wine_stop EXIT
 
-# The windows' background, #C0C0C0: a window not yet painted, or painted wrongly, has little.
-silver=192
-min_silver_percent=40
-
 # window CAPTION SECONDS: "left top width height topmost caption" of the window's client area
 # once a window with exactly that caption is on screen.
 window() {
     wine "$windowlist" "$1" "$2" | tr -d '\r'
 }
 
-# shoot NAME LEFT TOP WIDTH HEIGHT: a screenshot as NAME-screen.png and the area as NAME.png;
-# prints the area's share of silver in per cent.
-shoot() {
-    local ppm=$shots/$1.ppm
-    xwd -silent -root | xwdtopnm 2>/dev/null >"$ppm"
-    pnmtopng <"$ppm" >"$shots/$1-screen.png" 2>/dev/null
-    pamcut -left "$2" -top "$3" -width "$4" -height "$5" "$ppm" >"$ppm.area" 2>/dev/null
-    pnmtopng <"$ppm.area" >"$shots/$1.png" 2>/dev/null
-    ppmhist -noheader "$ppm.area" | awk -v s="$silver" \
-        '{ total += $5 } $1 == s && $2 == s && $3 == s { n = $5 } END { printf "%d\n", total ? 100 * n / total : 0 }'
-    rm -f "$ppm" "$ppm.area"
-}
-
-# look NAME "left top width height ...": shoots the window until its silver shows, or gives up.
+# look NAME CAPTION SECONDS: waits for the window, takes screenshots while it is the one on top
+# until one shows it painted (mostly the windows' silver, with text); keeps that as
+# screens/NAME-screen.png and its client area as screens/NAME.png, and prints
+# "left top width height topmost silver% dark% caption".
 look() {
-    local name=$1 best=0 share left top width height
-    read -r left top width height _ <<<"$2"
-    for _ in $(seq 20); do
-        share=$(shoot "$name-now" "$left" "$top" "$width" "$height")
-        if [ "$share" -gt "$best" ] || [ ! -f "$shots/$name.png" ]; then
-            best=$share
-            mv "$shots/$name-now.png" "$shots/$name.png"
-            mv "$shots/$name-now-screen.png" "$shots/$name-screen.png"
-        fi
-        [ "$best" -ge "$min_silver_percent" ] && break
-        sleep 0.1
-    done
-    rm -f "$shots/$name-now.png" "$shots/$name-now-screen.png"
-    echo "$name: ${width}x$height at $left,$top, $best% silver (screens/$name.png, screens/$name-screen.png)"
-    [ "$best" -ge "$min_silver_percent" ] || fail "the $name did not show its silver (only $best%)"
+    local name=$1 line left top width height silver dark
+    line=$(wine "$windowlist" "$2" "$3" "Z:$shots/$name.bmp" | tr -d '\r') ||
+        fail "no painted $name ('$2') on top within $3 s"
+    read -r left top width height _ silver dark _ <<<"$line"
+    bmptopnm "$shots/$name.bmp" >"$shots/$name.ppm" 2>/dev/null
+    pnmtopng <"$shots/$name.ppm" >"$shots/$name-screen.png" 2>/dev/null
+    pamcut -left "$left" -top "$top" -width "$width" -height "$height" "$shots/$name.ppm" 2>/dev/null |
+        pnmtopng >"$shots/$name.png" 2>/dev/null
+    rm -f "$shots/$name.bmp" "$shots/$name.ppm"
+    echo "$name: ${width}x$height at $left,$top, $silver% silver, $dark% near-black (screens/$name.png, screens/$name-screen.png)" >&2
+    [ "$silver" -ge 40 ] && [ "$dark" -ge 1 ] || fail "the $name was not seen painted ($silver% silver, $dark% near-black)"
+    echo "$line"
 }
 
 rm -rf "$shots"
 mkdir -p "$shots"
-x86_64-w64-mingw32-gcc-posix -municode -O2 -Wall -Wextra -Werror -o "$windowlist" "$here/windowlist.c"
+x86_64-w64-mingw32-gcc-posix -municode -O2 -Wall -Wextra -Werror -o "$windowlist" "$here/windowlist.c" -lgdi32
 
 say "installing $(basename "$setup") silently under Wine"
 wine_start "$work/wine-install"
@@ -87,11 +71,9 @@ say "starting the installed program from its Start-menu entry"
 # start /wait ends with the program, and with its exit status.
 wine start /wait /unix "$link" &
 program=$!
-splash=$(window '  About Vidoma!' 60) || fail "no splash ('  About Vidoma!') within 60 s"
-look splash "$splash"
-menu=$(window '  Vidoma!  ---  2. lecke:' 60) || fail "no main menu within 60 s of the splash"
+splash=$(look splash '  About Vidoma!' 60)
+menu=$(look main-menu '  Vidoma!  ---  2. lecke:' 60)
 background=$(window '   V I D O M A  !' 10) || fail "no background window"
-look main-menu "$menu"
 read -r left top width height menu_on_top _ <<<"$menu"
 read -r _ _ _ _ background_on_top _ <<<"$background"
 [ "$menu_on_top" = 1 ] || fail "the main menu is not top-most"
