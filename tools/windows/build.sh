@@ -176,8 +176,14 @@ run_tests() {
     wine_virtual_desktop
     local path=
     while read -r dir; do path+="${path:+;}Z:$dir"; done < <(runtime_dirs)
-    WINEPATH=$path ctest --test-dir "$build" --output-on-failure
+    # Every test program's own output goes to the log, for the totals of its test cases.
+    local log=$build/tests-under-wine.log status=0
+    WINEPATH=$path ctest --test-dir "$build" --verbose >"$log" 2>&1 || status=$?
     wine_stop
+    grep -E '^ *[0-9]+/[0-9]+ Test +#|tests passed|^[0-9]+: (FAIL!|   Loc:)' "$log" || true
+    tr -d '\r' <"$log" | awk '/^[0-9]+: Totals: / { p += $3; f += $5; s += $7 }
+        END { printf "test cases under Wine (functions and data rows): %d passed, %d failed, %d skipped\n", p, f, s }'
+    [ "$status" -eq 0 ] || die "tests failed under Wine (their output: $log)"
 }
 
 # ---- The zip and the installer -------------------------------------------------------------
