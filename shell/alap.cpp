@@ -75,10 +75,12 @@ alap::alap(App &app)
         b->setObjectName(QLatin1String(r.button));
         b->setGeometry(16, r.buttonTop, 73, 42);
         // The caption is only the exercise's number; the labels beside it say what it is.
-        const QString heading = QString::fromUtf8(r.heading).simplified();
-        const QString sub = QString::fromUtf8(r.subHeading).simplified();
-        accessibility::describe(b, QStringLiteral("%1: %2").arg(QLatin1String(r.exercise), heading),
-                                sub.isEmpty() ? heading : sub.mid(1, sub.size() - 2));
+        // Named apart from the fonts above: a QString passed where a QFont is expected would
+        // silently become a font of a family named by the text.
+        const QString headingText = QString::fromUtf8(r.heading).simplified();
+        const QString subText = QString::fromUtf8(r.subHeading).simplified();
+        accessibility::describe(b, QStringLiteral("%1: %2").arg(QLatin1String(r.exercise), headingText),
+                                subText.isEmpty() ? headingText : subText.mid(1, subText.size() - 2));
         const Exercise target = r.target;
         connect(b, &QPushButton::clicked, this, [this, target] { m_app.OpenExercise(target, this); });
         *buttons[row] = b;

@@ -102,6 +102,13 @@ struct LookAlikes {
 
 const QList<LookAlikes> &lookAlikes()
 {
+#ifdef Q_OS_WIN
+    // Windows has the design's families, and its own font mapper stands in for a missing one.
+    // "MS Sans Serif" is a bitmap font there, in a few fixed sizes, but it is the one the
+    // windows were drawn in, so it stays.
+    static const QList<LookAlikes> none;
+    return none;
+#else
     static const QList<LookAlikes> table = [] {
         const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                QStringLiteral("Arial"), QStringLiteral("Helvetica")};
@@ -115,6 +122,7 @@ const QList<LookAlikes> &lookAlikes()
         };
     }();
     return table;
+#endif
 }
 
 // The families a font of a design family asks for, in order. A system that has the family

@@ -1,11 +1,15 @@
 # Runs the program with command-line options and checks what it prints and how it exits.
-#   cmake -DPROGRAM=path/to/vidoma -DVERSION=x.y -DCASE=name -P commandline.cmake
+#   cmake -DPROGRAM=path/to/vidoma -DVERSION=x.y -DCASE=name [-DEMULATOR=runner] -P commandline.cmake
+# EMULATOR runs a cross-built program (Wine for the Windows build).
 # Help and version are asked for with a platform plugin that does not exist: answering them
 # must not need a window system, so the program would fail if it tried to open one.
 
 function(run)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${PROGRAM} ${ARGN}
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${EMULATOR} ${PROGRAM} ${ARGN}
         OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 20)
+    # Windows ends printed lines with CR LF.
+    string(REPLACE "\r\n" "\n" out "${out}")
+    string(REPLACE "\r\n" "\n" err "${err}")
     set(out "${out}" PARENT_SCOPE)
     set(err "${err}" PARENT_SCOPE)
     set(status "${status}" PARENT_SCOPE)
@@ -80,7 +84,7 @@ elseif(CASE STREQUAL "toolkit")
     # A toolkit option is no unknown option: with one the program starts as usual, which a
     # refusal would prevent. It is stopped by the time-out of a second.
     set(ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${PROGRAM} -style Fusion
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${EMULATOR} ${PROGRAM} -style Fusion
         OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 1)
     if(NOT (status MATCHES "timeout"))
         fail("with -style the program must start and keep running")

@@ -256,13 +256,21 @@ void tst_module1::onTopKeepsPlaceAndSize()
     window.setGeometry(40, 50, 220, 110);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!isTopMost(&window));
     const QRect before = window.geometry();
+    const QRect frameBefore = nativeFrame(&window);
+    QVERIFY(frameBefore.isValid());
+    // Zeroes for place and size, as the callers pass them: with the flags they must not count.
     QVERIFY(winpos::SetWindowPos(&window, winpos::InsertAfter::TopMost, 0, 0, 0, 0, winpos::NoMove | winpos::NoSize));
+    QVERIFY(isTopMost(&window));
     QCOMPARE(window.geometry(), before);
+    QCOMPARE(nativeFrame(&window), frameBefore);
     QVERIFY(window.isVisible());
     QVERIFY(winpos::SetWindowPos(&window, winpos::InsertAfter::NoTopMost, 0, 0, 0, 0, winpos::NoMove | winpos::NoSize));
-    QCOMPARE(window.geometry(), before);
     QVERIFY(!isTopMost(&window));
+    QCOMPARE(window.geometry(), before);
+    QCOMPARE(nativeFrame(&window), frameBefore);
+    QVERIFY(window.isVisible());
 }
 
 void tst_module1::designFonts_data()

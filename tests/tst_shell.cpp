@@ -110,6 +110,8 @@ private slots:
     void mainMenuLoad();
     void mainMenuLayout_data();
     void mainMenuLayout();
+    void mainMenuFonts_data();
+    void mainMenuFonts();
     void mainMenuOnTopTwice();
     void mainMenuHowTo();
     void endClosesEveryWindowAtOnce();
@@ -376,6 +378,41 @@ void tst_shell::mainMenuLayout()
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
     QCOMPARE(shownText(control), text);
+}
+
+void tst_shell::mainMenuFonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("Panel3D1") << "Panel3D1" << "Times New Roman" << pixelsOfPoints(14.25) << true << false;
+    QTest::newRow("Command1") << "Command1" << "MS Sans Serif" << pixelsOfPoints(12) << true << false;
+    for (int row = 1; row <= 5; ++row) {
+        const QByteArray heading = "heading" + QByteArray::number(row);
+        const QByteArray sub = "subHeading" + QByteArray::number(row);
+        QTest::newRow(heading) << QString::fromLatin1(heading) << "Times New Roman" << pixelsOfPoints(12) << true << false;
+        QTest::newRow(sub) << QString::fromLatin1(sub) << "Times New Roman" << pixelsOfPoints(9.75) << false << true;
+    }
+}
+
+void tst_shell::mainMenuFonts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    alap *menu = menuAfterSplash();
+    QVERIFY(menu);
+    QWidget *control = menu->centralWidget()->findChild<QWidget *>(name);
+    QVERIFY(control);
+    const QFont f = control->font();
+    QVERIFY2(f.families().contains(family), qPrintable(f.families().join(QStringLiteral(", "))));
+    QCOMPARE(f.pixelSize(), pixels);
+    QCOMPARE(f.bold(), bold);
+    QCOMPARE(f.italic(), italic);
 }
 
 void tst_shell::mainMenuOnTopTwice()

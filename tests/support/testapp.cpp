@@ -55,6 +55,18 @@ bool isTopMost(const QWidget *window)
 #endif
 }
 
+QRect nativeFrame(const QWidget *window)
+{
+#ifdef Q_OS_WIN
+    RECT r{};
+    if (!GetWindowRect(reinterpret_cast<HWND>(window->winId()), &r))
+        return {};
+    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+#else
+    return window->frameGeometry();
+#endif
+}
+
 bool isCentred(const QWidget *window)
 {
     const QRect screen = window->screen()->geometry();

@@ -45,6 +45,10 @@ inline const QString baseTitle = QStringLiteral("  Vidoma!  ---  2. lecke:");
 // Windows, the toolkit's stay-on-top flag elsewhere.
 bool isTopMost(const QWidget *window);
 
+// The window's outer rectangle as the window system has it: the native window's on Windows,
+// the toolkit's frame geometry elsewhere.
+QRect nativeFrame(const QWidget *window);
+
 // Whether the window's outer rectangle is centred on its screen, to the pixel.
 bool isCentred(const QWidget *window);
 
