@@ -48,6 +48,13 @@ QLabel *boxedLabel(QWidget *parent, const QString &name, const QString &text, co
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption,
                     const QRect &place, const QFont &font);
 
+// A text where a font belongs would silently become a font of a family named by the text.
+QLabel *label(QWidget *, const QString &, const QString &, const QRect &, const QString &,
+              Qt::Alignment = Qt::AlignLeft | Qt::AlignTop) = delete;
+QLabel *boxedLabel(QWidget *, const QString &, const QString &, const QRect &, const QString &, Qt::Alignment,
+                   const QColor &) = delete;
+QPushButton *button(QWidget *, const QString &, const QString &, const QRect &, const QString &) = delete;
+
 } // namespace look
 
 // A push button that drops a click it can no longer mean. An access key clicks the button a
