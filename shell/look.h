@@ -29,8 +29,7 @@ void installFontSubstitutions();
 
 // A font of a design family at a size in points of a 96 dpi screen, fixed in pixels so that
 // texts fit their fixed boxes whatever the screen's own dpi. Where the family is not
-// installed the font asks for its installed look-alike first; the design's family is always
-// the last one it asks for.
+// installed the font asks for its installed look-alike instead, and for nothing else.
 QFont font(const QString &family, qreal points, bool bold = false, bool italic = false);
 
 void setBackground(QWidget *widget, const QColor &colour);
