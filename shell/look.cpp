@@ -125,26 +125,27 @@ const QList<LookAlikes> &lookAlikes()
 #endif
 }
 
-// The families a font of a design family asks for, in order. A system that has the family
-// itself keeps it. Elsewhere the first installed look-alike comes first: a family that is not
-// installed would make every new size and style run the system's whole fallback search
-// before the look-alike is tried. The design's family comes last, where it is never needed.
-const QHash<QString, QStringList> &familiesAskedFor()
+// The one family a font of a design family asks for. A system that has the family itself
+// keeps it; elsewhere it is the first installed look-alike: a family that is not installed
+// would make every new size and style run the system's whole fallback search before the
+// look-alike is tried. Only one family: every family after the first is a fallback, and a font
+// with fallbacks runs that search for each new style as it is first drawn.
+const QHash<QString, QString> &familyAskedFor()
 {
-    static const QHash<QString, QStringList> asked = [] {
+    static const QHash<QString, QString> asked = [] {
         const QStringList installed = QFontDatabase::families();
-        QHash<QString, QStringList> map;
+        QHash<QString, QString> map;
         for (const LookAlikes &row : lookAlikes()) {
-            QStringList families{row.design};
+            QString family = row.design;
             if (!installed.contains(row.design, Qt::CaseInsensitive)) {
                 for (const QString &alike : row.alikes) {
                     if (installed.contains(alike, Qt::CaseInsensitive)) {
-                        families.prepend(alike);
+                        family = alike;
                         break;
                     }
                 }
             }
-            map.insert(row.design, families);
+            map.insert(row.design, family);
         }
         return map;
     }();
@@ -166,7 +167,7 @@ void installFontSubstitutions()
 QFont font(const QString &family, qreal points, bool bold, bool italic)
 {
     QFont f;
-    f.setFamilies(familiesAskedFor().value(family, QStringList{family}));
+    f.setFamilies(QStringList{familyAskedFor().value(family, family)});
     f.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
     f.setBold(bold);
     f.setItalic(italic);

@@ -29,8 +29,7 @@ void installFontSubstitutions();
 
 // A font of a design family at a size in points of a 96 dpi screen, fixed in pixels so that
 // texts fit their fixed boxes whatever the screen's own dpi. Where the family is not
-// installed the font asks for its installed look-alike first; the design's family is always
-// the last one it asks for.
+// installed the font asks for its installed look-alike instead, and for nothing else.
 QFont font(const QString &family, qreal points, bool bold = false, bool italic = false);
 
 void setBackground(QWidget *widget, const QColor &colour);
@@ -47,6 +46,13 @@ QLabel *boxedLabel(QWidget *parent, const QString &name, const QString &text, co
 // A push button; Enter clicks it while it has the focus, as in Windows programs.
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption,
                     const QRect &place, const QFont &font);
+
+// A text where a font belongs would silently become a font of a family named by the text.
+QLabel *label(QWidget *, const QString &, const QString &, const QRect &, const QString &,
+              Qt::Alignment = Qt::AlignLeft | Qt::AlignTop) = delete;
+QLabel *boxedLabel(QWidget *, const QString &, const QString &, const QRect &, const QString &, Qt::Alignment,
+                   const QColor &) = delete;
+QPushButton *button(QWidget *, const QString &, const QString &, const QRect &, const QString &) = delete;
 
 } // namespace look
 

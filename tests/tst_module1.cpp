@@ -294,7 +294,11 @@ void tst_module1::designFonts()
     QFETCH(QString, design);
     QFETCH(QStringList, faces);
     const QFont font = look::font(design, 12, true);
-    QCOMPARE(designFamily(font), design);
+    // One family and no fallbacks: a font with fallbacks searches all the system's fonts for
+    // each new style. It is the design's own where the system has it.
+    QCOMPARE(font.families().size(), 1);
+    if (QFontDatabase::families().contains(design, Qt::CaseInsensitive))
+        QCOMPARE(font.families().constFirst(), design);
     // The face that draws is the family or a look-alike, and it is the first one asked for,
     // so finding it needs no search through the system's fallbacks.
     const QString drawn = QFontInfo(font).family();

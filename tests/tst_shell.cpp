@@ -409,7 +409,8 @@ void tst_shell::mainMenuFonts()
     QWidget *control = menu->centralWidget()->findChild<QWidget *>(name);
     QVERIFY(control);
     const QFont f = control->font();
-    QVERIFY2(f.families().contains(family), qPrintable(f.families().join(QStringLiteral(", "))));
+    // The design's family, or on a system without it the look-alike it stands for.
+    QCOMPARE(f.families(), look::font(family, 12).families());
     QCOMPARE(f.pixelSize(), pixels);
     QCOMPARE(f.bold(), bold);
     QCOMPARE(f.italic(), italic);

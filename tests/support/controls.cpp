@@ -2,6 +2,8 @@
 
 #include "testapp.h"
 
+#include "shell/look.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,7 +77,8 @@ void checkControl(const QWidget *client, const ControlDesign &want)
                                 .arg(place.height())));
     QCOMPARE(shownText(control), want.text);
     if (!want.family.isEmpty()) {
-        QCOMPARE(designFamily(control->font()), want.family);
+        // The design's family, or on a system without it the look-alike it stands for.
+        QCOMPARE(control->font().families(), look::font(want.family, want.points).families());
         QCOMPARE(control->font().pixelSize(), pixelsOfPoints(want.points));
         QCOMPARE(control->font().bold(), want.bold);
     }

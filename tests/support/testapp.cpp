@@ -144,12 +144,6 @@ int pixelsOfPoints(double points)
     return int(std::lround(points * 96.0 / 72.0));
 }
 
-QString designFamily(const QFont &font)
-{
-    const QStringList families = font.families();
-    return families.isEmpty() ? font.family() : families.last();
-}
-
 void typeKey(QWidget *widget, QChar character)
 {
     QKeyEvent press(QEvent::KeyPress, character.toUpper().unicode(), Qt::NoModifier, QString(character));

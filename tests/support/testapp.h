@@ -109,10 +109,6 @@ QString shownText(const QWidget *control);
 // The pixel size of a font given in points at 96 dpi, as the windows set it.
 int pixelsOfPoints(double points);
 
-// The design's family that a font stands for: the last family it asks for (an installed
-// look-alike may come before it).
-QString designFamily(const QFont &font);
-
 // Types text with real key events, ő, ű, Ő and Ű included, which QTest::keyClicks cannot send.
 void typeText(QWidget *widget, const QString &text);
 
