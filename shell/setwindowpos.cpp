@@ -1,5 +1,6 @@
 #include "shell/setwindowpos.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,12 +18,17 @@ bool SetWindowPos(QWidget *window, InsertAfter insertAfter, int, int, int, int, 
     Qt::WindowFlags flags = window->windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
 #ifdef Q_OS_WIN
-    // Qt keeps its flags in step; the window system is told by the call itself.
-    window->overrideWindowFlags(flags);
-    return ::SetWindowPos(reinterpret_cast<HWND>(window->winId()), onTop ? HWND_TOPMOST : HWND_NOTOPMOST,
-                          0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE)
-        != 0;
-#else
+    // Only the Windows platform's window ids are window handles: another platform's (offscreen,
+    // minimal) are small counters, which the system may take for some other program's window
+    // and then wait on that window's thread.
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        // Qt keeps its flags in step; the window system is told by the call itself.
+        window->overrideWindowFlags(flags);
+        return ::SetWindowPos(reinterpret_cast<HWND>(window->winId()), onTop ? HWND_TOPMOST : HWND_NOTOPMOST,
+                              0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE)
+            != 0;
+    }
+#endif
     if (QWindow *native = window->windowHandle()) {
         // Changing a created widget's flags would hide and re-create its native window,
         // which moves it on some window managers; tell the native window directly instead.
@@ -32,7 +38,6 @@ bool SetWindowPos(QWidget *window, InsertAfter insertAfter, int, int, int, int, 
         window->setWindowFlags(flags);
     }
     return true;
-#endif
 }
 
 } // namespace winpos

@@ -9,6 +9,7 @@
 #include "shell/alap.h"
 #include "shell/answerbox.h"
 #include "shell/look.h"
+#include "shell/setwindowpos.h"
 #include "shell/sobre.h"
 #include "testapp.h"
 #include "texts.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <QWindow>
 
 #include <memory>
 
@@ -94,6 +96,8 @@ private slots:
     void answerBoxesAreCapped_data();
     void answerBoxesAreCapped();
     void multiLineBoxCapKeepsLettersWhole();
+
+    void onTopAfterManyWindows();
 
 private:
     QWidget *open(const QString &window);
@@ -345,6 +349,37 @@ void tst_robustness::multiLineBoxCapKeepsLettersWhole()
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box.toPlainText(), QStringLiteral("wxyz"));
     QGuiApplication::clipboard()->clear();
+}
+
+void tst_robustness::onTopAfterManyWindows()
+{
+    // Many windows made and gone first: on a platform whose window ids are a counter, the ids
+    // grow past the small numbers the window system never hands out.
+    for (int i = 0; i < 60; ++i) {
+        QWidget gone;
+        gone.resize(50, 30);
+        gone.show();
+        QVERIFY(gone.windowHandle());
+    }
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const bool windowsPlatform = QGuiApplication::platformName() == QLatin1String("windows");
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(winpos::SetWindowPos(&window, winpos::InsertAfter::TopMost, 0, 0, 0, 0, winpos::NoMove | winpos::NoSize));
+    QVERIFY(isTopMost(&window));
+    // Elsewhere than the Windows platform the toolkit's own window carries the change.
+    if (!windowsPlatform)
+        QVERIFY(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(winpos::SetWindowPos(&window, winpos::InsertAfter::NoTopMost, 0, 0, 0, 0, winpos::NoMove | winpos::NoSize));
+    QVERIFY(!isTopMost(&window));
+    if (!windowsPlatform)
+        QVERIFY(!window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    QVERIFY(window.isVisible());
 }
 
 QTEST_MAIN(tst_robustness)

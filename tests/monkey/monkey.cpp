@@ -37,6 +37,16 @@ int child(int argc, char *argv[], const RunnerOptions &options)
     prctl(PR_SET_PDEATHSIG, SIGKILL);
 #endif
     qInstallMessageHandler(quietOffscreen);
+#ifdef Q_OS_WIN
+    // The offscreen platform reads its fonts from a folder of the toolkit's own, which a
+    // Windows install lacks: with none, all text is measured and drawn as empty boxes. The
+    // system's fonts stand in.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {
+        const QString root = qEnvironmentVariable("SystemRoot", qEnvironmentVariable("WINDIR"));
+        if (!root.isEmpty())
+            qputenv("QT_QPA_FONTDIR", QString(root + QLatin1String("/Fonts")).toLocal8Bit());
+    }
+#endif
     look::setUpIdentity();
     QApplication application(argc, argv);
     look::setUpApplication();

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,23 +49,26 @@ bool isTopMost(const QWidget *window)
     if (!window)
         return false;
 #ifdef Q_OS_WIN
-    const auto style = GetWindowLongPtrW(reinterpret_cast<HWND>(window->winId()), GWL_EXSTYLE);
-    return (style & WS_EX_TOPMOST) != 0;
-#else
-    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    // Only the Windows platform's window ids are window handles.
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        const auto style = GetWindowLongPtrW(reinterpret_cast<HWND>(window->winId()), GWL_EXSTYLE);
+        return (style & WS_EX_TOPMOST) != 0;
+    }
 #endif
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 QRect nativeFrame(const QWidget *window)
 {
 #ifdef Q_OS_WIN
-    RECT r{};
-    if (!GetWindowRect(reinterpret_cast<HWND>(window->winId()), &r))
-        return {};
-    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-#else
-    return window->frameGeometry();
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        RECT r{};
+        if (!GetWindowRect(reinterpret_cast<HWND>(window->winId()), &r))
+            return {};
+        return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+    }
 #endif
+    return window->frameGeometry();
 }
 
 bool isCentred(const QWidget *window)
