@@ -180,8 +180,7 @@ void v02d1::startClicked()
     Text1->show();
     Text1->setFocus();
     Marks.fill(Picked);
-    WrongTries = 0;
-    SolutionShown.fill(false);
+    m_tally.restart();
     FirstItem(0, hi());
     Siguiente->show();
     setDefaultButton(Siguiente);
@@ -211,7 +210,7 @@ void v02d1::exampleClicked()
 
 void v02d1::solutionClicked()
 {
-    SolutionShown[std::size_t(ItemNo)] = true;
+    m_tally.solutionShown(ItemNo);
     Label1->show();
     Text1->setFocus();
 }
@@ -240,7 +239,7 @@ void v02d1::nextClicked()
         NextItem(0, hi());
         Text1->clear();
     } else {
-        ++WrongTries;
+        m_tally.wrongTry();
         beep();
         message(QMessageBox::Warning, m().MsgWrong,
                 diagnosis::diagnose(answer, {accepted}, {.sentence = true}).text);
@@ -270,8 +269,7 @@ void v02d1::NextItem(int lo, int hi)
         return;
     }
     beep();
-    const int shown = int(std::count(SolutionShown.begin(), SolutionShown.end(), true));
-    message(QMessageBox::Warning, m().MsgDone, diagnosis::runSummary(n, diagnosis::Unit::Items, WrongTries, shown));
+    message(QMessageBox::Warning, m().MsgDone, m_tally.summary(n, diagnosis::Unit::Items));
     Comenzar->setText(QStringLiteral("&Restart"));
     Change();
 }

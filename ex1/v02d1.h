@@ -4,6 +4,7 @@
 
 #include "ex1/sentencerules.h"
 #include "frame/exerciseframe.h"
+#include "shell/diagnosis.h"
 
 #include <QPixmap>
 
@@ -48,8 +49,7 @@ private:
 
     // This run's tally for the completion box: wrong answers given, items whose solution
     // was looked at.
-    int WrongTries = 0;
-    std::array<bool, sentencerules::ItemCount> SolutionShown{};
+    diagnosis::RunTally m_tally;
 
     void mondlista();
     void szolista();

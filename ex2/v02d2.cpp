@@ -203,7 +203,7 @@ void v02d2::startClicked()
     Command4->setEnabled(true);
     Command2->setEnabled(true);
     Label3->clear();
-    clearTally();
+    m_tally.restart();
     // Every stem slot is filled here, so the first draw takes any item.
     ItemNo = drawIndex(app().random(), 0, conjugation::ItemCount - 1);
     showItem();
@@ -221,15 +221,9 @@ void v02d2::nextClicked()
 
 void v02d2::WrongAnswer(const QString &answer)
 {
-    ++WrongTries;
+    m_tally.wrongTry();
     beep();
     message(QMessageBox::Warning, m().MsgWrong, diagnosis::diagnose(answer, {acceptedAnswer()}).text);
-}
-
-void v02d2::clearTally()
-{
-    WrongTries = 0;
-    SolutionShown.fill(false);
 }
 
 void v02d2::RightAnswer()
@@ -247,9 +241,7 @@ void v02d2::RightAnswer()
         showItem();
         return;
     }
-    const int shown = int(std::count(SolutionShown.begin(), SolutionShown.end(), true));
-    message(QMessageBox::Warning, m().MsgDone,
-            diagnosis::runSummary(conjugation::ItemCount, diagnosis::Unit::Items, WrongTries, shown));
+    message(QMessageBox::Warning, m().MsgDone, m_tally.summary(conjugation::ItemCount, diagnosis::Unit::Items));
     Command2->setEnabled(false);
     Command4->setEnabled(false);
     FillVerbs();
@@ -265,7 +257,7 @@ void v02d2::RightAnswer()
 
 void v02d2::solutionClicked()
 {
-    SolutionShown[std::size_t(ItemNo)] = true;
+    m_tally.solutionShown(ItemNo);
     message(QMessageBox::Warning, QStringLiteral("The correct solution is: ") + acceptedAnswer());
     Text2->setFocus();
 }

@@ -4,6 +4,7 @@
 
 #include "ex2/conjugation.h"
 #include "frame/exerciseframe.h"
+#include "shell/diagnosis.h"
 
 class MultiLineBox;
 class QLabel;
@@ -61,7 +62,5 @@ private:
 
     // This run's tally for the completion box: wrong answers given, items whose solution
     // was looked at.
-    int WrongTries = 0;
-    std::array<bool, conjugation::ItemCount> SolutionShown{};
-    void clearTally();
+    diagnosis::RunTally m_tally;
 };

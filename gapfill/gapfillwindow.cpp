@@ -137,7 +137,7 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design, gaprules::Ga
     connect(Command1, &QPushButton::clicked, this, &GapFillWindow::startClicked);
     connect(Command2, &QPushButton::clicked, this, &GapFillWindow::nextClicked);
     connect(Command4, &QPushButton::clicked, this, &GapFillWindow::solutionClicked);
-    clearTally();
+    m_tally.restart();
 
     describeGaps();
     if (!Text1.isEmpty())
@@ -237,7 +237,7 @@ void GapFillWindow::startClicked()
             Text1[k]->clear();
             setOpenLook(k);
         }
-        clearTally();
+        m_tally.restart();
         accessibility::describe(client(), QString(), QString());
         describeGaps();
     }
@@ -262,15 +262,9 @@ void GapFillWindow::nextClicked()
         Hiba();
 }
 
-void GapFillWindow::clearTally()
-{
-    WrongTries = 0;
-    SolutionShown = QList<bool>(gapCount(), false);
-}
-
 void GapFillWindow::Hiba()
 {
-    ++WrongTries;
+    m_tally.wrongTry();
     const QString stem = Text2 ? Text2->text() : QString();
     const gaprules::Compared c = m_rules.compared(CurrentGap, Text1[CurrentGap]->text(), stem);
     beep();
@@ -303,8 +297,7 @@ void GapFillWindow::Oke()
     Text1[gap]->setEnabled(false);
     if (completed) {
         message(QMessageBox::Critical, CompletedText,
-                diagnosis::runSummary(gapCount(), diagnosis::Unit::Gaps, WrongTries,
-                                      int(SolutionShown.count(true))));
+                m_tally.summary(gapCount(), diagnosis::Unit::Gaps));
         Command1->setText(RestartCaption);
         Command2->setEnabled(false);
         Command4->setEnabled(false);
@@ -329,7 +322,7 @@ void GapFillWindow::dodo()
 
 void GapFillWindow::solutionClicked()
 {
-    SolutionShown[CurrentGap] = true;
+    m_tally.solutionShown(CurrentGap);
     message(QMessageBox::Warning, m_rules.solution(CurrentGap));
     Text1[CurrentGap]->setFocus();
 }

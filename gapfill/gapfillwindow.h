@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/exerciseframe.h"
+#include "shell/diagnosis.h"
 #include "gapfill/gapreading.h"
 #include "gapfill/gaprules.h"
 
@@ -113,9 +114,7 @@ private:
     int CurrentGap = 0;
     // This run's tally for the completion box: wrong answers given, gaps whose solution was
     // looked at. A restart begins a new run.
-    int WrongTries = 0;
-    QList<bool> SolutionShown;
-    void clearTally();
+    diagnosis::RunTally m_tally;
     // A check runs to its end before another may start: the focus moves it makes itself
     // (Hiba's return, dodo, Oke's) are not the learner leaving a gap.
     bool m_checking = false;

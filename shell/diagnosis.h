@@ -2,6 +2,7 @@
 // an accepted answer. It points at the learner's own word and never gives the answer away.
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -43,5 +44,23 @@ enum class Unit { Items, Gaps };
 
 // The completion box's line for one run: "12 gaps · 3 wrong tries · 1 solution shown".
 QString runSummary(int count, Unit unit, int wrongTries, int solutionsShown);
+
+// What one run has counted for its summary; every exercise window keeps one.
+class RunTally {
+public:
+    void restart()
+    {
+        m_wrongTries = 0;
+        m_shown.clear();
+    }
+    void wrongTry() { ++m_wrongTries; }
+    // A solution looked at twice for the same item or gap counts once.
+    void solutionShown(int item) { m_shown.insert(item); }
+    QString summary(int count, Unit unit) const { return runSummary(count, unit, m_wrongTries, int(m_shown.size())); }
+
+private:
+    int m_wrongTries = 0;
+    QSet<int> m_shown;
+};
 
 } // namespace diagnosis
