@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include <algorithm>
 
 namespace {
 
