@@ -222,7 +222,8 @@ void v02d2::WrongAnswer(const QString &answer)
 {
     m_tally.wrongTry();
     beep();
-    message(QMessageBox::Warning, m().MsgWrong, diagnosis::diagnose(answer, {acceptedAnswer()}).text);
+    message(QMessageBox::Warning, m().MsgWrong,
+            diagnosis::diagnose(answer, {acceptedAnswer()}, conjugation::diagnosisContext(ItemNo)).text);
 }
 
 void v02d2::RightAnswer()
