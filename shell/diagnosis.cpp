@@ -435,6 +435,19 @@ QString irregularForm(Person person)
     return {};
 }
 
+// An ending of the present tense, or the whole form of "van" typed after its stem.
+bool isPresentEnding(const QString &text)
+{
+    static const QStringList endings{
+        QStringLiteral("ok"),  QStringLiteral("ek"),  QStringLiteral("ök"),  QStringLiteral("sz"),
+        QStringLiteral("l"),   QStringLiteral("ol"),  QStringLiteral("el"),  QStringLiteral("öl"),
+        QStringLiteral("unk"), QStringLiteral("ünk"), QStringLiteral("tok"), QStringLiteral("tek"),
+        QStringLiteral("tök"), QStringLiteral("nak"), QStringLiteral("nek"), QStringLiteral("ik"),
+        QStringLiteral("vagyok"), QStringLiteral("vagy"), QStringLiteral("van"),
+    };
+    return endings.contains(text);
+}
+
 constexpr std::initializer_list<const char16_t *> enEndings = {u"ok", u"ek", u"ök"};
 constexpr std::initializer_list<const char16_t *> teLEndings = {u"l", u"ol", u"el", u"öl"};
 
@@ -462,8 +475,9 @@ std::optional<Diagnosis> verbMistake(const QString &answer, const QString &accep
                                                      .arg(word)};
         }
     }
-    if (context.person == Person::O && context.stemTyped && answer.startsWith(context.verb)
-        && answer.size() > context.verb.size())
+    // What follows the stem, where the answer begins with it.
+    const QString rest = context.stemTyped && answer.startsWith(context.verb) ? answer.mid(context.verb.size()) : QString();
+    if (context.person == Person::O && isPresentEnding(rest))
         return Diagnosis{Kind::ThirdPersonEnding, QStringLiteral("%1 has an ending; this form takes none.").arg(word)};
     // The forms of the other persons.
     QStringList others;
@@ -484,8 +498,7 @@ std::optional<Diagnosis> verbMistake(const QString &answer, const QString &accep
     if (others.contains(answer))
         return Diagnosis{Kind::OtherPerson,
                          QStringLiteral("%1 is the form of another person; check whose form is asked for.").arg(word)};
-    if (irregular && context.stemEditable && context.person != Person::O && answer.startsWith(context.verb)
-        && answer.size() > context.verb.size())
+    if (irregular && context.stemEditable && context.person != Person::O && isPresentEnding(rest))
         return Diagnosis{Kind::WholeIrregular, QStringLiteral("In %1, the stem box can be changed: type the whole "
                                                               "form in place of the stem.")
                                                    .arg(word)};

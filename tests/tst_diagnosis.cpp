@@ -11,6 +11,7 @@
 using diagnosis::Kind;
 
 Q_DECLARE_METATYPE(diagnosis::Kind)
+Q_DECLARE_METATYPE(diagnosis::Context)
 
 namespace {
 
@@ -25,6 +26,8 @@ diagnosis::Context contextOf(Where where)
         return {.sentence = true};
     if (where == Where::PlaceGap)
         return {.placeWords = placeWords};
+    if (where == Where::EndingGap)
+        return {.endingFrom = 0};
     return {};
 }
 
@@ -35,18 +38,19 @@ QStringList acceptedOf(const gaprules::Gap &gap)
     return gaprules::compared(gap, QString()).accepted;
 }
 
-// Every accepted answer of the four exercises' items and gaps, with where it is asked for.
-QList<std::pair<QStringList, Where>> acceptedAnswers()
+// Every accepted answer of the four exercises' items and gaps, with what its window tells the
+// diagnosis.
+QList<std::pair<QStringList, diagnosis::Context>> acceptedAnswers()
 {
-    QList<std::pair<QStringList, Where>> all;
-    for (const QString &s : sentencerules::sentences())
-        all.append({QStringList{s}, Where::Sentence});
+    QList<std::pair<QStringList, diagnosis::Context>> all;
+    for (const QStringList &s : sentencerules::acceptedSentences())
+        all.append({s, contextOf(Where::Sentence)});
     for (int item = 0; item < conjugation::ItemCount; ++item)
-        all.append({QStringList{conjugation::acceptedAnswer(item)}, Where::Form});
-    for (const gaprules::Gap &gap : gaprules::exercise3Gaps())
-        all.append({acceptedOf(gap), Where::PlaceGap});
-    for (const gaprules::Gap &gap : gaprules::exercise4Gaps())
-        all.append({acceptedOf(gap), Where::EndingGap});
+        all.append({QStringList{conjugation::acceptedAnswer(item)}, conjugation::diagnosisContext(item)});
+    for (const gaprules::GapRules &rules : {gaprules::exercise3Rules(), gaprules::exercise4Rules()}) {
+        for (const gaprules::Gap &gap : rules.gaps())
+            all.append({acceptedOf(gap), rules.context(gap.index)});
+    }
     return all;
 }
 
@@ -122,110 +126,115 @@ void tst_diagnosis::kinds_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("accepted");
-    QTest::addColumn<int>("where");
+    QTest::addColumn<diagnosis::Context>("context");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("text");
-    const auto row = [](const char *name, const QString &answer, const QStringList &accepted, Where where, Kind kind,
-                        const QString &text) {
-        QTest::newRow(name) << answer << accepted << int(where) << kind << text;
+    const auto row = [](const char *name, const QString &answer, const QStringList &accepted,
+                        const diagnosis::Context &context, Kind kind, const QString &text) {
+        QTest::newRow(name) << answer << accepted << context << kind << text;
     };
+    const auto item = [](int n) { return conjugation::diagnosisContext(n); };
+    const auto ex4Context = [](int k) { return gaprules::exercise4Rules().context(k); };
+    const auto sentence = contextOf(Where::Sentence);
+    const auto placeGap = contextOf(Where::PlaceGap);
+    const auto endingGap = contextOf(Where::EndingGap);
     const QStringList sentence3{QStringLiteral("A taxiállomás a pályaudvar előtt van.")};
     const QStringList sentence1{QStringLiteral("A taxi a fa alatt van.")};
     const QStringList sentence2{QStringLiteral("A telefon az ágy és a szekrény között van.")};
 
-    row("look_alike_o_tilde", QStringLiteral("A taxiállomás a pályaudvar elõtt van."), sentence3, Where::Sentence,
+    row("look_alike_o_tilde", QStringLiteral("A taxiállomás a pályaudvar elõtt van."), sentence3, sentence,
         Kind::LookAlike, QStringLiteral("In «elõtt», type ő with the [ key, not õ."));
-    row("look_alike_o_umlaut", QStringLiteral("elött"), {QStringLiteral("előtt")}, Where::PlaceGap,
+    row("look_alike_o_umlaut", QStringLiteral("elött"), {QStringLiteral("előtt")}, placeGap,
         Kind::LookAlike, QStringLiteral("In «elött», type ő with the [ key, not ö."));
-    row("look_alike_o_circumflex_capital", QStringLiteral("Ôn"), {QStringLiteral("Őn")}, Where::PlaceGap,
+    row("look_alike_o_circumflex_capital", QStringLiteral("Ôn"), {QStringLiteral("Őn")}, placeGap,
         Kind::LookAlike, QStringLiteral("In «Ôn», type Ő with Shift+[, not Ô."));
-    row("look_alike_u_circumflex", QStringLiteral("fûl"), {QStringLiteral("fűl")}, Where::EndingGap, Kind::LookAlike,
+    row("look_alike_u_circumflex", QStringLiteral("fûl"), {QStringLiteral("fűl")}, endingGap, Kind::LookAlike,
         QStringLiteral("In «fûl», type ű with the \\ key, not û."));
-    row("vowel_length_short_for_long", QStringLiteral("allok"), {conjugation::acceptedAnswer(0)}, Where::Form,
+    row("vowel_length_short_for_long", QStringLiteral("allok"), {conjugation::acceptedAnswer(0)}, item(0),
         Kind::VowelLength, QStringLiteral("Check the length of a vowel in «allok»."));
-    row("vowel_length_in_sentence", QStringLiteral("A taxi a fa alatt ván."), sentence1, Where::Sentence,
+    row("vowel_length_in_sentence", QStringLiteral("A taxi a fa alatt ván."), sentence1, sentence,
         Kind::VowelLength, QStringLiteral("Check the length of a vowel in «ván»."));
-    row("vowel_length_long_for_short_o", QStringLiteral("ülők"), {QStringLiteral("ülök")}, Where::Form,
+    row("vowel_length_long_for_short_o", QStringLiteral("ülők"), {QStringLiteral("ülök")}, item(5),
         Kind::VowelLength, QStringLiteral("Check the length of a vowel in «ülők»."));
-    row("harmony_ok_for_ek", QStringLiteral("beszélok"), {conjugation::acceptedAnswer(3)}, Where::Form,
+    row("harmony_ok_for_ek", QStringLiteral("beszélok"), {conjugation::acceptedAnswer(3)}, item(3),
         Kind::VowelHarmony, QStringLiteral("Check the vowel harmony of the ending in «beszélok»."));
-    row("harmony_ek_for_ok", QStringLiteral("ülek"), {conjugation::acceptedAnswer(5)}, Where::Form,
+    row("harmony_ek_for_ok", QStringLiteral("ülek"), {conjugation::acceptedAnswer(5)}, item(5),
         Kind::VowelHarmony, QStringLiteral("Check the vowel harmony of the ending in «ülek»."));
-    row("harmony_ul_for_ul", QStringLiteral("ul"), {QStringLiteral("ül")}, Where::EndingGap, Kind::VowelHarmony,
+    row("harmony_ul_for_ul", QStringLiteral("ul"), {QStringLiteral("ül")}, endingGap, Kind::VowelHarmony,
         QStringLiteral("Check the vowel harmony of the ending in «ul»."));
-    row("harmony_ul_umlaut_for_ul", QStringLiteral("ül"), {QStringLiteral("ul")}, Where::EndingGap,
+    row("harmony_ul_umlaut_for_ul", QStringLiteral("ül"), {QStringLiteral("ul")}, endingGap,
         Kind::VowelHarmony, QStringLiteral("Check the vowel harmony of the ending in «ül»."));
-    row("single_for_double", QStringLiteral("A taxi a fa alat van."), sentence1, Where::Sentence, Kind::Consonant,
-        QStringLiteral("Check a single or double consonant in «alat»."));
+    row("single_for_double", QStringLiteral("A taxi a fa alat van."), sentence1, sentence, Kind::Consonant,
+        QStringLiteral("Check whether a consonant should be single or double in «alat»."));
     row("double_for_single", QStringLiteral("álllsz"),
-        {conjugation::acceptedAnswer(8)}, Where::Form, Kind::Consonant,
-        QStringLiteral("Check a single or double consonant in «álllsz»."));
-    row("single_for_double_digraph", QStringLiteral("ssz"), {QStringLiteral("sz")}, Where::EndingGap,
-        Kind::Consonant, QStringLiteral("Check a single or double consonant in «ssz»."));
-    row("double_consonant_gap", QStringLiteral("melett"), {QStringLiteral("mellett")}, Where::PlaceGap,
-        Kind::Consonant, QStringLiteral("Check a single or double consonant in «melett»."));
-    row("capital_in_gap", QStringLiteral("Fent"), {QStringLiteral("fent")}, Where::PlaceGap, Kind::Capitals,
+        {conjugation::acceptedAnswer(8)}, item(8), Kind::Consonant,
+        QStringLiteral("Check whether a consonant should be single or double in «álllsz»."));
+    row("single_for_double_digraph", QStringLiteral("ssz"), {QStringLiteral("sz")}, endingGap,
+        Kind::Consonant, QStringLiteral("Check whether a consonant should be single or double in «ssz»."));
+    row("double_consonant_gap", QStringLiteral("melett"), {QStringLiteral("mellett")}, placeGap,
+        Kind::Consonant, QStringLiteral("Check whether a consonant should be single or double in «melett»."));
+    row("capital_in_gap", QStringLiteral("Fent"), {QStringLiteral("fent")}, placeGap, Kind::Capitals,
         QStringLiteral("Check the capital letters in «Fent»."));
-    row("capital_inside_sentence", QStringLiteral("A Taxi a fa alatt van."), sentence1, Where::Sentence,
+    row("capital_inside_sentence", QStringLiteral("A Taxi a fa alatt van."), sentence1, sentence,
         Kind::Capitals, QStringLiteral("Check the capital letters in «Taxi»."));
-    row("capital_in_form", QStringLiteral("Vagyok"), {QStringLiteral("vagyok")}, Where::Form, Kind::Capitals,
+    row("capital_in_form", QStringLiteral("Vagyok"), {QStringLiteral("vagyok")}, item(7), Kind::Capitals,
         QStringLiteral("Check the capital letters in «Vagyok»."));
-    row("wrong_place_adverb", QStringLiteral("bent"), {QStringLiteral("fent")}, Where::PlaceGap, Kind::WrongPlace,
+    row("wrong_place_adverb", QStringLiteral("bent"), {QStringLiteral("fent")}, placeGap, Kind::WrongPlace,
         QStringLiteral("«bent» is a word of this exercise, but not the one this gap needs."));
-    row("wrong_place_postposition", QStringLiteral("alatt"), {QStringLiteral("fölött")}, Where::PlaceGap,
+    row("wrong_place_postposition", QStringLiteral("alatt"), {QStringLiteral("fölött")}, placeGap,
         Kind::WrongPlace, QStringLiteral("«alatt» is a word of this exercise, but not the one this gap needs."));
-    row("word_missing", QStringLiteral("A taxi a fa alatt."), sentence1, Where::Sentence, Kind::MissingWord,
+    row("word_missing", QStringLiteral("A taxi a fa alatt."), sentence1, sentence, Kind::MissingWord,
         QStringLiteral("One word is missing."));
-    row("first_word_missing", QStringLiteral("Taxi a fa alatt van."), sentence1, Where::Sentence, Kind::MissingWord,
+    row("first_word_missing", QStringLiteral("Taxi a fa alatt van."), sentence1, sentence, Kind::MissingWord,
         QStringLiteral("One word is missing."));
-    row("word_too_many", QStringLiteral("A taxi a nagy fa alatt van."), sentence1, Where::Sentence, Kind::ExtraWord,
+    row("word_too_many", QStringLiteral("A taxi a nagy fa alatt van."), sentence1, sentence, Kind::ExtraWord,
         QStringLiteral("One word too many: «nagy»."));
-    row("words_swapped", QStringLiteral("A taxi a alatt fa van."), sentence1, Where::Sentence, Kind::SwappedWords,
+    row("words_swapped", QStringLiteral("A taxi a alatt fa van."), sentence1, sentence, Kind::SwappedWords,
         QStringLiteral("Two words are in each other's place: «alatt fa»."));
-    row("one_word_wrong", QStringLiteral("A telefon az ágy és a szekrény mellett van."), sentence2, Where::Sentence,
+    row("one_word_wrong", QStringLiteral("A telefon az ágy és a szekrény mellett van."), sentence2, sentence,
         Kind::WrongWord, QStringLiteral("One word is wrong: «mellett»."));
-    row("empty_gap_holds_ending", QStringLiteral("ok"), {QString()}, Where::EndingGap, Kind::NoEnding,
+    row("empty_gap_holds_ending", QStringLiteral("ok"), {QString()}, endingGap, Kind::NoEnding,
         QStringLiteral("This gap takes no ending."));
-    row("empty_gap_holds_blank_kept", QStringLiteral("x"), {QString()}, Where::EndingGap, Kind::NoEnding,
+    row("empty_gap_holds_blank_kept", QStringLiteral("x"), {QString()}, endingGap, Kind::NoEnding,
         QStringLiteral("This gap takes no ending."));
     // The first kind that fits wins: ö for ő is what a keyboard without ő gives.
-    row("look_alike_before_length", QStringLiteral("lépcsö"), {QStringLiteral("lépcső")}, Where::Form,
+    row("look_alike_before_length", QStringLiteral("lépcsö"), {QStringLiteral("lépcső")}, {},
         Kind::LookAlike, QStringLiteral("In «lépcsö», type ő with the [ key, not ö."));
     // The gaps of exercises 3 and 4 as the check sees them.
     const auto ex3 = [](int k) { return acceptedOf(gaprules::exercise3Gaps().at(k)); };
     const auto ex4 = [](int k) { return acceptedOf(gaprules::exercise4Gaps().at(k)); };
-    row("ex3_gap6_look_alike", QStringLiteral("elött"), ex3(6), Where::PlaceGap, Kind::LookAlike,
+    row("ex3_gap6_look_alike", QStringLiteral("elött"), ex3(6), placeGap, Kind::LookAlike,
         QStringLiteral("In «elött», type ő with the [ key, not ö."));
-    row("ex3_gap3_length", QStringLiteral("mögőtt"), ex3(3), Where::PlaceGap, Kind::VowelLength,
+    row("ex3_gap3_length", QStringLiteral("mögőtt"), ex3(3), placeGap, Kind::VowelLength,
         QStringLiteral("Check the length of a vowel in «mögőtt»."));
-    row("ex3_gap9_single_consonant", QStringLiteral("alat"), ex3(9), Where::PlaceGap, Kind::Consonant,
-        QStringLiteral("Check a single or double consonant in «alat»."));
-    row("ex3_gap0_capital", QStringLiteral("Fent"), ex3(0), Where::PlaceGap, Kind::Capitals,
+    row("ex3_gap9_single_consonant", QStringLiteral("alat"), ex3(9), placeGap, Kind::Consonant,
+        QStringLiteral("Check whether a consonant should be single or double in «alat»."));
+    row("ex3_gap0_capital", QStringLiteral("Fent"), ex3(0), placeGap, Kind::Capitals,
         QStringLiteral("Check the capital letters in «Fent»."));
-    row("ex3_gap11_wrong_place", QStringLiteral("mellett"), ex3(11), Where::PlaceGap, Kind::WrongPlace,
+    row("ex3_gap11_wrong_place", QStringLiteral("mellett"), ex3(11), placeGap, Kind::WrongPlace,
         QStringLiteral("«mellett» is a word of this exercise, but not the one this gap needs."));
-    row("ex3_gap2_text_word_in_gap", QStringLiteral("itt"), ex3(2), Where::PlaceGap, Kind::WrongPlace,
+    row("ex3_gap2_text_word_in_gap", QStringLiteral("itt"), ex3(2), placeGap, Kind::WrongPlace,
         QStringLiteral("«itt» is a word of this exercise, but not the one this gap needs."));
-    row("ex4_gap1_harmony", QStringLiteral("ok"), ex4(1), Where::EndingGap, Kind::VowelHarmony,
+    row("ex4_gap1_harmony", QStringLiteral("ok"), ex4(1), ex4Context(1), Kind::VowelHarmony,
         QStringLiteral("Check the vowel harmony of the ending in «ok»."));
-    row("ex4_gap7_length", QStringLiteral("űl"), ex4(7), Where::EndingGap, Kind::VowelLength,
+    row("ex4_gap7_length", QStringLiteral("űl"), ex4(7), ex4Context(7), Kind::VowelLength,
         QStringLiteral("Check the length of a vowel in «űl»."));
     // û stands in for ű, not for ü.
-    row("ex4_gap7_circumflex_for_umlaut", QStringLiteral("ûl"), ex4(7), Where::EndingGap, Kind::None, QString());
-    row("ex4_gap5_stem_word_length", QStringLiteral("franciaul"), ex4(5), Where::EndingGap, Kind::VowelLength,
+    row("ex4_gap7_circumflex_for_umlaut", QStringLiteral("ûl"), ex4(7), ex4Context(7), Kind::None, QString());
+    row("ex4_gap5_stem_word_length", QStringLiteral("franciaul"), ex4(5), ex4Context(5), Kind::VowelLength,
         QStringLiteral("Check the length of a vowel in «franciaul»."));
-    row("ex4_gap4_double_digraph", QStringLiteral("ssz"), ex4(4), Where::EndingGap, Kind::Consonant,
-        QStringLiteral("Check a single or double consonant in «ssz»."));
-    row("ex4_gap0_double_gy", QStringLiteral("vaggyok"), ex4(0), Where::EndingGap, Kind::Consonant,
-        QStringLiteral("Check a single or double consonant in «vaggyok»."));
-    row("ex4_gap16_length", QStringLiteral("ván"), ex4(16), Where::EndingGap, Kind::VowelLength,
+    row("ex4_gap4_double_digraph", QStringLiteral("ssz"), ex4(4), ex4Context(4), Kind::Consonant,
+        QStringLiteral("Check whether a consonant should be single or double in «ssz»."));
+    row("ex4_gap0_double_gy", QStringLiteral("vaggyok"), ex4(0), ex4Context(0), Kind::Consonant,
+        QStringLiteral("Check whether a consonant should be single or double in «vaggyok»."));
+    row("ex4_gap16_length", QStringLiteral("ván"), ex4(16), ex4Context(16), Kind::VowelLength,
         QStringLiteral("Check the length of a vowel in «ván»."));
-    row("ex4_gap9_needs_nothing", QStringLiteral("ok"), ex4(9), Where::EndingGap, Kind::NoEnding,
+    row("ex4_gap9_needs_nothing", QStringLiteral("ok"), ex4(9), ex4Context(9), Kind::NoEnding,
         QStringLiteral("This gap takes no ending."));
-    row("ex4_gap18_needs_nothing_word", QStringLiteral("van"), ex4(18), Where::EndingGap, Kind::NoEnding,
+    row("ex4_gap18_needs_nothing_word", QStringLiteral("van"), ex4(18), ex4Context(18), Kind::NoEnding,
         QStringLiteral("This gap takes no ending."));
     row("one_of_several_accepted", QStringLiteral("elött"),
-        {QStringLiteral("mellett"), QStringLiteral("előtt"), QStringLiteral("mögött")}, Where::PlaceGap,
+        {QStringLiteral("mellett"), QStringLiteral("előtt"), QStringLiteral("mögött")}, placeGap,
         Kind::LookAlike, QStringLiteral("In «elött», type ő with the [ key, not ö."));
 }
 
@@ -233,10 +242,10 @@ void tst_diagnosis::kinds()
 {
     QFETCH(QString, answer);
     QFETCH(QStringList, accepted);
-    QFETCH(int, where);
+    QFETCH(diagnosis::Context, context);
     QFETCH(Kind, kind);
     QFETCH(QString, text);
-    const diagnosis::Diagnosis d = diagnosis::diagnose(answer, accepted, contextOf(Where(where)));
+    const diagnosis::Diagnosis d = diagnosis::diagnose(answer, accepted, context);
     QCOMPARE(d.kind, kind);
     QCOMPARE(d.text, text);
     QCOMPARE(givenAway(d.text, answer, accepted, kind == Kind::LookAlike), QStringList{});
@@ -244,9 +253,9 @@ void tst_diagnosis::kinds()
 
 void tst_diagnosis::rightAnswersGetNone()
 {
-    for (const auto &[accepted, where] : acceptedAnswers()) {
+    for (const auto &[accepted, context] : acceptedAnswers()) {
         for (const QString &a : accepted) {
-            const diagnosis::Diagnosis d = diagnosis::diagnose(a, accepted, contextOf(where));
+            const diagnosis::Diagnosis d = diagnosis::diagnose(a, accepted, context);
             QVERIFY2(d.kind == Kind::None && d.text.isEmpty(), qPrintable(a));
         }
     }
@@ -254,12 +263,12 @@ void tst_diagnosis::rightAnswersGetNone()
 
 void tst_diagnosis::oneStepNeverGivesTheAnswerAway()
 {
-    for (const auto &[accepted, where] : acceptedAnswers()) {
+    for (const auto &[accepted, context] : acceptedAnswers()) {
         for (const QString &wrong : oneStepAway(accepted.first())) {
             if (accepted.contains(wrong))
                 continue;
             // Each of these is one step away, so each is named for what it is ...
-            const diagnosis::Diagnosis d = diagnosis::diagnose(wrong, accepted, contextOf(where));
+            const diagnosis::Diagnosis d = diagnosis::diagnose(wrong, accepted, context);
             QVERIFY2(d.kind != Kind::None && !d.text.isEmpty(), qPrintable(wrong));
             // ... without naming what the learner has not written.
             const QStringList given = givenAway(d.text, wrong, accepted, d.kind == Kind::LookAlike);

@@ -551,7 +551,7 @@ void tst_ex1::corrections_data()
     QTest::newRow("all_three_messages")
         << 1 << "a taxi a fa alat van"
         << QStringList{"beep", "capitals", "fullstop", "beep",
-                       QStringLiteral("wrong=Check a single or double consonant in «alat».")}
+                       QStringLiteral("wrong=Check whether a consonant should be single or double in «alat».")}
         << QStringList{"A taxi a fa alat van", "A taxi a fa alat van.", "A taxi a fa alat van."} << false
         << "A taxi a fa alat van.";
     QTest::newRow("empty") << 1 << "" << QStringList{"fullstop", "beep", "wrong"} << QStringList{".", "."} << false
@@ -564,7 +564,8 @@ void tst_ex1::corrections_data()
     QTest::newRow("question_mark") << 1 << "A taxi a fa alatt van?"
                                    << QStringList{"fullstop", "beep", QStringLiteral("wrong=One word is wrong: «van?».")}
                                    << QStringList{taxi + "?.", taxi + "?."} << false << taxi + "?.";
-    QTest::newRow("blank_before_full_stop") << 1 << "A taxi a fa alatt van ." << QStringList{"beep", "wrong"}
+    QTest::newRow("blank_before_full_stop") << 1 << "A taxi a fa alatt van ."
+                                            << QStringList{"beep", "wrong=Take out the blank before the full stop."}
                                             << QStringList{taxi + " ."} << false << taxi + " .";
     QTest::newRow("capital_inside") << 1 << "A Taxi a fa alatt van."
                                     << QStringList{"beep", QStringLiteral("wrong=Check the capital letters in «Taxi».")}

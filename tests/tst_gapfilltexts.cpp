@@ -323,7 +323,7 @@ const AnswerRow answerRows[]{
     {.name = "ex3_gap6_pasted_o_tilde", .gap = 6, .pasted = QStringLiteral("el\u00F5tt"),
      .shown = QStringLiteral("el\u00F5tt"), .diagnosis = QStringLiteral("In «el\u00F5tt», type ő with the [ key, not \u00F5.")},
     {.name = "ex3_gap7_single_consonant", .gap = 7, .keys = QStringLiteral("melett"), .shown = QStringLiteral("melett"),
-     .diagnosis = QStringLiteral("Check a single or double consonant in «melett».")},
+     .diagnosis = QStringLiteral("Check whether a consonant should be single or double in «melett».")},
     {.name = "ex4_gap1_ok_umlaut", .window = "v02d4", .gap = 1, .keys = QStringLiteral("0k"),
      .shown = QStringLiteral("ök"), .right = true},
     {.name = "ex4_gap7_ul_umlaut", .window = "v02d4", .gap = 7, .keys = QStringLiteral("-l"),
@@ -362,7 +362,7 @@ const SolutionRow solutionRows[]{
     {.name = "ex4_gap0", .window = "v02d4", .gap = 0, .text = QStringLiteral("The correct form is: vagyok")},
     {.name = "ex4_gap5_whole_word", .window = "v02d4", .gap = 5,
      .text = QStringLiteral("The correct form is: franciául")},
-    {.name = "ex4_gap9_empty", .window = "v02d4", .gap = 9, .text = QStringLiteral("The correct form is: ")},
+    {.name = "ex4_gap9_empty", .window = "v02d4", .gap = 9, .text = QStringLiteral("The correct form is: (nothing: leave this gap empty and press Enter)")},
     {.name = "ex4_gap21", .window = "v02d4", .gap = 21, .text = QStringLiteral("The correct form is: ek")},
 };
 
