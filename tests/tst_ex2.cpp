@@ -353,7 +353,11 @@ void tst_ex2::paste(QWidget *box, const QString &text)
 
 bool tst_ex2::waitsForStart(const QString &caption) const
 {
-    return ui.Command1->text() == caption && ui.Command1->isEnabled() && focused() == ui.Command1
+    // After a finished run the focus waits on the window, off Restart, so that one more Enter
+    // keeps the solved forms; Start after a mode switch has it.
+    const bool restart = caption == QLatin1String("&Restart");
+    QWidget *focus = restart ? child<QWidget>(w, QStringLiteral("client")) : static_cast<QWidget *>(ui.Command1);
+    return ui.Command1->text() == caption && ui.Command1->isEnabled() && focused() == focus
         && !ui.Command2->isEnabled() && !ui.Command4->isEnabled() && ui.Text1->text().isEmpty()
         && ui.Text2->toPlainText().isEmpty() && ui.Label1->text().isEmpty() && ui.Image1->pixmap().isNull();
 }
@@ -477,7 +481,7 @@ void tst_ex2::fullRun()
     QVERIFY(open(exercise));
     runThrough(order, words, titleOf(exercise));
 
-    // Finished: Restart has the focus, the list keeps all 24 forms, the pronoun box is empty.
+    // Finished: the focus is off Restart, the list keeps all 24 forms, the pronoun box is empty.
     QCOMPARE(ui.Label3->text(), entries(order));
     QVERIFY(waitsForStart(QStringLiteral("&Restart")));
     QCOMPARE(ui.Label1->isHidden(), !words);
@@ -486,10 +490,14 @@ void tst_ex2::fullRun()
         QCOMPARE(w->verbs()[std::size_t(n)], stems[n % 8]);
     QCOMPARE(w->windowTitle(), titleOf(exercise));
 
-    // Enter starts the next run, where the items are unsolved again; the button keeps its
-    // new caption, greyed out.
-    t->random.pushIndices({order.last(), order.first()}, 0, 23);
+    // One more habitual Enter keeps the finished list; Restart starts the next run, where the
+    // items are unsolved again, and the button keeps its new caption, greyed out.
     pressEnter();
+    QCOMPARE(ui.Label3->text(), entries(order));
+    QVERIFY(waitsForStart(QStringLiteral("&Restart")));
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    t->random.pushIndices({order.last(), order.first()}, 0, 23);
+    QTest::mouseClick(ui.Command1, Qt::LeftButton);
     QVERIFY(ui.Label3->text().isEmpty());
     QVERIFY(!ui.Command1->isEnabled());
     QCOMPARE(ui.Command1->text(), QStringLiteral("&Restart"));
@@ -836,7 +844,7 @@ void tst_ex2::modeSwitch()
     QCOMPARE(ui.Label3->text(), entries(order));
     QCOMPARE(t->random.remaining(), qsizetype(0));
     QCOMPARE(w->windowTitle(), baseTitle + suffix);
-    QCOMPARE(focused(), ui.Command1);
+    QCOMPARE(focused(), child<QWidget>(w, QStringLiteral("client")));
 }
 
 void tst_ex2::realBoxes()
@@ -875,11 +883,14 @@ void tst_ex2::realBoxes()
     QVERIFY(QTest::qWaitForWindowActive(w));
     QVERIFY(ui.Command1->isEnabled());
     QCOMPARE(ui.Label3->text(), entries(order2a));
-    QCOMPARE(focused(), ui.Command1);
+    QCOMPARE(focused(), child<QWidget>(w, QStringLiteral("client")));
 
-    // Enter on the focused Restart begins the next run.
-    random.pushIndices({4}, 0, 23);
+    // Enter leaves the finished list; Space on Restart, reached with Tab, begins the next run.
     pressEnter();
+    QCOMPARE(ui.Label3->text(), entries(order2a));
+    random.pushIndices({4}, 0, 23);
+    ui.Command1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui.Command1, Qt::Key_Space);
     QVERIFY(!ui.Command1->isEnabled());
     QVERIFY(ui.Label3->text().isEmpty());
     expectOnShow(4, true);
