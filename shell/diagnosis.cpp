@@ -306,6 +306,10 @@ std::optional<Diagnosis> accentsMissing(const QString &answer, const QString &ac
     if (context.endingFrom >= 0 && accented < 2)
         return std::nullopt;
     const QString word = quoted(wordAt(answer, firstDifference(answer, accepted)));
+    if (context.sentence)
+        return Diagnosis{Kind::AccentsMissing,
+                         QStringLiteral("The accents are missing, as in %1; Char lists the keys for accented letters.")
+                             .arg(word)};
     return Diagnosis{Kind::AccentsMissing,
                      (accented == 1 ? QStringLiteral("%1 is missing an accent; Char lists the keys for accented letters.")
                                     : QStringLiteral("%1 is missing its accents; Char lists the keys for accented letters."))
