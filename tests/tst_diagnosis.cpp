@@ -203,6 +203,7 @@ void tst_diagnosis::kinds_data()
     // The gaps of exercises 3 and 4 as the check sees them.
     const auto ex3 = [](int k) { return acceptedOf(gaprules::exercise3Gaps().at(k)); };
     const auto ex4 = [](int k) { return acceptedOf(gaprules::exercise4Gaps().at(k)); };
+    const auto s = [](int i) { return sentencerules::acceptedSentences()[std::size_t(i)]; };
     row("ex3_gap6_look_alike", QStringLiteral("elött"), ex3(6), placeGap, Kind::LookAlike,
         QStringLiteral("In «elött», type ő with the [ key, not ö."));
     row("ex3_gap3_length", QStringLiteral("mögőtt"), ex3(3), placeGap, Kind::VowelLength,
@@ -233,6 +234,182 @@ void tst_diagnosis::kinds_data()
         QStringLiteral("This gap takes no ending."));
     row("ex4_gap18_needs_nothing_word", QStringLiteral("van"), ex4(18), ex4Context(18), Kind::NoEnding,
         QStringLiteral("This gap takes no ending."));
+    // Every look-alike of ő and ű is named as one, whatever vowel comes before it.
+    const QString lookO = QStringLiteral("In «%1», type ő with the [ key, not %2.");
+    const QString lookU = QStringLiteral("In «%1», type ű with the \\ key, not %2.");
+    row("look_alike_o_acute", QStringLiteral("elótt"), ex3(6), placeGap, Kind::LookAlike,
+        lookO.arg(QStringLiteral("elótt"), QStringLiteral("ó")));
+    row("look_alike_o_grave", QStringLiteral("elòtt"), ex3(6), placeGap, Kind::LookAlike,
+        lookO.arg(QStringLiteral("elòtt"), QStringLiteral("ò")));
+    row("look_alike_o_circumflex", QStringLiteral("elôtt"), ex3(6), placeGap, Kind::LookAlike,
+        lookO.arg(QStringLiteral("elôtt"), QStringLiteral("ô")));
+    row("look_alike_o_acute_in_sentence", QStringLiteral("A lépcsó a lift mellett van."), s(16), sentence,
+        Kind::LookAlike, lookO.arg(QStringLiteral("lépcsó"), QStringLiteral("ó")));
+    row("look_alike_u_acute", QStringLiteral("fúl"), {QStringLiteral("fűl")}, endingGap, Kind::LookAlike,
+        lookU.arg(QStringLiteral("fúl"), QStringLiteral("ú")));
+    row("look_alike_u_grave", QStringLiteral("fùl"), {QStringLiteral("fűl")}, endingGap, Kind::LookAlike,
+        lookU.arg(QStringLiteral("fùl"), QStringLiteral("ù")));
+    row("look_alike_u_tilde", QStringLiteral("fũl"), {QStringLiteral("fűl")}, endingGap, Kind::LookAlike,
+        lookU.arg(QStringLiteral("fũl"), QStringLiteral("ũ")));
+
+    // The vowel harmony of an ending only where there is one.
+    row("no_harmony_without_ending_font", QStringLiteral("fönt"), ex3(0), placeGap, Kind::SpokenForm,
+        QStringLiteral("«fönt» is a spoken form; the written one is asked here."));
+    row("no_harmony_in_a_noun", QStringLiteral("A fa a héz mögött van."), s(5), sentence, Kind::WrongWord,
+        QStringLiteral("One word is wrong: «héz»."));
+    row("no_harmony_in_the_stem", QStringLiteral("ölök"), {conjugation::acceptedAnswer(5)}, item(5), Kind::None,
+        QString());
+    row("harmony_after_lengthened_stem", QStringLiteral("franciáül"), ex4(5), ex4Context(5), Kind::VowelHarmony,
+        QStringLiteral("Check the vowel harmony of the ending in «franciáül»."));
+
+    // The accepted variants are right answers.
+    row("variant_place_first", QStringLiteral("A fa alatt van a taxi."), s(1), sentence, Kind::None, QString());
+    row("variant_felett", QStringLiteral("felett"), ex3(4), placeGap, Kind::None, QString());
+    // A mistake in a variant is named from the variant, the learner's own word quoted.
+    row("variant_with_a_mistake", QStringLiteral("A fa alat van a taxi."), s(1), sentence, Kind::Consonant,
+        QStringLiteral("Check whether a consonant should be single or double in «alat»."));
+
+    // 1. The definite form where the verb has no definite object.
+    const QString definite = QStringLiteral("«%1» has the ending of the definite form; here the verb has no "
+                                            "definite object.");
+    row("definite_beszelem", QStringLiteral("beszélem"), {conjugation::acceptedAnswer(3)}, item(3),
+        Kind::DefiniteForm, definite.arg(QStringLiteral("beszélem")));
+    row("definite_varom", QStringLiteral("várom"), {conjugation::acceptedAnswer(2)}, item(2), Kind::DefiniteForm,
+        definite.arg(QStringLiteral("várom")));
+    row("definite_tanulom", QStringLiteral("tanulom"), {conjugation::acceptedAnswer(1)}, item(1), Kind::DefiniteForm,
+        definite.arg(QStringLiteral("tanulom")));
+    row("definite_varod", QStringLiteral("várod"), {conjugation::acceptedAnswer(10)}, item(10), Kind::DefiniteForm,
+        definite.arg(QStringLiteral("várod")));
+    row("definite_ex4_gap3_em", QStringLiteral("em"), ex4(3), ex4Context(3), Kind::DefiniteForm,
+        definite.arg(QStringLiteral("em")));
+    row("near_miss_definite_wrong_consonant", QStringLiteral("beszélen"), {conjugation::acceptedAnswer(3)}, item(3),
+        Kind::None, QString());
+
+    // 2. The te ending with l where -sz is needed, and the other way round.
+    const QString teL = QStringLiteral("In «%1», the te ending with l is for verbs such as olvas; this verb takes "
+                                       "another one.");
+    row("te_ending_allol", QStringLiteral("állol"), {conjugation::acceptedAnswer(8)}, item(8), Kind::TeEnding,
+        teL.arg(QStringLiteral("állol")));
+    row("te_ending_beszelel", QStringLiteral("beszélel"), {conjugation::acceptedAnswer(11)}, item(11),
+        Kind::TeEnding, teL.arg(QStringLiteral("beszélel")));
+    row("te_ending_ulol", QStringLiteral("ülöl"), {conjugation::acceptedAnswer(13)}, item(13), Kind::TeEnding,
+        teL.arg(QStringLiteral("ülöl")));
+    row("te_ending_ex4_gap4_el", QStringLiteral("el"), ex4(4), ex4Context(4), Kind::TeEnding,
+        teL.arg(QStringLiteral("el")));
+    row("te_ending_sz_for_ol", QStringLiteral("olvassz"), {QStringLiteral("olvasol")},
+        {.endingFrom = 5, .verb = QStringLiteral("olvas"), .person = diagnosis::Person::Te}, Kind::TeEnding,
+        QStringLiteral("In «olvassz», this verb ends in a hissing sound, as olvas does, and takes the te ending "
+                       "with l."));
+    row("near_miss_te_s_for_sz", QStringLiteral("beszéls"), {conjugation::acceptedAnswer(11)}, item(11),
+        Kind::TwoLetter, QStringLiteral("In «beszéls», s and sz are different letters; check which one belongs."));
+
+    // 3. The form of another person.
+    const QString other = QStringLiteral("«%1» is the form of another person; check whose form is asked for.");
+    row("other_person_vagy_for_en", QStringLiteral("vagy"), {conjugation::acceptedAnswer(7)}, item(7),
+        Kind::OtherPerson, other.arg(QStringLiteral("vagy")));
+    row("other_person_van_for_te", QStringLiteral("van"), {conjugation::acceptedAnswer(15)}, item(15),
+        Kind::OtherPerson, other.arg(QStringLiteral("van")));
+    row("other_person_allsz_for_en", QStringLiteral("állsz"), {conjugation::acceptedAnswer(0)}, item(0),
+        Kind::OtherPerson, other.arg(QStringLiteral("állsz")));
+    row("other_person_ex4_gap16_vagy", QStringLiteral("vagy"), ex4(16), ex4Context(16), Kind::OtherPerson,
+        other.arg(QStringLiteral("vagy")));
+    row("other_person_ex4_gap1_sz", QStringLiteral("sz"), ex4(1), ex4Context(1), Kind::OtherPerson,
+        other.arg(QStringLiteral("sz")));
+    row("near_miss_other_person_wrong_vowel", QStringLiteral("állak"), {conjugation::acceptedAnswer(0)}, item(0),
+        Kind::None, QString());
+
+    // 4. The ő form with an ending.
+    const QString third = QStringLiteral("«%1» has an ending; this form takes none.");
+    row("third_person_allok", QStringLiteral("állok"), {conjugation::acceptedAnswer(16)}, item(16),
+        Kind::ThirdPersonEnding, third.arg(QStringLiteral("állok")));
+    row("third_person_sietsz", QStringLiteral("sietsz"), {conjugation::acceptedAnswer(20)}, item(20),
+        Kind::ThirdPersonEnding, third.arg(QStringLiteral("sietsz")));
+    row("third_person_vanok", QStringLiteral("vanok"), {conjugation::acceptedAnswer(23)}, item(23),
+        Kind::ThirdPersonEnding, third.arg(QStringLiteral("vanok")));
+    row("near_miss_third_person_not_an_ending", QStringLiteral("álla"), {conjugation::acceptedAnswer(16)}, item(16),
+        Kind::None, QString());
+
+    // 5. The stem "van" kept, with an ending after it.
+    const QString whole = QStringLiteral("In «%1», the stem box can be changed: type the whole form in place of the "
+                                         "stem.");
+    row("whole_form_vanok", QStringLiteral("vanok"), {conjugation::acceptedAnswer(7)}, item(7), Kind::WholeIrregular,
+        whole.arg(QStringLiteral("vanok")));
+    row("whole_form_vanvagyok", QStringLiteral("vanvagyok"), {conjugation::acceptedAnswer(7)}, item(7),
+        Kind::WholeIrregular, whole.arg(QStringLiteral("vanvagyok")));
+    row("whole_form_vanvagy", QStringLiteral("vanvagy"), {conjugation::acceptedAnswer(15)}, item(15),
+        Kind::WholeIrregular, whole.arg(QStringLiteral("vanvagy")));
+    row("near_miss_whole_form_not_an_ending", QStringLiteral("vanx"), {conjugation::acceptedAnswer(7)}, item(7),
+        Kind::None, QString());
+
+    // 6. The accents left off altogether.
+    row("accents_kozott", QStringLiteral("kozott"), ex3(11), placeGap, Kind::AccentsMissing,
+        QStringLiteral("«kozott» is missing its accents; Char lists the keys for accented letters."));
+    row("accents_taxiallomas", QStringLiteral("A taxiallomas a palyaudvar elott van."), s(3), sentence,
+        Kind::AccentsMissing,
+        QStringLiteral("The accents are missing, as in «taxiallomas»; Char lists the keys for accented letters."));
+    row("accents_haz", QStringLiteral("A fa a haz mogott van."), s(5), sentence, Kind::AccentsMissing,
+        QStringLiteral("The accents are missing, as in «haz»; Char lists the keys for accented letters."));
+    row("accents_orulok", QStringLiteral("orulok"), {conjugation::acceptedAnswer(6)}, item(6), Kind::AccentsMissing,
+        QStringLiteral("«orulok» is missing its accents; Char lists the keys for accented letters."));
+    row("near_miss_accents_some_typed", QStringLiteral("A fa a haz mögött van."), s(5), sentence, Kind::VowelLength,
+        QStringLiteral("Check the length of a vowel in «haz»."));
+    row("near_miss_accents_one_in_a_form", QStringLiteral("varok"), {conjugation::acceptedAnswer(2)}, item(2),
+        Kind::VowelLength, QStringLiteral("Check the length of a vowel in «varok»."));
+
+    // 7. s for sz and the other way round, and so z/zs, c/cs, g/gy.
+    const QString pairs = QStringLiteral("In «%1», %2 and %3 are different letters; check which one belongs.");
+    row("two_letter_sekreny", QStringLiteral("A telefon az ágy és a sekrény között van."), s(2), sentence,
+        Kind::TwoLetter, pairs.arg(QStringLiteral("sekrény"), QStringLiteral("s"), QStringLiteral("sz")));
+    row("two_letter_taxiallomasz", QStringLiteral("A taxiállomász a pályaudvar előtt van."), s(3), sentence,
+        Kind::TwoLetter, pairs.arg(QStringLiteral("taxiállomász"), QStringLiteral("s"), QStringLiteral("sz")));
+    row("two_letter_vagok", QStringLiteral("vagok"), {conjugation::acceptedAnswer(7)}, item(7), Kind::TwoLetter,
+        pairs.arg(QStringLiteral("vagok"), QStringLiteral("g"), QStringLiteral("gy")));
+    row("two_letter_ex4_gap4_s", QStringLiteral("s"), ex4(4), ex4Context(4), Kind::TwoLetter,
+        QStringLiteral("In «s», a one-letter consonant and a two-letter one (as c and cs) are mixed up; check which "
+                       "one belongs."));
+    row("near_miss_two_letter_z_for_sz", QStringLiteral("A telefon az ágy és a zekrény között van."), s(2), sentence,
+        Kind::WrongWord, QStringLiteral("One word is wrong: «zekrény»."));
+
+    // 8. Where to, where the sentence says where something is.
+    const QString where = QStringLiteral("«%1» says where to; the sentence says where something is.");
+    row("direction_ala", QStringLiteral("alá"), ex3(5), placeGap, Kind::Direction, where.arg(QStringLiteral("alá")));
+    row("direction_mogé_for_one_of_three", QStringLiteral("mögé"), ex3(3), placeGap, Kind::Direction,
+        where.arg(QStringLiteral("mögé")));
+    row("direction_in_sentence", QStringLiteral("A kép az ablak mellé van."), s(12), sentence, Kind::Direction,
+        where.arg(QStringLiteral("mellé")));
+    row("direction_koze", QStringLiteral("közé"), ex3(11), placeGap, Kind::Direction, where.arg(QStringLiteral("közé")));
+    row("near_miss_direction_of_another_word", QStringLiteral("elé"), ex3(5), placeGap, Kind::None, QString());
+    row("near_miss_direction_from", QStringLiteral("alól"), ex3(5), placeGap, Kind::None, QString());
+
+    // 9. a before a vowel, az before a consonant.
+    const QString article = QStringLiteral("Check the article in «%1»: which one it is depends on whether the next "
+                                           "word begins with a vowel.");
+    row("article_a_asztal", QStringLiteral("A asztal az ajtó mellett van."), s(0), sentence, Kind::Article,
+        article.arg(QStringLiteral("A asztal")));
+    row("article_a_ablak", QStringLiteral("A kép a ablak mellett van."), s(12), sentence, Kind::Article,
+        article.arg(QStringLiteral("a ablak")));
+    row("article_az_fa", QStringLiteral("A taxi az fa alatt van."), s(1), sentence, Kind::Article,
+        article.arg(QStringLiteral("az fa")));
+    row("near_miss_article_left_out", QStringLiteral("A kép ablak mellett van."), s(12), sentence, Kind::MissingWord,
+        QStringLiteral("One word is missing."));
+
+    // 10. A blank before the full stop.
+    const QString blank = QStringLiteral("Take out the blank before the full stop.");
+    row("blank_before_stop", QStringLiteral("A taxi a fa alatt van ."), s(1), sentence, Kind::BlankBeforeStop, blank);
+    row("blanks_before_stop", QStringLiteral("Az asztal az ajtó mellett van  ."), s(0), sentence,
+        Kind::BlankBeforeStop, blank);
+    row("blank_before_stop_in_variant", QStringLiteral("A fa alatt van a taxi ."), s(1), sentence,
+        Kind::BlankBeforeStop, blank);
+    row("near_miss_blank_and_another_mistake", QStringLiteral("A taxi a fa alat van ."), s(1), sentence,
+        Kind::WrongWord, QStringLiteral("One word is wrong: «alat»."));
+
+    // 11. A spoken form where the written one is asked.
+    const QString spoken = QStringLiteral("«%1» is a spoken form; the written one is asked here.");
+    row("spoken_font", QStringLiteral("fönt"), ex3(0), placeGap, Kind::SpokenForm, spoken.arg(QStringLiteral("fönt")));
+    row("spoken_fonn", QStringLiteral("fönn"), ex3(0), placeGap, Kind::SpokenForm, spoken.arg(QStringLiteral("fönn")));
+    row("spoken_kunt", QStringLiteral("künt"), {QStringLiteral("kint")}, placeGap, Kind::SpokenForm,
+        spoken.arg(QStringLiteral("künt")));
+    row("near_miss_spoken_form_of_another_word", QStringLiteral("fönt"), ex3(1), placeGap, Kind::None, QString());
     row("one_of_several_accepted", QStringLiteral("elött"),
         {QStringLiteral("mellett"), QStringLiteral("előtt"), QStringLiteral("mögött")}, placeGap,
         Kind::LookAlike, QStringLiteral("In «elött», type ő with the [ key, not ö."));
