@@ -452,7 +452,27 @@ bool isPresentEnding(const QString &text)
     return endings.contains(text);
 }
 
-constexpr std::initializer_list<const char16_t *> enEndings = {u"ok", u"ek", u"ök"};
+// Which of an ending's three forms the stem takes: 0 back (ok), 1 front (ek), 2 front rounded (ök).
+int harmonyOf(const QString &stem)
+{
+    for (qsizetype i = stem.size() - 1; i >= 0; --i) {
+        const QChar c = stem.at(i).toLower();
+        if (QStringView(u"aáoóuú").contains(c))
+            return 0;
+        if (QStringView(u"öőüű").contains(c))
+            return 2;
+        if (QStringView(u"eéií").contains(c))
+            return 1;
+    }
+    return 0;
+}
+
+// The one ending of three that the stem's vowels take.
+QString byHarmony(const QString &stem, const char16_t *back, const char16_t *front, const char16_t *rounded)
+{
+    const char16_t *forms[] = {back, front, rounded};
+    return QString::fromUtf16(forms[harmonyOf(stem)]);
+}
 constexpr std::initializer_list<const char16_t *> teLEndings = {u"l", u"ol", u"el", u"öl"};
 
 std::optional<Diagnosis> verbMistake(const QString &answer, const QString &accepted, const Context &context)
@@ -462,9 +482,12 @@ std::optional<Diagnosis> verbMistake(const QString &answer, const QString &accep
     const QString word = quoted(answer);
     const bool irregular = context.verb == QStringLiteral("van");
     if (!irregular) {
-        static constexpr std::initializer_list<const char16_t *> definite[] = {
-            {u"om", u"em", u"öm"}, {u"od", u"ed", u"öd"}, {u"ja", u"je", u"i"}};
-        if (isFormWithEnding(answer, context, definite[int(context.person) - 1]))
+        const QString definite[] = {byHarmony(context.verb, u"om", u"em", u"öm"),
+                                    byHarmony(context.verb, u"od", u"ed", u"öd")};
+        const bool isDefinite = context.person == Person::O
+                                    ? isFormWithEnding(answer, context, {u"ja", u"je", u"i"})
+                                    : answer == form(context, definite[int(context.person) - 1]);
+        if (isDefinite)
             return Diagnosis{Kind::DefiniteForm,
                              QStringLiteral("%1 has the ending of the definite form; here the verb has no definite object.")
                                  .arg(word)};
@@ -492,8 +515,7 @@ std::optional<Diagnosis> verbMistake(const QString &answer, const QString &accep
         }
     } else if (!irregular) {
         if (context.person != Person::En)
-            for (const char16_t *e : enEndings)
-                others << form(context, QString::fromUtf16(e));
+            others << form(context, byHarmony(context.verb, u"ok", u"ek", u"ök"));
         if (context.person != Person::Te)
             others << form(context, QStringLiteral("sz"));
         if (context.person != Person::O && context.stemTyped)

@@ -282,6 +282,8 @@ void tst_diagnosis::kinds_data()
         definite.arg(QStringLiteral("várod")));
     row("definite_ex4_gap3_em", QStringLiteral("em"), ex4(3), ex4Context(3), Kind::DefiniteForm,
         definite.arg(QStringLiteral("em")));
+    row("near_miss_definite_against_harmony", QStringLiteral("beszélom"), {conjugation::acceptedAnswer(3)}, item(3),
+        Kind::None, QString());
     row("near_miss_definite_wrong_consonant", QStringLiteral("beszélen"), {conjugation::acceptedAnswer(3)}, item(3),
         Kind::None, QString());
 
@@ -315,6 +317,9 @@ void tst_diagnosis::kinds_data()
         other.arg(QStringLiteral("vagy")));
     row("other_person_ex4_gap1_sz", QStringLiteral("sz"), ex4(1), ex4Context(1), Kind::OtherPerson,
         other.arg(QStringLiteral("sz")));
+    // An én ending against the verb's harmony is no form of any person.
+    row("near_miss_other_person_against_harmony", QStringLiteral("ülek"), {conjugation::acceptedAnswer(13)},
+        item(13), Kind::None, QString());
     row("near_miss_other_person_wrong_vowel", QStringLiteral("állak"), {conjugation::acceptedAnswer(0)}, item(0),
         Kind::None, QString());
 
