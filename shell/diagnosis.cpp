@@ -280,7 +280,6 @@ const QString *firstFitting(const QStringList &accepted, Check check)
     return nullptr;
 }
 
-
 // The text without its accents: kozott for között.
 QString withoutAccents(const QString &text)
 {
