@@ -33,6 +33,67 @@ const std::array<QString, ItemCount> &sentences()
     return list;
 }
 
+const std::array<QStringList, ItemCount> &acceptedSentences()
+{
+    // The model sentence, then what standard Hungarian says as well: the place first and the
+    // thing last, the two nouns of "között" either way round, the twins "felett" and "közt",
+    // and for the table by the window "alatt" as well as "előtt".
+    static const std::array<QStringList, ItemCount> list = [] {
+        const std::array<QStringList, ItemCount> others{{
+            {QStringLiteral("Az ajtó mellett van az asztal.")},
+            {QStringLiteral("A fa alatt van a taxi.")},
+            {
+                QStringLiteral("A telefon az ágy és a szekrény közt van."),
+                QStringLiteral("A telefon a szekrény és az ágy között van."),
+                QStringLiteral("A telefon a szekrény és az ágy közt van."),
+                QStringLiteral("Az ágy és a szekrény között van a telefon."),
+                QStringLiteral("Az ágy és a szekrény közt van a telefon."),
+                QStringLiteral("A szekrény és az ágy között van a telefon."),
+                QStringLiteral("A szekrény és az ágy közt van a telefon."),
+            },
+            {QStringLiteral("A pályaudvar előtt van a taxiállomás.")},
+            {
+                QStringLiteral("A kulcs a telefon felett van."),
+                QStringLiteral("A telefon fölött van a kulcs."),
+                QStringLiteral("A telefon felett van a kulcs."),
+            },
+            {QStringLiteral("A ház mögött van a fa.")},
+            {
+                QStringLiteral("A lámpa az asztal felett van."),
+                QStringLiteral("Az asztal fölött van a lámpa."),
+                QStringLiteral("Az asztal felett van a lámpa."),
+            },
+            {QStringLiteral("Az asztal alatt van a táska.")},
+            {QStringLiteral("A szálloda előtt van a taxi.")},
+            {QStringLiteral("A szálloda mögött van a parkoló.")},
+            {QStringLiteral("A szálloda mellett van a posta.")},
+            {
+                QStringLiteral("Az asztal az ablak alatt van."),
+                QStringLiteral("Az ablak előtt van az asztal."),
+                QStringLiteral("Az ablak alatt van az asztal."),
+            },
+            {QStringLiteral("Az ablak mellett van a kép.")},
+            {
+                QStringLiteral("A szekrény az ablak és az ajtó közt van."),
+                QStringLiteral("A szekrény az ajtó és az ablak között van."),
+                QStringLiteral("A szekrény az ajtó és az ablak közt van."),
+                QStringLiteral("Az ablak és az ajtó között van a szekrény."),
+                QStringLiteral("Az ablak és az ajtó közt van a szekrény."),
+                QStringLiteral("Az ajtó és az ablak között van a szekrény."),
+                QStringLiteral("Az ajtó és az ablak közt van a szekrény."),
+            },
+            {QStringLiteral("A templom mögött van a híd.")},
+            {QStringLiteral("A folyó mellett van a templom.")},
+            {QStringLiteral("A lift mellett van a lépcső.")},
+        }};
+        std::array<QStringList, ItemCount> all;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = QStringList{sentences()[i]} + others[i];
+        return all;
+    }();
+    return list;
+}
+
 const std::array<QString, ItemCount> &pictureDescriptions()
 {
     static const std::array<QString, ItemCount> list{

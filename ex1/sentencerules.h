@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -10,8 +11,10 @@ namespace sentencerules {
 
 inline constexpr int ItemCount = 17;
 
-// The model sentence of each item, the only answer accepted for its picture.
+// The model sentence of each item, the one Solution shows.
 const std::array<QString, ItemCount> &sentences();
+// Every sentence accepted for each item's picture, its model sentence first.
+const std::array<QStringList, ItemCount> &acceptedSentences();
 // The nouns each sentence must use, in the order of the sentence.
 const std::array<QString, ItemCount> &nounHints();
 

@@ -232,16 +232,18 @@ void v02d1::nextClicked()
     Upper();
     pontok();
     const QString answer = answertext::trimBlanks(Text1->text());
-    const QString &accepted = Sentences[std::size_t(ItemNo)];
+    // The model sentence, which Solution shows, and the other ways standard Hungarian says it.
+    QStringList accepted = sentencerules::acceptedSentences()[std::size_t(ItemNo)];
+    accepted.first() = Sentences[std::size_t(ItemNo)];
     // The run's range is taken before the draw: the end of a run sets PlusMode back to 0.
-    if (answer == accepted) {
+    if (accepted.contains(answer)) {
         NextItem(0, hi());
         Text1->clear();
     } else {
         m_tally.wrongTry();
         beep();
         message(QMessageBox::Warning, m().MsgWrong,
-                diagnosis::diagnose(answer, {accepted}, {.sentence = true}).text);
+                diagnosis::diagnose(answer, accepted, {.sentence = true}).text);
     }
     Text1->setFocus();
 }

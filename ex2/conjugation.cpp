@@ -84,6 +84,16 @@ bool stemEditable(int item)
     return item % VerbCount == 7;
 }
 
+diagnosis::Context diagnosisContext(int item)
+{
+    static constexpr diagnosis::Person persons[] = {diagnosis::Person::En, diagnosis::Person::Te, diagnosis::Person::O};
+    const QString stem = verb(item);
+    return {.endingFrom = irregularWord(item).isEmpty() ? stem.size() : -1,
+            .verb = stem,
+            .person = persons[person(item)],
+            .stemEditable = stemEditable(item)};
+}
+
 QString answer(const QString &stemBox, const QString &gapBox)
 {
     // Each box is trimmed on its own: a blank at the gap's start is still outside the word.

@@ -2,6 +2,8 @@
 // forms a learner must type; plain data and rules, no widgets.
 #pragma once
 
+#include "shell/diagnosis.h"
+
 #include <QString>
 
 #include <array>
@@ -40,6 +42,10 @@ QString listEntry(int item);
 
 // The forms of "van" let the learner change the stem itself.
 bool stemEditable(int item);
+
+// What the diagnosis of a wrong answer knows of the item: its verb, person and where the
+// ending starts.
+diagnosis::Context diagnosisContext(int item);
 
 // The learner's answer: each box read as every answer is read (invisible characters out,
 // letters composed) and without blanks at its ends, the stem box's text first. A blank or

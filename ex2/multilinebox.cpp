@@ -5,6 +5,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 MultiLineBox::MultiLineBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {
@@ -45,7 +47,9 @@ void MultiLineBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QString typed = event->text();
-    const bool inserts = !typed.isEmpty() && typed.at(0).isPrint();
+    // Whatever the text starts with (a format or private-use character, a surrogate pair), the
+    // box inserts all of it but control characters, so all of it counts against the cap.
+    const bool inserts = std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.category() != QChar::Other_Control; });
     if (inserts && fitting(typed).size() < typed.size()) {
         event->accept();
         return;

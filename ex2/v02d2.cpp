@@ -222,7 +222,8 @@ void v02d2::WrongAnswer(const QString &answer)
 {
     m_tally.wrongTry();
     beep();
-    message(QMessageBox::Warning, m().MsgWrong, diagnosis::diagnose(answer, {acceptedAnswer()}).text);
+    message(QMessageBox::Warning, m().MsgWrong,
+            diagnosis::diagnose(answer, {acceptedAnswer()}, conjugation::diagnosisContext(ItemNo)).text);
 }
 
 void v02d2::RightAnswer()
@@ -251,7 +252,9 @@ void v02d2::RightAnswer()
     SolvedCount = 0;
     Command1->setEnabled(true);
     Command1->setText(QStringLiteral("&Restart"));
-    Command1->setFocus();
+    // The focus waits on the window, not on Restart, where one more habitual Enter would wipe
+    // the 24 solved forms; Enter there presses the greyed-out Next, which does nothing.
+    client()->setFocus(Qt::OtherFocusReason);
 }
 
 void v02d2::solutionClicked()

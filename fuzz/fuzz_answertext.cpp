@@ -8,10 +8,18 @@ using fuzzcheck::require;
 
 namespace {
 
+// The prepended concatenation marks show a sign, format characters though they are.
+bool visibleFormat(char32_t c)
+{
+    return (c >= 0x0600 && c <= 0x0605) || c == 0x06DD || c == 0x070F || c == 0x0890 || c == 0x0891 || c == 0x08E2
+           || c == 0x110BD || c == 0x110CD;
+}
+
 bool invisible(char32_t c)
 {
     const QChar::Category category = QChar::category(c);
-    return (category == QChar::Other_Control || category == QChar::Other_Format) && !QChar::isSpace(c);
+    return (category == QChar::Other_Control || (category == QChar::Other_Format && !visibleFormat(c)))
+           && !QChar::isSpace(c);
 }
 
 bool hasInvisible(const QString &text)
@@ -38,6 +46,10 @@ void checkRead(const QString &x)
     const QString once = answertext::read(x);
     require(answertext::read(once) == once, "reading twice gives what reading once gave", {x, once});
     require(!hasInvisible(once), "nothing invisible is left after reading", {x, once});
+    for (const char32_t c : x.toUcs4()) {
+        if (visibleFormat(c))
+            require(once.toUcs4().contains(c), "a format character that shows a sign stays", {x, once});
+    }
     require(once.normalized(QString::NormalizationForm_C) == once, "a read answer is composed", {x, once});
     // An invisible character typed anywhere, even between a letter and its accent, counts for nothing.
     const qsizetype at = x.isEmpty() ? 0 : qsizetype(uint(x.at(0).unicode()) % uint(x.size() + 1));

@@ -18,6 +18,20 @@ const QList<gaprules::Gap> &allGaps()
     return gaps;
 }
 
+// What the gap's window tells the diagnosis.
+diagnosis::Context contextOf(const gaprules::Gap &gap)
+{
+    static const QList<diagnosis::Context> contexts = [] {
+        QList<diagnosis::Context> list;
+        for (const gaprules::GapRules &rules : {gaprules::exercise3Rules(), gaprules::exercise4Rules()}) {
+            for (int k = 0; k < rules.gapCount(); ++k)
+                list << rules.context(k);
+        }
+        return list;
+    }();
+    return contexts.at(allGaps().indexOf(gap));
+}
+
 const QString Pads[] = {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\u00A0"), QStringLiteral("\u200B"),
                         QStringLiteral(" \u200B\r\n")};
 
@@ -33,11 +47,17 @@ void checkAccepted(const gaprules::Gap &gap)
         require(named == QStringList{gap.stem->answer}, "Solution names the whole word of the stem's gap");
         return;
     }
-    require(named == gap.answers, "Solution names every accepted answer", {gaprules::solutionAnswer(gap)});
-    for (const QString &a : gap.answers) {
+    if (gap.answers == QStringList{QString()})
+        require(gaprules::solutionAnswer(gap) == QStringLiteral("(nothing: leave this gap empty and press Enter)"),
+                "Solution says to leave an empty gap empty", {gaprules::solutionAnswer(gap)});
+    else
+        require(named == gap.answers, "Solution names every answer of the lists", {gaprules::solutionAnswer(gap)});
+    for (const QString &a : gap.answers + gap.variants) {
         require(gaprules::check(gap, a), "an accepted answer is right", {a});
         require(gaprules::isCheckedOnLeaving(gap, a) == !a.isEmpty(), "leaving a filled gap checks it", {a});
     }
+    for (const QString &v : gap.variants)
+        require(!named.contains(v), "Solution names no variant", {v});
 }
 
 void checkAnswer(const gaprules::Gap &gap, const QString &answer, const QString &stem)
@@ -65,7 +85,8 @@ void checkAnswer(const gaprules::Gap &gap, const QString &answer, const QString 
     if (gap.stem)
         require(readAnswer(stem) + read == gap.stem->answer, "the stem and the gap make the word", {stem, answer});
     else
-        require(gap.answers.contains(read), "a right answer is one of the gap's answers", {answer});
+        require(gap.answers.contains(read) || gap.variants.contains(read), "a right answer is one of the gap's answers",
+                {answer});
     for (qsizetype i = 1; i < read.size(); ++i) {
         if (read.at(i).isLowSurrogate())
             continue;
@@ -75,7 +96,7 @@ void checkAnswer(const gaprules::Gap &gap, const QString &answer, const QString 
     }
     const gaprules::Compared compared = gaprules::compared(gap, answer, stem);
     require(compared.accepted.contains(compared.answer), "the check says right where the comparison matches", {answer});
-    const diagnosis::Context context{.placeWords = gaprules::ex3PlaceWords()};
+    const diagnosis::Context context = contextOf(gap);
     require(diagnosis::diagnose(compared.answer, compared.accepted, context).kind == diagnosis::Kind::None,
             "a right answer gets no diagnosis", {answer, compared.answer});
 }

@@ -22,18 +22,14 @@ inline const QList<Question> &questions()
 {
     static const QList<Question> all = [] {
         QList<Question> list;
-        for (const QString &s : sentencerules::sentences())
-            list.append({{s}, {.sentence = true}});
+        for (const QStringList &s : sentencerules::acceptedSentences())
+            list.append({s, {.sentence = true}});
         for (int item = 0; item < conjugation::ItemCount; ++item)
-            list.append({{conjugation::acceptedAnswer(item)}, {}});
-        // The gaps as their windows compare them: exercise 3 knows its words of place.
-        const QList<std::pair<QList<gaprules::Gap>, QStringList>> texts{
-            {gaprules::exercise3Gaps(), gaprules::ex3PlaceWords()},
-            {gaprules::exercise4Gaps(), {}},
-        };
-        for (const auto &[gaps, placeWords] : texts) {
-            for (const gaprules::Gap &gap : gaps)
-                list.append({gaprules::compared(gap, QString()).accepted, {.placeWords = placeWords}});
+            list.append({{conjugation::acceptedAnswer(item)}, conjugation::diagnosisContext(item)});
+        // The gaps as their windows compare them, each with what its window tells the diagnosis.
+        for (const gaprules::GapRules &rules : {gaprules::exercise3Rules(), gaprules::exercise4Rules()}) {
+            for (const gaprules::Gap &gap : rules.gaps())
+                list.append({gaprules::compared(gap, QString()).accepted, rules.context(gap.index)});
         }
         return list;
     }();

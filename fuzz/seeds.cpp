@@ -134,7 +134,7 @@ int main(int argc, char **argv)
             gaps.write(g, {QStringLiteral(" ul"), gap.stem->text + QStringLiteral(" ")});
             continue;
         }
-        for (const QString &a : gap.answers)
+        for (const QString &a : gap.answers + gap.variants)
             gaps.write(g, {variants(a).at(qsizetype(g) % 6)});
     }
 
@@ -148,6 +148,13 @@ int main(int argc, char **argv)
             swapped.replace(QStringLiteral("ö"), QStringLiteral("ő")).replace(QStringLiteral("tt"), QStringLiteral("t"));
             diagnosis.write(q, {swapped, accepted + QStringLiteral(" van")});
         }
+        // The mistakes learners make most, each named by its own kind somewhere.
+        diagnosis.write(q, {QStringLiteral("beszélem"), QStringLiteral("állol"), QStringLiteral("vagy"),
+                            QStringLiteral("vanok"), QStringLiteral("kozott"), QStringLiteral("alá"),
+                            QStringLiteral("fönt"), QStringLiteral("em"), QStringLiteral("s")});
+        diagnosis.write(q, {QStringLiteral("A asztal az ajtó mellett van."), QStringLiteral("A taxi a fa alatt van ."),
+                            QStringLiteral("A telefon az ágy és a sekrény között van."),
+                            QStringLiteral("A taxiallomas a palyaudvar elott van.")});
     }
     return 0;
 }

@@ -170,6 +170,18 @@ void GapFillWindow::addAnswers(const QStringList &answers)
     m_rules.addList(answers);
 }
 
+void GapFillWindow::addVariants(const QList<QStringList> &variants)
+{
+    Q_ASSERT(variants.size() == gapCount());
+    m_rules.addVariants(variants);
+}
+
+void GapFillWindow::setContexts(const QList<diagnosis::Context> &contexts)
+{
+    Q_ASSERT(contexts.size() == gapCount());
+    m_rules.setContexts(contexts);
+}
+
 int GapFillWindow::rightCount() const
 {
     // Counted, not kept: a right answer is a locked gap, and nothing else locks one.
@@ -269,7 +281,7 @@ void GapFillWindow::Hiba()
     const gaprules::Compared c = m_rules.compared(CurrentGap, Text1[CurrentGap]->text(), stem);
     beep();
     message(QMessageBox::Warning, m().MsgWrong,
-            diagnosis::diagnose(c.answer, c.accepted, {.placeWords = m_rules.placeWords()}).text);
+            diagnosis::diagnose(c.answer, c.accepted, m_rules.context(CurrentGap)).text);
     Text1[CurrentGap]->setFocus();
 }
 

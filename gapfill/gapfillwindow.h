@@ -81,6 +81,10 @@ protected:
 
     // One list of accepted answers, for the load's postlista and its kin; see GapRules::addList.
     void addAnswers(const QStringList &answers);
+    // The further standard forms each gap accepts; see GapRules::addVariants.
+    void addVariants(const QList<QStringList> &variants);
+    // What the diagnosis knows of each gap; see GapRules::setContexts.
+    void setContexts(const QList<diagnosis::Context> &contexts);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -49,6 +49,15 @@ const QStringList &ex3ThirdAnswers()
     return answers;
 }
 
+const QList<QStringList> &ex3Variants()
+{
+    static const QList<QStringList> variants{
+        {QStringLiteral("fenn")}, {QStringLiteral("benn")}, {}, {}, {QStringLiteral("felett")}, {}, {}, {}, {}, {}, {},
+        {QStringLiteral("közt")},
+    };
+    return variants;
+}
+
 const QString &ex3SolutionPrefix()
 {
     static const QString prefix = QStringLiteral("The correct postposition is: ");
@@ -62,6 +71,8 @@ const QStringList &ex3PlaceWords()
         QStringLiteral("lent"),    QStringLiteral("kint"),   QStringLiteral("itt"),
         QStringLiteral("mellett"), QStringLiteral("előtt"),  QStringLiteral("mögött"),
         QStringLiteral("fölött"),  QStringLiteral("alatt"),  QStringLiteral("között"),
+        QStringLiteral("fenn"),    QStringLiteral("benn"),   QStringLiteral("felett"),
+        QStringLiteral("közt"),
     };
     return words;
 }
@@ -92,11 +103,36 @@ const Stem &ex4Stem()
     return stem;
 }
 
+const QList<diagnosis::Context> &ex4Contexts()
+{
+    using diagnosis::Person;
+    const auto word = [](const char16_t *verb, Person person) {
+        return diagnosis::Context{.verb = QString::fromUtf16(verb), .person = person};
+    };
+    const auto ending = [](const char16_t *verb, Person person) {
+        return diagnosis::Context{.endingFrom = 0, .verb = QString::fromUtf16(verb), .person = person, .stemTyped = false};
+    };
+    const diagnosis::Context ul{.endingFrom = 0};
+    // "franciául": the ending after the lengthened stem "franciá".
+    const diagnosis::Context stemGap{.endingFrom = ex4Stem().answer.size() - 2};
+    static const QList<diagnosis::Context> contexts{
+        word(u"van", Person::En),     ending(u"ül", Person::En),     ending(u"áll", Person::En),
+        ending(u"beszél", Person::En), ending(u"beszél", Person::Te), stemGap,
+        ul,                           ul,                            ending(u"beszél", Person::En),
+        ending(u"beszél", Person::O),  ul,                            ending(u"beszél", Person::O),
+        ul,                           ul,                            ul,
+        ul,                           word(u"van", Person::O),       ending(u"vár", Person::O),
+        ending(u"sétál", Person::O),   ending(u"vár", Person::En),    ending(u"sétál", Person::En),
+        ending(u"siet", Person::En),
+    };
+    return contexts;
+}
+
 Compared compared(const Gap &gap, const QString &answer, const QString &stem)
 {
     if (gap.stem)
         return {readAnswer(stem) + readAnswer(answer), {gap.stem->answer}};
-    return {readAnswer(answer), gap.answers};
+    return {readAnswer(answer), gap.answers + gap.variants};
 }
 
 bool check(const Gap &gap, const QString &answer, const QString &stem)
@@ -115,6 +151,8 @@ QString solutionAnswer(const Gap &gap)
 {
     if (gap.stem)
         return gap.stem->answer;
+    if (gap.answers == QStringList{QString()})
+        return QStringLiteral("(nothing: leave this gap empty and press Enter)");
     return gap.answers.join(QStringLiteral(" / "));
 }
 
@@ -130,6 +168,23 @@ void GapRules::addList(const QStringList &answers)
     m_lists << answers;
 }
 
+void GapRules::addVariants(const QList<QStringList> &variants)
+{
+    m_variants = variants;
+}
+
+void GapRules::setContexts(const QList<diagnosis::Context> &contexts)
+{
+    m_contexts = contexts;
+}
+
+diagnosis::Context GapRules::context(int k) const
+{
+    if (k >= 0 && k < m_contexts.size())
+        return m_contexts.at(k);
+    return {.placeWords = m_placeWords};
+}
+
 int GapRules::gapCount() const
 {
     return m_lists.isEmpty() ? 0 : int(m_lists.first().size());
@@ -141,6 +196,10 @@ Gap GapRules::gap(int k) const
     for (const QStringList &list : m_lists) {
         if (k < list.size() && !g.answers.contains(list.at(k)))
             g.answers << list.at(k);
+    }
+    for (const QString &v : m_variants.value(k)) {
+        if (!g.answers.contains(v) && !g.variants.contains(v))
+            g.variants << v;
     }
     if (m_stem && m_stem->gap == k)
         g.stem = m_stem;
@@ -181,6 +240,7 @@ GapRules exercise3Rules()
     rules.addList(ex3Answers());
     rules.addList(ex3SecondAnswers());
     rules.addList(ex3ThirdAnswers());
+    rules.addVariants(ex3Variants());
     return rules;
 }
 
@@ -188,6 +248,7 @@ GapRules exercise4Rules()
 {
     GapRules rules(ex4SolutionPrefix(), ex4Stem());
     rules.addList(ex4Answers());
+    rules.setContexts(ex4Contexts());
     return rules;
 }
 

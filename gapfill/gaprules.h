@@ -11,6 +11,8 @@
 // letters composed, blanks trimmed at both ends; then compared exactly.
 #pragma once
 
+#include "shell/diagnosis.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,8 @@ struct Gap {
     // Every accepted answer once, in the order of the lists. An empty answer: the gap needs
     // no ending, and the right answer is to leave it empty.
     QStringList answers{};
+    // Standard forms accepted as well, which Solution does not name: "fenn" beside "fent".
+    QStringList variants{};
     // The stem field in front of this gap, if there is one.
     std::optional<Stem> stem{};
 
@@ -48,7 +52,7 @@ struct Gap {
 bool check(const Gap &gap, const QString &answer, const QString &stem = QString());
 
 // What the check compares: the answer as read and trimmed, and the answers it must equal
-// one of. For the stem's gap, the stem field's text and the answer joined, and the word.
+// one of, its variants after them. For the stem's gap, the stem field's text and the answer joined, and the word.
 struct Compared {
     QString answer{};
     QStringList accepted{};
@@ -61,8 +65,9 @@ Compared compared(const Gap &gap, const QString &answer, const QString &stem = Q
 // invisible characters do not), and it is not the stem's gap, which only Next checks.
 bool isCheckedOnLeaving(const Gap &gap, const QString &answer);
 
-// What Solution names: every accepted answer, " / " between. For the stem's gap the whole
-// word that field and gap must make, since the gap's ending alone would be refused.
+// What Solution names: every answer of the lists, " / " between; not the variants. For the
+// stem's gap the whole word that field and gap must make, since the gap's ending alone would
+// be refused. A gap that stays empty says so.
 QString solutionAnswer(const Gap &gap);
 
 // The rules of one text, with the answer lists that its window's load adds one by one.
@@ -74,6 +79,12 @@ public:
     // Entry k is an accepted answer of gap k. The check tries the lists, and Solution names
     // their answers, in the order in which they were added.
     void addList(const QStringList &answers);
+    // Entry k holds the further forms that gap k accepts.
+    void addVariants(const QList<QStringList> &variants);
+    // Entry k is what the diagnosis of a wrong answer in gap k knows of it; without them, each
+    // gap knows the text's words of place.
+    void setContexts(const QList<diagnosis::Context> &contexts);
+    diagnosis::Context context(int k) const;
 
     // The number of gaps: the length of the lists.
     int gapCount() const;
@@ -99,6 +110,8 @@ private:
     std::optional<Stem> m_stem;
     QStringList m_placeWords;
     QList<QStringList> m_lists;
+    QList<QStringList> m_variants;
+    QList<diagnosis::Context> m_contexts;
 };
 
 // Exercise 3, adverbs and postpositions of place. Entry k of each list is an accepted answer
@@ -106,6 +119,8 @@ private:
 const QStringList &ex3Answers();       // each gap's first answer
 const QStringList &ex3SecondAnswers(); // the second answer of gaps 3 and 9
 const QStringList &ex3ThirdAnswers();  // the third answer of gap 3
+// The standard twins each gap accepts as well ("fenn" for "fent"), not named by Solution.
+const QList<QStringList> &ex3Variants();
 const QString &ex3SolutionPrefix();
 // The adverbs and postpositions of place of exercise 3: every answer of its gaps, and those
 // its text gives ("lent", "kint", "itt").
@@ -117,6 +132,9 @@ const QStringList &ex4Answers();
 const QString &ex4SolutionPrefix();
 // The stem "francia" in front of gap 5: with the gap it must read "franciául".
 const Stem &ex4Stem();
+// What the diagnosis knows of each gap: the verb and person of a verb form, where an ending
+// starts.
+const QList<diagnosis::Context> &ex4Contexts();
 
 // Each text's rules with all its lists, in the order its window's load adds them.
 GapRules exercise3Rules();

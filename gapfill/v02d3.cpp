@@ -118,6 +118,7 @@ v02d3::v02d3(App &app)
     postlista();
     postblista();
     postclista();
+    addVariants(gaprules::ex3Variants());
     setCaption(QStringLiteral(" 3."));
     disableOwnButton();
     // RightCount starts at 0 by itself: it counts the locked gaps, and none is locked yet.

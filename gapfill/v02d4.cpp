@@ -144,6 +144,7 @@ v02d4::v02d4(App &app)
     centre();
     toggleOnTop();
     postlista();
+    setContexts(gaprules::ex4Contexts());
     setCaption(QStringLiteral(" 4."));
     disableOwnButton();
     // RightCount starts at 0 by itself: it counts the locked gaps, and none is locked yet.

@@ -10,6 +10,16 @@ void setUp(QLineEdit *box)
 {
     box->setMaxLength(MaxLength);
     AccentKeyFilter::install(box);
+    // The line edit cuts what is pasted or typed at the cap by code units, which can leave the
+    // first half of a letter outside the basic plane just before the cursor: that half goes too.
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
+        const int at = box->cursorPosition();
+        if (text.size() < box->maxLength() || at <= 0 || at > text.size() || !text.at(at - 1).isHighSurrogate()
+            || (at < text.size() && text.at(at).isLowSurrogate()))
+            return;
+        box->setText(QString(text).remove(at - 1, 1));
+        box->setCursorPosition(at - 1);
+    });
 }
 
 } // namespace answerbox

@@ -9,7 +9,8 @@ namespace answerbox {
 // that a box holding that much still answers every key at once, whatever was pasted.
 inline constexpr int MaxLength = 1000;
 
-// The accent keys and the cap, for a single-line answer box.
+// The accent keys and the cap, for a single-line answer box; the cap never leaves half of a
+// letter outside the basic plane.
 void setUp(QLineEdit *box);
 
 } // namespace answerbox

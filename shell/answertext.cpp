@@ -5,12 +5,21 @@ namespace answertext {
 namespace {
 
 // Control (Cc) and format (Cf) characters show nothing, except the control characters that
-// are white space (tab, line breaks), which are blanks. A lone surrogate half is kept: it is
+// are white space (tab, line breaks), which are blanks, and the format characters below. A lone surrogate half is kept: it is
 // visible as a replacement mark, and an answer holding it is simply wrong.
+// The prepended concatenation marks are format characters that show a sign of their own (an
+// Arabic number sign, the Syriac abbreviation mark, the Kaithi number sign ...).
+bool isVisibleFormat(char32_t c)
+{
+    return (c >= 0x0600 && c <= 0x0605) || c == 0x06DD || c == 0x070F || c == 0x0890 || c == 0x0891 || c == 0x08E2
+           || c == 0x110BD || c == 0x110CD;
+}
+
 bool isInvisible(char32_t c)
 {
     const QChar::Category category = QChar::category(c);
-    return (category == QChar::Other_Control || category == QChar::Other_Format) && !QChar::isSpace(c);
+    return (category == QChar::Other_Control || (category == QChar::Other_Format && !isVisibleFormat(c)))
+           && !QChar::isSpace(c);
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 namespace answertext {
 
 // The answer as the learner sees it: invisible characters (control and format characters
-// such as zero-width spaces, soft hyphens and direction marks) removed, and letters
+// such as zero-width spaces, soft hyphens and direction marks, but not the format characters
+// that show a sign, such as U+0600) removed, and letters
 // composed, so that a + U+0301 is á. Blanks stay where they are. Reading twice changes
 // nothing more.
 QString read(const QString &text);

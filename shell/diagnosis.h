@@ -10,23 +10,48 @@ namespace diagnosis {
 
 enum class Kind {
     None,
-    LookAlike,     // õ, ô or ö for ő; û or ü for ű
-    VowelLength,   // a for á, ő for ö ...
-    VowelHarmony,  // an ending's back vowels for front ones or the other way round
-    Consonant,     // a single consonant for a double one or the other way round
-    Capitals,      // a capital letter where a small one belongs, or the other way round
-    WrongPlace,    // a word of the exercise, but not the one this gap needs
-    MissingWord,   // a sentence: one word left out
-    ExtraWord,     // a sentence: one word too many
-    SwappedWords,  // a sentence: two neighbouring words in each other's place
-    WrongWord,     // a sentence: exactly one word wrong
-    NoEnding,      // a gap that needs nothing holds something
+    LookAlike,      // ó, ò, ô, õ or ö for ő; ú, ù, û, ũ or ü for ű
+    AccentsMissing, // no accented letter typed at all where the answer has them
+    VowelLength,    // a for á, ő for ö ...
+    VowelHarmony,   // an ending's back vowels for front ones or the other way round
+    Consonant,      // a single consonant for a double one or the other way round
+    TwoLetter,      // s for sz or sz for s, and so z/zs, c/cs, g/gy
+    Capitals,       // a capital letter where a small one belongs, or the other way round
+    SpokenForm,     // fönt for fent: the spoken form of a written word
+    Direction,      // alá for alatt: where to, where the sentence says where something is
+    WrongPlace,     // a word of the exercise, but not the one this gap needs
+    DefiniteForm,   // beszélem for beszélek: the definite form with no definite object
+    TeEnding,       // -l, -ol, -el, -öl for the te ending -sz, or the other way round
+    OtherPerson,    // the form of another person: vagy for vagyok
+    ThirdPersonEnding, // the ő form typed with an ending
+    WholeIrregular, // the stem "van" kept with an ending where the whole form is needed
+    BlankBeforeStop, // a sentence: a blank before its full stop
+    Article,        // a sentence: "a" before a vowel or "az" before a consonant
+    MissingWord,    // a sentence: one word left out
+    ExtraWord,      // a sentence: one word too many
+    SwappedWords,   // a sentence: two neighbouring words in each other's place
+    WrongWord,      // a sentence: exactly one word wrong
+    NoEnding,       // a gap that needs nothing holds something
 };
+
+// Whose verb form an item or gap asks for.
+enum class Person { None, En, Te, O };
 
 // What the exercise adds to the accepted answers of one item or gap.
 struct Context {
     bool sentence = false;  // the answer is a sentence of words ending in a full stop
     QStringList placeWords{}; // the exercise's adverbs and postpositions of place
+    // Where the ending starts in the accepted answers: 0 for a gap that holds an ending alone,
+    // the stem's length for a verb form typed whole; -1 where no part is an ending.
+    qsizetype endingFrom = -1;
+    // The verb of a present-tense form asked for, as its stem is written ("áll", "van"), and
+    // whose form it is; empty where the answer is no verb form.
+    QString verb{};
+    Person person = Person::None;
+    bool stemTyped = true;     // the answer holds the stem; false where the gap follows it
+    bool stemEditable = false; // the stem stands in a box the learner may change
+
+    friend bool operator==(const Context &, const Context &) = default;
 };
 
 struct Diagnosis {

@@ -878,7 +878,13 @@ void tst_accessibility::keyboardOnlyEx2()
     QCOMPARE(t->feedback.take(), doneMessage(baseTitle + suffix, false, 24));
     QPushButton *restart = child<QPushButton>(w, QStringLiteral("Command1"));
     QCOMPARE(restart->text(), QStringLiteral("&Restart"));
-    QCOMPARE(QApplication::focusWidget(), restart);
+    // The focus waits on the window, so that one more Enter keeps the 24 solved forms;
+    // Restart is still one access key away.
+    QCOMPARE(QApplication::focusWidget(), child(w, QStringLiteral("client")));
+    pressKey(Qt::Key_Return);
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    QVERIFY(restart->isEnabled());
+    QVERIFY(!child<QLabel>(w, QStringLiteral("Label3"))->text().isEmpty());
     QCOMPARE(nameOf(restart), QStringLiteral("Restart"));
 }
 

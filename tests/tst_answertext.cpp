@@ -50,6 +50,17 @@ void tst_answertext::read_data()
     QTest::newRow("halves_joined_by_a_removal") << QStringLiteral("a") + QChar(0xDB40) + QChar(0x200B) + QChar(0xDC01)
                                                        + QStringLiteral("b")
                                                 << QStringLiteral("ab");
+    // The prepended concatenation marks are format characters that show a sign: they stay, and
+    // make the answer as wrong as it looks.
+    QTest::newRow("arabic_number_sign_stays") << QStringLiteral("m\u0600ögött") << QStringLiteral("m\u0600ögött");
+    QTest::newRow("arabic_marks_stay") << QStringLiteral("\u0601\u0602\u0603\u0604\u0605fent\u06DD")
+                                       << QStringLiteral("\u0601\u0602\u0603\u0604\u0605fent\u06DD");
+    QTest::newRow("syriac_abbreviation_mark_stays") << QStringLiteral("\u070Fott") << QStringLiteral("\u070Fott");
+    QTest::newRow("arabic_mark_above_stays") << QStringLiteral("itt\u08E2") << QStringLiteral("itt\u08E2");
+    QTest::newRow("kaithi_number_signs_stay") << QStringLiteral("a\U000110BDb\U000110CDc")
+                                              << QStringLiteral("a\U000110BDb\U000110CDc");
+    QTest::newRow("invisible_format_beside_visible_one") << QStringLiteral("\u200B\u0600\u200Dx")
+                                                         << QStringLiteral("\u0600x");
     QTest::newRow("halves_joined_into_a_letter") << QString(QChar(0xD83D)) + QChar(0x00AD) + QChar(0xDE00)
                                                  << QStringLiteral("\U0001F600");
 }

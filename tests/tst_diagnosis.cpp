@@ -11,6 +11,7 @@
 using diagnosis::Kind;
 
 Q_DECLARE_METATYPE(diagnosis::Kind)
+Q_DECLARE_METATYPE(diagnosis::Context)
 
 namespace {
 
@@ -25,6 +26,8 @@ diagnosis::Context contextOf(Where where)
         return {.sentence = true};
     if (where == Where::PlaceGap)
         return {.placeWords = placeWords};
+    if (where == Where::EndingGap)
+        return {.endingFrom = 0};
     return {};
 }
 
@@ -35,18 +38,19 @@ QStringList acceptedOf(const gaprules::Gap &gap)
     return gaprules::compared(gap, QString()).accepted;
 }
 
-// Every accepted answer of the four exercises' items and gaps, with where it is asked for.
-QList<std::pair<QStringList, Where>> acceptedAnswers()
+// Every accepted answer of the four exercises' items and gaps, with what its window tells the
+// diagnosis.
+QList<std::pair<QStringList, diagnosis::Context>> acceptedAnswers()
 {
-    QList<std::pair<QStringList, Where>> all;
-    for (const QString &s : sentencerules::sentences())
-        all.append({QStringList{s}, Where::Sentence});
+    QList<std::pair<QStringList, diagnosis::Context>> all;
+    for (const QStringList &s : sentencerules::acceptedSentences())
+        all.append({s, contextOf(Where::Sentence)});
     for (int item = 0; item < conjugation::ItemCount; ++item)
-        all.append({QStringList{conjugation::acceptedAnswer(item)}, Where::Form});
-    for (const gaprules::Gap &gap : gaprules::exercise3Gaps())
-        all.append({acceptedOf(gap), Where::PlaceGap});
-    for (const gaprules::Gap &gap : gaprules::exercise4Gaps())
-        all.append({acceptedOf(gap), Where::EndingGap});
+        all.append({QStringList{conjugation::acceptedAnswer(item)}, conjugation::diagnosisContext(item)});
+    for (const gaprules::GapRules &rules : {gaprules::exercise3Rules(), gaprules::exercise4Rules()}) {
+        for (const gaprules::Gap &gap : rules.gaps())
+            all.append({acceptedOf(gap), rules.context(gap.index)});
+    }
     return all;
 }
 
@@ -122,110 +126,297 @@ void tst_diagnosis::kinds_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("accepted");
-    QTest::addColumn<int>("where");
+    QTest::addColumn<diagnosis::Context>("context");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("text");
-    const auto row = [](const char *name, const QString &answer, const QStringList &accepted, Where where, Kind kind,
-                        const QString &text) {
-        QTest::newRow(name) << answer << accepted << int(where) << kind << text;
+    const auto row = [](const char *name, const QString &answer, const QStringList &accepted,
+                        const diagnosis::Context &context, Kind kind, const QString &text) {
+        QTest::newRow(name) << answer << accepted << context << kind << text;
     };
+    const auto item = [](int n) { return conjugation::diagnosisContext(n); };
+    const auto ex4Context = [](int k) { return gaprules::exercise4Rules().context(k); };
+    const auto sentence = contextOf(Where::Sentence);
+    const auto placeGap = contextOf(Where::PlaceGap);
+    const auto endingGap = contextOf(Where::EndingGap);
     const QStringList sentence3{QStringLiteral("A taxiállomás a pályaudvar előtt van.")};
     const QStringList sentence1{QStringLiteral("A taxi a fa alatt van.")};
     const QStringList sentence2{QStringLiteral("A telefon az ágy és a szekrény között van.")};
 
-    row("look_alike_o_tilde", QStringLiteral("A taxiállomás a pályaudvar elõtt van."), sentence3, Where::Sentence,
+    row("look_alike_o_tilde", QStringLiteral("A taxiállomás a pályaudvar elõtt van."), sentence3, sentence,
         Kind::LookAlike, QStringLiteral("In «elõtt», type ő with the [ key, not õ."));
-    row("look_alike_o_umlaut", QStringLiteral("elött"), {QStringLiteral("előtt")}, Where::PlaceGap,
+    row("look_alike_o_umlaut", QStringLiteral("elött"), {QStringLiteral("előtt")}, placeGap,
         Kind::LookAlike, QStringLiteral("In «elött», type ő with the [ key, not ö."));
-    row("look_alike_o_circumflex_capital", QStringLiteral("Ôn"), {QStringLiteral("Őn")}, Where::PlaceGap,
+    row("look_alike_o_circumflex_capital", QStringLiteral("Ôn"), {QStringLiteral("Őn")}, placeGap,
         Kind::LookAlike, QStringLiteral("In «Ôn», type Ő with Shift+[, not Ô."));
-    row("look_alike_u_circumflex", QStringLiteral("fûl"), {QStringLiteral("fűl")}, Where::EndingGap, Kind::LookAlike,
+    row("look_alike_u_circumflex", QStringLiteral("fûl"), {QStringLiteral("fűl")}, endingGap, Kind::LookAlike,
         QStringLiteral("In «fûl», type ű with the \\ key, not û."));
-    row("vowel_length_short_for_long", QStringLiteral("allok"), {conjugation::acceptedAnswer(0)}, Where::Form,
+    row("vowel_length_short_for_long", QStringLiteral("allok"), {conjugation::acceptedAnswer(0)}, item(0),
         Kind::VowelLength, QStringLiteral("Check the length of a vowel in «allok»."));
-    row("vowel_length_in_sentence", QStringLiteral("A taxi a fa alatt ván."), sentence1, Where::Sentence,
+    row("vowel_length_in_sentence", QStringLiteral("A taxi a fa alatt ván."), sentence1, sentence,
         Kind::VowelLength, QStringLiteral("Check the length of a vowel in «ván»."));
-    row("vowel_length_long_for_short_o", QStringLiteral("ülők"), {QStringLiteral("ülök")}, Where::Form,
+    row("vowel_length_long_for_short_o", QStringLiteral("ülők"), {QStringLiteral("ülök")}, item(5),
         Kind::VowelLength, QStringLiteral("Check the length of a vowel in «ülők»."));
-    row("harmony_ok_for_ek", QStringLiteral("beszélok"), {conjugation::acceptedAnswer(3)}, Where::Form,
+    row("harmony_ok_for_ek", QStringLiteral("beszélok"), {conjugation::acceptedAnswer(3)}, item(3),
         Kind::VowelHarmony, QStringLiteral("Check the vowel harmony of the ending in «beszélok»."));
-    row("harmony_ek_for_ok", QStringLiteral("ülek"), {conjugation::acceptedAnswer(5)}, Where::Form,
+    row("harmony_ek_for_ok", QStringLiteral("ülek"), {conjugation::acceptedAnswer(5)}, item(5),
         Kind::VowelHarmony, QStringLiteral("Check the vowel harmony of the ending in «ülek»."));
-    row("harmony_ul_for_ul", QStringLiteral("ul"), {QStringLiteral("ül")}, Where::EndingGap, Kind::VowelHarmony,
+    row("harmony_ul_for_ul", QStringLiteral("ul"), {QStringLiteral("ül")}, endingGap, Kind::VowelHarmony,
         QStringLiteral("Check the vowel harmony of the ending in «ul»."));
-    row("harmony_ul_umlaut_for_ul", QStringLiteral("ül"), {QStringLiteral("ul")}, Where::EndingGap,
+    row("harmony_ul_umlaut_for_ul", QStringLiteral("ül"), {QStringLiteral("ul")}, endingGap,
         Kind::VowelHarmony, QStringLiteral("Check the vowel harmony of the ending in «ül»."));
-    row("single_for_double", QStringLiteral("A taxi a fa alat van."), sentence1, Where::Sentence, Kind::Consonant,
-        QStringLiteral("Check a single or double consonant in «alat»."));
+    row("single_for_double", QStringLiteral("A taxi a fa alat van."), sentence1, sentence, Kind::Consonant,
+        QStringLiteral("Check whether a consonant should be single or double in «alat»."));
     row("double_for_single", QStringLiteral("álllsz"),
-        {conjugation::acceptedAnswer(8)}, Where::Form, Kind::Consonant,
-        QStringLiteral("Check a single or double consonant in «álllsz»."));
-    row("single_for_double_digraph", QStringLiteral("ssz"), {QStringLiteral("sz")}, Where::EndingGap,
-        Kind::Consonant, QStringLiteral("Check a single or double consonant in «ssz»."));
-    row("double_consonant_gap", QStringLiteral("melett"), {QStringLiteral("mellett")}, Where::PlaceGap,
-        Kind::Consonant, QStringLiteral("Check a single or double consonant in «melett»."));
-    row("capital_in_gap", QStringLiteral("Fent"), {QStringLiteral("fent")}, Where::PlaceGap, Kind::Capitals,
+        {conjugation::acceptedAnswer(8)}, item(8), Kind::Consonant,
+        QStringLiteral("Check whether a consonant should be single or double in «álllsz»."));
+    row("single_for_double_digraph", QStringLiteral("ssz"), {QStringLiteral("sz")}, endingGap,
+        Kind::Consonant, QStringLiteral("Check whether a consonant should be single or double in «ssz»."));
+    row("double_consonant_gap", QStringLiteral("melett"), {QStringLiteral("mellett")}, placeGap,
+        Kind::Consonant, QStringLiteral("Check whether a consonant should be single or double in «melett»."));
+    row("capital_in_gap", QStringLiteral("Fent"), {QStringLiteral("fent")}, placeGap, Kind::Capitals,
         QStringLiteral("Check the capital letters in «Fent»."));
-    row("capital_inside_sentence", QStringLiteral("A Taxi a fa alatt van."), sentence1, Where::Sentence,
+    row("capital_inside_sentence", QStringLiteral("A Taxi a fa alatt van."), sentence1, sentence,
         Kind::Capitals, QStringLiteral("Check the capital letters in «Taxi»."));
-    row("capital_in_form", QStringLiteral("Vagyok"), {QStringLiteral("vagyok")}, Where::Form, Kind::Capitals,
+    row("capital_in_form", QStringLiteral("Vagyok"), {QStringLiteral("vagyok")}, item(7), Kind::Capitals,
         QStringLiteral("Check the capital letters in «Vagyok»."));
-    row("wrong_place_adverb", QStringLiteral("bent"), {QStringLiteral("fent")}, Where::PlaceGap, Kind::WrongPlace,
+    row("wrong_place_adverb", QStringLiteral("bent"), {QStringLiteral("fent")}, placeGap, Kind::WrongPlace,
         QStringLiteral("«bent» is a word of this exercise, but not the one this gap needs."));
-    row("wrong_place_postposition", QStringLiteral("alatt"), {QStringLiteral("fölött")}, Where::PlaceGap,
+    row("wrong_place_postposition", QStringLiteral("alatt"), {QStringLiteral("fölött")}, placeGap,
         Kind::WrongPlace, QStringLiteral("«alatt» is a word of this exercise, but not the one this gap needs."));
-    row("word_missing", QStringLiteral("A taxi a fa alatt."), sentence1, Where::Sentence, Kind::MissingWord,
+    row("word_missing", QStringLiteral("A taxi a fa alatt."), sentence1, sentence, Kind::MissingWord,
         QStringLiteral("One word is missing."));
-    row("first_word_missing", QStringLiteral("Taxi a fa alatt van."), sentence1, Where::Sentence, Kind::MissingWord,
+    row("first_word_missing", QStringLiteral("Taxi a fa alatt van."), sentence1, sentence, Kind::MissingWord,
         QStringLiteral("One word is missing."));
-    row("word_too_many", QStringLiteral("A taxi a nagy fa alatt van."), sentence1, Where::Sentence, Kind::ExtraWord,
+    row("word_too_many", QStringLiteral("A taxi a nagy fa alatt van."), sentence1, sentence, Kind::ExtraWord,
         QStringLiteral("One word too many: «nagy»."));
-    row("words_swapped", QStringLiteral("A taxi a alatt fa van."), sentence1, Where::Sentence, Kind::SwappedWords,
+    row("words_swapped", QStringLiteral("A taxi a alatt fa van."), sentence1, sentence, Kind::SwappedWords,
         QStringLiteral("Two words are in each other's place: «alatt fa»."));
-    row("one_word_wrong", QStringLiteral("A telefon az ágy és a szekrény mellett van."), sentence2, Where::Sentence,
+    row("one_word_wrong", QStringLiteral("A telefon az ágy és a szekrény mellett van."), sentence2, sentence,
         Kind::WrongWord, QStringLiteral("One word is wrong: «mellett»."));
-    row("empty_gap_holds_ending", QStringLiteral("ok"), {QString()}, Where::EndingGap, Kind::NoEnding,
+    row("empty_gap_holds_ending", QStringLiteral("ok"), {QString()}, endingGap, Kind::NoEnding,
         QStringLiteral("This gap takes no ending."));
-    row("empty_gap_holds_blank_kept", QStringLiteral("x"), {QString()}, Where::EndingGap, Kind::NoEnding,
+    row("empty_gap_holds_blank_kept", QStringLiteral("x"), {QString()}, endingGap, Kind::NoEnding,
         QStringLiteral("This gap takes no ending."));
     // The first kind that fits wins: ö for ő is what a keyboard without ő gives.
-    row("look_alike_before_length", QStringLiteral("lépcsö"), {QStringLiteral("lépcső")}, Where::Form,
+    row("look_alike_before_length", QStringLiteral("lépcsö"), {QStringLiteral("lépcső")}, {},
         Kind::LookAlike, QStringLiteral("In «lépcsö», type ő with the [ key, not ö."));
     // The gaps of exercises 3 and 4 as the check sees them.
     const auto ex3 = [](int k) { return acceptedOf(gaprules::exercise3Gaps().at(k)); };
     const auto ex4 = [](int k) { return acceptedOf(gaprules::exercise4Gaps().at(k)); };
-    row("ex3_gap6_look_alike", QStringLiteral("elött"), ex3(6), Where::PlaceGap, Kind::LookAlike,
+    const auto s = [](int i) { return sentencerules::acceptedSentences()[std::size_t(i)]; };
+    row("ex3_gap6_look_alike", QStringLiteral("elött"), ex3(6), placeGap, Kind::LookAlike,
         QStringLiteral("In «elött», type ő with the [ key, not ö."));
-    row("ex3_gap3_length", QStringLiteral("mögőtt"), ex3(3), Where::PlaceGap, Kind::VowelLength,
+    row("ex3_gap3_length", QStringLiteral("mögőtt"), ex3(3), placeGap, Kind::VowelLength,
         QStringLiteral("Check the length of a vowel in «mögőtt»."));
-    row("ex3_gap9_single_consonant", QStringLiteral("alat"), ex3(9), Where::PlaceGap, Kind::Consonant,
-        QStringLiteral("Check a single or double consonant in «alat»."));
-    row("ex3_gap0_capital", QStringLiteral("Fent"), ex3(0), Where::PlaceGap, Kind::Capitals,
+    row("ex3_gap9_single_consonant", QStringLiteral("alat"), ex3(9), placeGap, Kind::Consonant,
+        QStringLiteral("Check whether a consonant should be single or double in «alat»."));
+    row("ex3_gap0_capital", QStringLiteral("Fent"), ex3(0), placeGap, Kind::Capitals,
         QStringLiteral("Check the capital letters in «Fent»."));
-    row("ex3_gap11_wrong_place", QStringLiteral("mellett"), ex3(11), Where::PlaceGap, Kind::WrongPlace,
+    row("ex3_gap11_wrong_place", QStringLiteral("mellett"), ex3(11), placeGap, Kind::WrongPlace,
         QStringLiteral("«mellett» is a word of this exercise, but not the one this gap needs."));
-    row("ex3_gap2_text_word_in_gap", QStringLiteral("itt"), ex3(2), Where::PlaceGap, Kind::WrongPlace,
+    row("ex3_gap2_text_word_in_gap", QStringLiteral("itt"), ex3(2), placeGap, Kind::WrongPlace,
         QStringLiteral("«itt» is a word of this exercise, but not the one this gap needs."));
-    row("ex4_gap1_harmony", QStringLiteral("ok"), ex4(1), Where::EndingGap, Kind::VowelHarmony,
+    row("ex4_gap1_harmony", QStringLiteral("ok"), ex4(1), ex4Context(1), Kind::VowelHarmony,
         QStringLiteral("Check the vowel harmony of the ending in «ok»."));
-    row("ex4_gap7_length", QStringLiteral("űl"), ex4(7), Where::EndingGap, Kind::VowelLength,
+    row("ex4_gap7_length", QStringLiteral("űl"), ex4(7), ex4Context(7), Kind::VowelLength,
         QStringLiteral("Check the length of a vowel in «űl»."));
     // û stands in for ű, not for ü.
-    row("ex4_gap7_circumflex_for_umlaut", QStringLiteral("ûl"), ex4(7), Where::EndingGap, Kind::None, QString());
-    row("ex4_gap5_stem_word_length", QStringLiteral("franciaul"), ex4(5), Where::EndingGap, Kind::VowelLength,
+    row("ex4_gap7_circumflex_for_umlaut", QStringLiteral("ûl"), ex4(7), ex4Context(7), Kind::None, QString());
+    row("ex4_gap5_stem_word_length", QStringLiteral("franciaul"), ex4(5), ex4Context(5), Kind::VowelLength,
         QStringLiteral("Check the length of a vowel in «franciaul»."));
-    row("ex4_gap4_double_digraph", QStringLiteral("ssz"), ex4(4), Where::EndingGap, Kind::Consonant,
-        QStringLiteral("Check a single or double consonant in «ssz»."));
-    row("ex4_gap0_double_gy", QStringLiteral("vaggyok"), ex4(0), Where::EndingGap, Kind::Consonant,
-        QStringLiteral("Check a single or double consonant in «vaggyok»."));
-    row("ex4_gap16_length", QStringLiteral("ván"), ex4(16), Where::EndingGap, Kind::VowelLength,
+    row("ex4_gap4_double_digraph", QStringLiteral("ssz"), ex4(4), ex4Context(4), Kind::Consonant,
+        QStringLiteral("Check whether a consonant should be single or double in «ssz»."));
+    row("ex4_gap0_double_gy", QStringLiteral("vaggyok"), ex4(0), ex4Context(0), Kind::Consonant,
+        QStringLiteral("Check whether a consonant should be single or double in «vaggyok»."));
+    row("ex4_gap16_length", QStringLiteral("ván"), ex4(16), ex4Context(16), Kind::VowelLength,
         QStringLiteral("Check the length of a vowel in «ván»."));
-    row("ex4_gap9_needs_nothing", QStringLiteral("ok"), ex4(9), Where::EndingGap, Kind::NoEnding,
+    row("ex4_gap9_needs_nothing", QStringLiteral("ok"), ex4(9), ex4Context(9), Kind::NoEnding,
         QStringLiteral("This gap takes no ending."));
-    row("ex4_gap18_needs_nothing_word", QStringLiteral("van"), ex4(18), Where::EndingGap, Kind::NoEnding,
+    row("ex4_gap18_needs_nothing_word", QStringLiteral("van"), ex4(18), ex4Context(18), Kind::NoEnding,
         QStringLiteral("This gap takes no ending."));
+    // Every look-alike of ő and ű is named as one, whatever vowel comes before it.
+    const QString lookO = QStringLiteral("In «%1», type ő with the [ key, not %2.");
+    const QString lookU = QStringLiteral("In «%1», type ű with the \\ key, not %2.");
+    row("look_alike_o_acute", QStringLiteral("elótt"), ex3(6), placeGap, Kind::LookAlike,
+        lookO.arg(QStringLiteral("elótt"), QStringLiteral("ó")));
+    row("look_alike_o_grave", QStringLiteral("elòtt"), ex3(6), placeGap, Kind::LookAlike,
+        lookO.arg(QStringLiteral("elòtt"), QStringLiteral("ò")));
+    row("look_alike_o_circumflex", QStringLiteral("elôtt"), ex3(6), placeGap, Kind::LookAlike,
+        lookO.arg(QStringLiteral("elôtt"), QStringLiteral("ô")));
+    row("look_alike_o_acute_in_sentence", QStringLiteral("A lépcsó a lift mellett van."), s(16), sentence,
+        Kind::LookAlike, lookO.arg(QStringLiteral("lépcsó"), QStringLiteral("ó")));
+    row("look_alike_u_acute", QStringLiteral("fúl"), {QStringLiteral("fűl")}, endingGap, Kind::LookAlike,
+        lookU.arg(QStringLiteral("fúl"), QStringLiteral("ú")));
+    row("look_alike_u_grave", QStringLiteral("fùl"), {QStringLiteral("fűl")}, endingGap, Kind::LookAlike,
+        lookU.arg(QStringLiteral("fùl"), QStringLiteral("ù")));
+    row("look_alike_u_tilde", QStringLiteral("fũl"), {QStringLiteral("fűl")}, endingGap, Kind::LookAlike,
+        lookU.arg(QStringLiteral("fũl"), QStringLiteral("ũ")));
+
+    // The vowel harmony of an ending only where there is one.
+    row("no_harmony_without_ending_font", QStringLiteral("fönt"), ex3(0), placeGap, Kind::SpokenForm,
+        QStringLiteral("«fönt» is a spoken form; the written one is asked here."));
+    row("no_harmony_in_a_noun", QStringLiteral("A fa a héz mögött van."), s(5), sentence, Kind::WrongWord,
+        QStringLiteral("One word is wrong: «héz»."));
+    row("no_harmony_in_the_stem", QStringLiteral("ölök"), {conjugation::acceptedAnswer(5)}, item(5), Kind::None,
+        QString());
+    row("harmony_after_lengthened_stem", QStringLiteral("franciáül"), ex4(5), ex4Context(5), Kind::VowelHarmony,
+        QStringLiteral("Check the vowel harmony of the ending in «franciáül»."));
+
+    // The accepted variants are right answers.
+    row("variant_place_first", QStringLiteral("A fa alatt van a taxi."), s(1), sentence, Kind::None, QString());
+    row("variant_felett", QStringLiteral("felett"), ex3(4), placeGap, Kind::None, QString());
+    // A mistake in a variant is named from the variant, the learner's own word quoted.
+    row("variant_with_a_mistake", QStringLiteral("A fa alat van a taxi."), s(1), sentence, Kind::Consonant,
+        QStringLiteral("Check whether a consonant should be single or double in «alat»."));
+
+    // 1. The definite form where the verb has no definite object.
+    const QString definite = QStringLiteral("«%1» has the ending of the definite form; here the verb has no "
+                                            "definite object.");
+    row("definite_beszelem", QStringLiteral("beszélem"), {conjugation::acceptedAnswer(3)}, item(3),
+        Kind::DefiniteForm, definite.arg(QStringLiteral("beszélem")));
+    row("definite_varom", QStringLiteral("várom"), {conjugation::acceptedAnswer(2)}, item(2), Kind::DefiniteForm,
+        definite.arg(QStringLiteral("várom")));
+    row("definite_tanulom", QStringLiteral("tanulom"), {conjugation::acceptedAnswer(1)}, item(1), Kind::DefiniteForm,
+        definite.arg(QStringLiteral("tanulom")));
+    row("definite_varod", QStringLiteral("várod"), {conjugation::acceptedAnswer(10)}, item(10), Kind::DefiniteForm,
+        definite.arg(QStringLiteral("várod")));
+    row("definite_ex4_gap3_em", QStringLiteral("em"), ex4(3), ex4Context(3), Kind::DefiniteForm,
+        definite.arg(QStringLiteral("em")));
+    row("near_miss_definite_against_harmony", QStringLiteral("beszélom"), {conjugation::acceptedAnswer(3)}, item(3),
+        Kind::None, QString());
+    row("near_miss_definite_wrong_consonant", QStringLiteral("beszélen"), {conjugation::acceptedAnswer(3)}, item(3),
+        Kind::None, QString());
+
+    // 2. The te ending with l where -sz is needed, and the other way round.
+    const QString teL = QStringLiteral("In «%1», the te ending with l is for verbs such as olvas; this verb takes "
+                                       "another one.");
+    row("te_ending_allol", QStringLiteral("állol"), {conjugation::acceptedAnswer(8)}, item(8), Kind::TeEnding,
+        teL.arg(QStringLiteral("állol")));
+    row("te_ending_beszelel", QStringLiteral("beszélel"), {conjugation::acceptedAnswer(11)}, item(11),
+        Kind::TeEnding, teL.arg(QStringLiteral("beszélel")));
+    row("te_ending_ulol", QStringLiteral("ülöl"), {conjugation::acceptedAnswer(13)}, item(13), Kind::TeEnding,
+        teL.arg(QStringLiteral("ülöl")));
+    row("te_ending_ex4_gap4_el", QStringLiteral("el"), ex4(4), ex4Context(4), Kind::TeEnding,
+        teL.arg(QStringLiteral("el")));
+    row("te_ending_sz_for_ol", QStringLiteral("olvassz"), {QStringLiteral("olvasol")},
+        {.endingFrom = 5, .verb = QStringLiteral("olvas"), .person = diagnosis::Person::Te}, Kind::TeEnding,
+        QStringLiteral("In «olvassz», this verb ends in a hissing sound, as olvas does, and takes the te ending "
+                       "with l."));
+    row("near_miss_te_s_for_sz", QStringLiteral("beszéls"), {conjugation::acceptedAnswer(11)}, item(11),
+        Kind::TwoLetter, QStringLiteral("In «beszéls», s and sz are different letters; check which one belongs."));
+
+    // 3. The form of another person.
+    const QString other = QStringLiteral("«%1» is the form of another person; check whose form is asked for.");
+    row("other_person_vagy_for_en", QStringLiteral("vagy"), {conjugation::acceptedAnswer(7)}, item(7),
+        Kind::OtherPerson, other.arg(QStringLiteral("vagy")));
+    row("other_person_van_for_te", QStringLiteral("van"), {conjugation::acceptedAnswer(15)}, item(15),
+        Kind::OtherPerson, other.arg(QStringLiteral("van")));
+    row("other_person_allsz_for_en", QStringLiteral("állsz"), {conjugation::acceptedAnswer(0)}, item(0),
+        Kind::OtherPerson, other.arg(QStringLiteral("állsz")));
+    row("other_person_ex4_gap16_vagy", QStringLiteral("vagy"), ex4(16), ex4Context(16), Kind::OtherPerson,
+        other.arg(QStringLiteral("vagy")));
+    row("other_person_ex4_gap1_sz", QStringLiteral("sz"), ex4(1), ex4Context(1), Kind::OtherPerson,
+        other.arg(QStringLiteral("sz")));
+    // An én ending against the verb's harmony is no form of any person.
+    row("near_miss_other_person_against_harmony", QStringLiteral("ülek"), {conjugation::acceptedAnswer(13)},
+        item(13), Kind::None, QString());
+    row("near_miss_other_person_wrong_vowel", QStringLiteral("állak"), {conjugation::acceptedAnswer(0)}, item(0),
+        Kind::None, QString());
+
+    // 4. The ő form with an ending.
+    const QString third = QStringLiteral("«%1» has an ending; this form takes none.");
+    row("third_person_allok", QStringLiteral("állok"), {conjugation::acceptedAnswer(16)}, item(16),
+        Kind::ThirdPersonEnding, third.arg(QStringLiteral("állok")));
+    row("third_person_sietsz", QStringLiteral("sietsz"), {conjugation::acceptedAnswer(20)}, item(20),
+        Kind::ThirdPersonEnding, third.arg(QStringLiteral("sietsz")));
+    row("third_person_vanok", QStringLiteral("vanok"), {conjugation::acceptedAnswer(23)}, item(23),
+        Kind::ThirdPersonEnding, third.arg(QStringLiteral("vanok")));
+    row("near_miss_third_person_not_an_ending", QStringLiteral("álla"), {conjugation::acceptedAnswer(16)}, item(16),
+        Kind::None, QString());
+
+    // 5. The stem "van" kept, with an ending after it.
+    const QString whole = QStringLiteral("In «%1», the stem box can be changed: type the whole form in place of the "
+                                         "stem.");
+    row("whole_form_vanok", QStringLiteral("vanok"), {conjugation::acceptedAnswer(7)}, item(7), Kind::WholeIrregular,
+        whole.arg(QStringLiteral("vanok")));
+    row("whole_form_vanvagyok", QStringLiteral("vanvagyok"), {conjugation::acceptedAnswer(7)}, item(7),
+        Kind::WholeIrregular, whole.arg(QStringLiteral("vanvagyok")));
+    row("whole_form_vanvagy", QStringLiteral("vanvagy"), {conjugation::acceptedAnswer(15)}, item(15),
+        Kind::WholeIrregular, whole.arg(QStringLiteral("vanvagy")));
+    row("near_miss_whole_form_not_an_ending", QStringLiteral("vanx"), {conjugation::acceptedAnswer(7)}, item(7),
+        Kind::None, QString());
+
+    // 6. The accents left off altogether.
+    row("accents_kozott", QStringLiteral("kozott"), ex3(11), placeGap, Kind::AccentsMissing,
+        QStringLiteral("«kozott» is missing its accents; Char lists the keys for accented letters."));
+    row("accents_taxiallomas", QStringLiteral("A taxiallomas a palyaudvar elott van."), s(3), sentence,
+        Kind::AccentsMissing,
+        QStringLiteral("The accents are missing, as in «taxiallomas»; Char lists the keys for accented letters."));
+    row("accents_haz", QStringLiteral("A fa a haz mogott van."), s(5), sentence, Kind::AccentsMissing,
+        QStringLiteral("The accents are missing, as in «haz»; Char lists the keys for accented letters."));
+    row("accents_orulok", QStringLiteral("orulok"), {conjugation::acceptedAnswer(6)}, item(6), Kind::AccentsMissing,
+        QStringLiteral("«orulok» is missing its accents; Char lists the keys for accented letters."));
+    row("near_miss_accents_some_typed", QStringLiteral("A fa a haz mögött van."), s(5), sentence, Kind::VowelLength,
+        QStringLiteral("Check the length of a vowel in «haz»."));
+    row("near_miss_accents_one_in_a_form", QStringLiteral("varok"), {conjugation::acceptedAnswer(2)}, item(2),
+        Kind::VowelLength, QStringLiteral("Check the length of a vowel in «varok»."));
+
+    // 7. s for sz and the other way round, and so z/zs, c/cs, g/gy.
+    const QString pairs = QStringLiteral("In «%1», %2 and %3 are different letters; check which one belongs.");
+    row("two_letter_sekreny", QStringLiteral("A telefon az ágy és a sekrény között van."), s(2), sentence,
+        Kind::TwoLetter, pairs.arg(QStringLiteral("sekrény"), QStringLiteral("s"), QStringLiteral("sz")));
+    row("two_letter_taxiallomasz", QStringLiteral("A taxiállomász a pályaudvar előtt van."), s(3), sentence,
+        Kind::TwoLetter, pairs.arg(QStringLiteral("taxiállomász"), QStringLiteral("s"), QStringLiteral("sz")));
+    row("two_letter_vagok", QStringLiteral("vagok"), {conjugation::acceptedAnswer(7)}, item(7), Kind::TwoLetter,
+        pairs.arg(QStringLiteral("vagok"), QStringLiteral("g"), QStringLiteral("gy")));
+    row("two_letter_ex4_gap4_s", QStringLiteral("s"), ex4(4), ex4Context(4), Kind::TwoLetter,
+        QStringLiteral("In «s», a one-letter consonant and a two-letter one (as c and cs) are mixed up; check which "
+                       "one belongs."));
+    row("near_miss_two_letter_z_for_sz", QStringLiteral("A telefon az ágy és a zekrény között van."), s(2), sentence,
+        Kind::WrongWord, QStringLiteral("One word is wrong: «zekrény»."));
+
+    // 8. Where to, where the sentence says where something is.
+    const QString where = QStringLiteral("«%1» says where to; the sentence says where something is.");
+    row("direction_ala", QStringLiteral("alá"), ex3(5), placeGap, Kind::Direction, where.arg(QStringLiteral("alá")));
+    row("direction_mogé_for_one_of_three", QStringLiteral("mögé"), ex3(3), placeGap, Kind::Direction,
+        where.arg(QStringLiteral("mögé")));
+    row("direction_in_sentence", QStringLiteral("A kép az ablak mellé van."), s(12), sentence, Kind::Direction,
+        where.arg(QStringLiteral("mellé")));
+    row("direction_koze", QStringLiteral("közé"), ex3(11), placeGap, Kind::Direction, where.arg(QStringLiteral("közé")));
+    row("near_miss_direction_of_another_word", QStringLiteral("elé"), ex3(5), placeGap, Kind::None, QString());
+    row("near_miss_direction_from", QStringLiteral("alól"), ex3(5), placeGap, Kind::None, QString());
+
+    // 9. a before a vowel, az before a consonant.
+    const QString article = QStringLiteral("Check the article in «%1»: which one it is depends on whether the next "
+                                           "word begins with a vowel.");
+    row("article_a_asztal", QStringLiteral("A asztal az ajtó mellett van."), s(0), sentence, Kind::Article,
+        article.arg(QStringLiteral("A asztal")));
+    row("article_a_ablak", QStringLiteral("A kép a ablak mellett van."), s(12), sentence, Kind::Article,
+        article.arg(QStringLiteral("a ablak")));
+    row("article_az_fa", QStringLiteral("A taxi az fa alatt van."), s(1), sentence, Kind::Article,
+        article.arg(QStringLiteral("az fa")));
+    row("near_miss_article_left_out", QStringLiteral("A kép ablak mellett van."), s(12), sentence, Kind::MissingWord,
+        QStringLiteral("One word is missing."));
+
+    // 10. A blank before the full stop.
+    const QString blank = QStringLiteral("Take out the blank before the full stop.");
+    row("blank_before_stop", QStringLiteral("A taxi a fa alatt van ."), s(1), sentence, Kind::BlankBeforeStop, blank);
+    row("blanks_before_stop", QStringLiteral("Az asztal az ajtó mellett van  ."), s(0), sentence,
+        Kind::BlankBeforeStop, blank);
+    row("blank_before_stop_in_variant", QStringLiteral("A fa alatt van a taxi ."), s(1), sentence,
+        Kind::BlankBeforeStop, blank);
+    row("near_miss_blank_and_another_mistake", QStringLiteral("A taxi a fa alat van ."), s(1), sentence,
+        Kind::WrongWord, QStringLiteral("One word is wrong: «alat»."));
+
+    // 11. A spoken form where the written one is asked.
+    const QString spoken = QStringLiteral("«%1» is a spoken form; the written one is asked here.");
+    row("spoken_font", QStringLiteral("fönt"), ex3(0), placeGap, Kind::SpokenForm, spoken.arg(QStringLiteral("fönt")));
+    row("spoken_fonn", QStringLiteral("fönn"), ex3(0), placeGap, Kind::SpokenForm, spoken.arg(QStringLiteral("fönn")));
+    row("spoken_kunt", QStringLiteral("künt"), {QStringLiteral("kint")}, placeGap, Kind::SpokenForm,
+        spoken.arg(QStringLiteral("künt")));
+    row("near_miss_spoken_form_of_another_word", QStringLiteral("fönt"), ex3(1), placeGap, Kind::None, QString());
     row("one_of_several_accepted", QStringLiteral("elött"),
-        {QStringLiteral("mellett"), QStringLiteral("előtt"), QStringLiteral("mögött")}, Where::PlaceGap,
+        {QStringLiteral("mellett"), QStringLiteral("előtt"), QStringLiteral("mögött")}, placeGap,
         Kind::LookAlike, QStringLiteral("In «elött», type ő with the [ key, not ö."));
 }
 
@@ -233,10 +424,10 @@ void tst_diagnosis::kinds()
 {
     QFETCH(QString, answer);
     QFETCH(QStringList, accepted);
-    QFETCH(int, where);
+    QFETCH(diagnosis::Context, context);
     QFETCH(Kind, kind);
     QFETCH(QString, text);
-    const diagnosis::Diagnosis d = diagnosis::diagnose(answer, accepted, contextOf(Where(where)));
+    const diagnosis::Diagnosis d = diagnosis::diagnose(answer, accepted, context);
     QCOMPARE(d.kind, kind);
     QCOMPARE(d.text, text);
     QCOMPARE(givenAway(d.text, answer, accepted, kind == Kind::LookAlike), QStringList{});
@@ -244,9 +435,9 @@ void tst_diagnosis::kinds()
 
 void tst_diagnosis::rightAnswersGetNone()
 {
-    for (const auto &[accepted, where] : acceptedAnswers()) {
+    for (const auto &[accepted, context] : acceptedAnswers()) {
         for (const QString &a : accepted) {
-            const diagnosis::Diagnosis d = diagnosis::diagnose(a, accepted, contextOf(where));
+            const diagnosis::Diagnosis d = diagnosis::diagnose(a, accepted, context);
             QVERIFY2(d.kind == Kind::None && d.text.isEmpty(), qPrintable(a));
         }
     }
@@ -254,12 +445,12 @@ void tst_diagnosis::rightAnswersGetNone()
 
 void tst_diagnosis::oneStepNeverGivesTheAnswerAway()
 {
-    for (const auto &[accepted, where] : acceptedAnswers()) {
+    for (const auto &[accepted, context] : acceptedAnswers()) {
         for (const QString &wrong : oneStepAway(accepted.first())) {
             if (accepted.contains(wrong))
                 continue;
             // Each of these is one step away, so each is named for what it is ...
-            const diagnosis::Diagnosis d = diagnosis::diagnose(wrong, accepted, contextOf(where));
+            const diagnosis::Diagnosis d = diagnosis::diagnose(wrong, accepted, context);
             QVERIFY2(d.kind != Kind::None && !d.text.isEmpty(), qPrintable(wrong));
             // ... without naming what the learner has not written.
             const QStringList given = givenAway(d.text, wrong, accepted, d.kind == Kind::LookAlike);

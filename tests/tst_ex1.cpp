@@ -1,6 +1,7 @@
 // Exercise 1 in its window: layout, the run with its corrections and messages, Example,
 // Solution, Plus, the noun hint, Char's focus rule and the 17 pictures (the rest of the frame
 // is tested for all windows in tst_frame).
+#include "ex1/sentencerules.h"
 #include "ex1/v02d1.h"
 #include "exercises.h"
 #include "res/pictures.h"
@@ -551,7 +552,7 @@ void tst_ex1::corrections_data()
     QTest::newRow("all_three_messages")
         << 1 << "a taxi a fa alat van"
         << QStringList{"beep", "capitals", "fullstop", "beep",
-                       QStringLiteral("wrong=Check a single or double consonant in «alat».")}
+                       QStringLiteral("wrong=Check whether a consonant should be single or double in «alat».")}
         << QStringList{"A taxi a fa alat van", "A taxi a fa alat van.", "A taxi a fa alat van."} << false
         << "A taxi a fa alat van.";
     QTest::newRow("empty") << 1 << "" << QStringList{"fullstop", "beep", "wrong"} << QStringList{".", "."} << false
@@ -564,7 +565,8 @@ void tst_ex1::corrections_data()
     QTest::newRow("question_mark") << 1 << "A taxi a fa alatt van?"
                                    << QStringList{"fullstop", "beep", QStringLiteral("wrong=One word is wrong: «van?».")}
                                    << QStringList{taxi + "?.", taxi + "?."} << false << taxi + "?.";
-    QTest::newRow("blank_before_full_stop") << 1 << "A taxi a fa alatt van ." << QStringList{"beep", "wrong"}
+    QTest::newRow("blank_before_full_stop") << 1 << "A taxi a fa alatt van ."
+                                            << QStringList{"beep", "wrong=Take out the blank before the full stop."}
                                             << QStringList{taxi + " ."} << false << taxi + " .";
     QTest::newRow("capital_inside") << 1 << "A Taxi a fa alatt van."
                                     << QStringList{"beep", QStringLiteral("wrong=Check the capital letters in «Taxi».")}
@@ -584,6 +586,30 @@ void tst_ex1::corrections_data()
                                    << QStringList{"beep", QStringLiteral("wrong=Check the length of a vowel in «taxiallomás».")}
                                    << QStringList{QStringLiteral("A taxiallomás a pályaudvar előtt van.")}
                                    << false << QStringLiteral("A taxiallomás a pályaudvar előtt van.");
+    // Standard Hungarian says each picture in more than one way: all of them are right.
+    QTest::newRow("place_first_order") << 1 << "A fa alatt van a taxi." << QStringList{} << QStringList{} << true << "";
+    QTest::newRow("nouns_swapped_and_kozt") << 2 << "A telefon a szekr;ny ;s az 'gy k0zt van." << QStringList{}
+                                            << QStringList{} << true << "";
+    QTest::newRow("felett_twin") << 4 << "A kulcs a telefon felett van." << QStringList{} << QStringList{} << true
+                                 << "";
+    // The common mistakes, named.
+    const QString phone = QStringLiteral("A telefon az agy es a szekreny kozott van.");
+    QTest::newRow("accents_left_off")
+        << 2 << phone
+        << QStringList{"beep", QStringLiteral("wrong=The accents are missing, as in «agy»; Char lists the keys for "
+                                              "accented letters.")}
+        << QStringList{phone} << false << phone;
+    const QString table = QStringLiteral("A asztal az ajtó mellett van.");
+    QTest::newRow("article_before_vowel")
+        << 0 << "A asztal az ajt= mellett van."
+        << QStringList{"beep", QStringLiteral("wrong=Check the article in «A asztal»: which one it is depends on "
+                                              "whether the next word begins with a vowel.")}
+        << QStringList{table} << false << table;
+    const QString under = QStringLiteral("A taxi a fa alá van.");
+    QTest::newRow("direction_for_place")
+        << 1 << "A taxi a fa al' van."
+        << QStringList{"beep", QStringLiteral("wrong=«alá» says where to; the sentence says where something is.")}
+        << QStringList{under} << false << under;
     QTest::newRow("another_pictures_sentence") << 1 << typedSentences[0] << QStringList{"beep", "wrong"}
                                                << QStringList{QStringLiteral("Az asztal az ajtó mellett van.")}
                                                << false << QStringLiteral("Az asztal az ajtó mellett van.");
@@ -646,6 +672,8 @@ void tst_ex1::checkNext(bool paste)
     }
     QTest::mouseClick(ui.Solucion, Qt::LeftButton);
     QVERIFY(!ui.Label1->isHidden());
+    // Solution shows the model sentence, whichever form the learner chose.
+    QCOMPARE(ui.Label1->text(), sentencerules::sentences()[std::size_t(item)]);
     QCOMPARE(focused(), ui.Text1);
     QTest::keyClick(ui.Text1, Qt::Key_Return);
     t->feedback.whileOpen = nullptr;

@@ -4,6 +4,7 @@
 #include "shell/answertext.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTest>
 
 using namespace sentencerules;
@@ -28,6 +29,9 @@ private slots:
     void hintsNameTheSentencesNounsInOrder();
     void doubleAcuteLetters_data();
     void doubleAcuteLetters();
+    void acceptedSentences_data();
+    void acceptedSentences();
+    void variantsAreTheModelReordered();
 };
 
 void tst_ex1rules::squeezeBlanks_data()
@@ -333,4 +337,73 @@ void tst_ex1rules::doubleAcuteLetters()
 }
 
 QTEST_APPLESS_MAIN(tst_ex1rules)
+
+void tst_ex1rules::acceptedSentences_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<bool>("accepted");
+    const auto row = [](const char *name, int item, const char *sentence, bool accepted) {
+        QTest::newRow(name) << item << QString::fromUtf8(sentence) << accepted;
+    };
+    row("model_first", 1, "A taxi a fa alatt van.", true);
+    row("place_first", 1, "A fa alatt van a taxi.", true);
+    row("kozott_nouns_swapped", 2, "A telefon a szekrény és az ágy között van.", true);
+    row("kozott_place_first_swapped_kozt", 2, "A szekrény és az ágy közt van a telefon.", true);
+    row("felett_twin", 4, "A kulcs a telefon felett van.", true);
+    row("felett_place_first", 6, "Az asztal felett van a lámpa.", true);
+    row("table_under_window", 11, "Az asztal az ablak alatt van.", true);
+    row("table_under_window_place_first", 11, "Az ablak alatt van az asztal.", true);
+    row("wardrobe_place_first_swapped", 13, "Az ajtó és az ablak között van a szekrény.", true);
+    // Nothing else is widened.
+    row("log_for_van", 6, "A lámpa lóg az asztal fölött.", false);
+    row("parkolohely_for_parkolo", 9, "A parkolóhely a szálloda mögött van.", false);
+    row("meaning_turned_round", 1, "A taxi alatt van a fa.", false);
+    row("alatt_only_for_the_table", 12, "A kép az ablak alatt van.", false);
+    row("direction_for_place", 4, "A kulcs a telefon fölé van.", false);
+    row("other_postposition", 0, "Az asztal az ajtó felett van.", false);
+}
+
+void tst_ex1rules::acceptedSentences()
+{
+    QFETCH(int, item);
+    QFETCH(QString, sentence);
+    QFETCH(bool, accepted);
+    const QStringList &all = sentencerules::acceptedSentences()[std::size_t(item)];
+    QCOMPARE(all.contains(sentence), accepted);
+    // The model sentence, which Solution shows, stays first.
+    QCOMPARE(all.first(), sentences()[std::size_t(item)]);
+}
+
+void tst_ex1rules::variantsAreTheModelReordered()
+{
+    // Each variant says what the model says: its words, with a twin for a twin (and for the
+    // table by the window "alatt" for "előtt"), in another order, with the capital moved to
+    // the new first word.
+    const auto words = [](const QString &sentence, int item) {
+        QStringList list = sentence.chopped(1).toLower().split(u' ');
+        for (QString &w : list) {
+            if (w == QStringLiteral("felett"))
+                w = QStringLiteral("fölött");
+            else if (w == QStringLiteral("közt"))
+                w = QStringLiteral("között");
+            else if (item == 11 && w == QStringLiteral("alatt"))
+                w = QStringLiteral("előtt");
+        }
+        list.sort();
+        return list;
+    };
+    for (int item = 0; item < ItemCount; ++item) {
+        const QStringList &all = sentencerules::acceptedSentences()[std::size_t(item)];
+        const QString &model = sentences()[std::size_t(item)];
+        QVERIFY(all.size() >= 2);
+        QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());
+        for (const QString &v : all) {
+            QVERIFY2(v.endsWith(u'.') && v.at(0).isUpper() && !v.contains(QStringLiteral("  ")), qPrintable(v));
+            QCOMPARE(words(v, item), words(model, item));
+            QCOMPARE(sentencerules::capitalFirst(sentencerules::fullStop(v).text).text, v);
+        }
+    }
+}
+
 #include "tst_ex1rules.moc"

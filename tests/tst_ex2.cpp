@@ -353,7 +353,11 @@ void tst_ex2::paste(QWidget *box, const QString &text)
 
 bool tst_ex2::waitsForStart(const QString &caption) const
 {
-    return ui.Command1->text() == caption && ui.Command1->isEnabled() && focused() == ui.Command1
+    // After a finished run the focus waits on the window, off Restart, so that one more Enter
+    // keeps the solved forms; Start after a mode switch has it.
+    const bool restart = caption == QLatin1String("&Restart");
+    QWidget *focus = restart ? child<QWidget>(w, QStringLiteral("client")) : static_cast<QWidget *>(ui.Command1);
+    return ui.Command1->text() == caption && ui.Command1->isEnabled() && focused() == focus
         && !ui.Command2->isEnabled() && !ui.Command4->isEnabled() && ui.Text1->text().isEmpty()
         && ui.Text2->toPlainText().isEmpty() && ui.Label1->text().isEmpty() && ui.Image1->pixmap().isNull();
 }
@@ -477,7 +481,7 @@ void tst_ex2::fullRun()
     QVERIFY(open(exercise));
     runThrough(order, words, titleOf(exercise));
 
-    // Finished: Restart has the focus, the list keeps all 24 forms, the pronoun box is empty.
+    // Finished: the focus is off Restart, the list keeps all 24 forms, the pronoun box is empty.
     QCOMPARE(ui.Label3->text(), entries(order));
     QVERIFY(waitsForStart(QStringLiteral("&Restart")));
     QCOMPARE(ui.Label1->isHidden(), !words);
@@ -486,10 +490,14 @@ void tst_ex2::fullRun()
         QCOMPARE(w->verbs()[std::size_t(n)], stems[n % 8]);
     QCOMPARE(w->windowTitle(), titleOf(exercise));
 
-    // Enter starts the next run, where the items are unsolved again; the button keeps its
-    // new caption, greyed out.
-    t->random.pushIndices({order.last(), order.first()}, 0, 23);
+    // One more habitual Enter keeps the finished list; Restart starts the next run, where the
+    // items are unsolved again, and the button keeps its new caption, greyed out.
     pressEnter();
+    QCOMPARE(ui.Label3->text(), entries(order));
+    QVERIFY(waitsForStart(QStringLiteral("&Restart")));
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+    t->random.pushIndices({order.last(), order.first()}, 0, 23);
+    QTest::mouseClick(ui.Command1, Qt::LeftButton);
     QVERIFY(ui.Label3->text().isEmpty());
     QVERIFY(!ui.Command1->isEnabled());
     QCOMPARE(ui.Command1->text(), QStringLiteral("&Restart"));
@@ -526,7 +534,8 @@ void tst_ex2::answers_data()
          .right = true},
         {.name = "item07_blanks_around_stem", .item = 7, .editStem = true, .stemKeys = " vagy  ", .gapKeys = "ok",
          .stemShown = " vagy  ", .gapShown = "ok", .right = true},
-        {.name = "item07_van_ok", .item = 7, .gapKeys = "ok", .stemShown = "van", .gapShown = "ok"},
+        {.name = "item07_van_ok", .item = 7, .gapKeys = "ok", .stemShown = "van", .gapShown = "ok",
+         .diagnosis = QStringLiteral("In «vanok», the stem box can be changed: type the whole form in place of the stem.")},
         {.name = "item07_capital_stem", .item = 7, .editStem = true, .stemKeys = "Vagy", .gapKeys = "ok",
          .stemShown = "Vagy", .gapShown = "ok", .diagnosis = QStringLiteral("Check the capital letters in «Vagyok».")},
         {.name = "item07_blank_inside_stem", .item = 7, .editStem = true, .stemKeys = "va gy", .gapKeys = "ok",
@@ -539,15 +548,19 @@ void tst_ex2::answers_data()
          .right = true},
         {.name = "item15_va_gy", .item = 15, .editStem = true, .stemKeys = "va", .gapKeys = "gy", .stemShown = "va",
          .gapShown = "gy", .right = true},
-        {.name = "item15_van_sz", .item = 15, .gapKeys = "sz", .stemShown = "van", .gapShown = "sz"},
+        {.name = "item15_van_sz", .item = 15, .gapKeys = "sz", .stemShown = "van", .gapShown = "sz",
+         .diagnosis = QStringLiteral("In «vansz», the stem box can be changed: type the whole form in place of the stem.")},
         {.name = "item15_vagy_ok", .item = 15, .editStem = true, .stemKeys = "vagy", .gapKeys = "ok",
-         .stemShown = "vagy", .gapShown = "ok"},
+         .stemShown = "vagy", .gapShown = "ok",
+         .diagnosis = QStringLiteral("«vagyok» is the form of another person; check whose form is asked for.")},
         {.name = "item23_van_empty_gap", .item = 23, .stemShown = "van", .right = true},
         {.name = "item23_van_blanks_in_gap", .item = 23, .gapKeys = "   ", .stemShown = "van", .gapShown = "   ",
          .right = true},
-        {.name = "item23_vagy", .item = 23, .editStem = true, .stemKeys = "vagy", .stemShown = "vagy"},
+        {.name = "item23_vagy", .item = 23, .editStem = true, .stemKeys = "vagy", .stemShown = "vagy",
+         .diagnosis = QStringLiteral("«vagy» is the form of another person; check whose form is asked for.")},
         {.name = "third_person_empty_gap", .item = 19, .stemShown = beszel, .right = true},
-        {.name = "third_person_with_ending", .item = 19, .gapKeys = "ek", .stemShown = beszel, .gapShown = "ek"},
+        {.name = "third_person_with_ending", .item = 19, .gapKeys = "ek", .stemShown = beszel, .gapShown = "ek",
+         .diagnosis = QStringLiteral("«beszélek» has an ending; this form takes none.")},
         // A line break from Ctrl+Enter is a blank like any other: ignored at the ends, wrong inside.
         {.name = "third_person_line_break_only", .item = 20, .gapKeys = "\n", .stemShown = "siet", .gapShown = "\n",
          .right = true},
@@ -568,9 +581,9 @@ void tst_ex2::answers_data()
         {.name = "front_vowel_for_back", .item = 2, .gapKeys = "ek", .stemShown = QStringLiteral("vár"),
          .gapShown = "ek", .diagnosis = QStringLiteral("Check the vowel harmony of the ending in «várek».")},
         {.name = "doubled_consonant", .item = 8, .gapKeys = "ssz", .stemShown = QStringLiteral("áll"),
-         .gapShown = "ssz", .diagnosis = QStringLiteral("Check a single or double consonant in «állssz».")},
+         .gapShown = "ssz", .diagnosis = QStringLiteral("Check whether a consonant should be single or double in «állssz».")},
         {.name = "ending_of_another_person", .item = 8, .gapKeys = "ok", .stemShown = QStringLiteral("áll"),
-         .gapShown = "ok"},
+         .gapShown = "ok", .diagnosis = QStringLiteral("«állok» is the form of another person; check whose form is asked for.")},
         {.name = "read_only_stem_box", .item = 1, .editStem = true, .stemKeys = "x", .gapKeys = "ok",
          .stemShown = "tanul", .gapShown = "ok", .right = true},
         {.name = "next_clicked", .item = 12, .gapKeys = "sz", .enterIn = "Command2", .stemShown = "siet",
@@ -831,7 +844,7 @@ void tst_ex2::modeSwitch()
     QCOMPARE(ui.Label3->text(), entries(order));
     QCOMPARE(t->random.remaining(), qsizetype(0));
     QCOMPARE(w->windowTitle(), baseTitle + suffix);
-    QCOMPARE(focused(), ui.Command1);
+    QCOMPARE(focused(), child<QWidget>(w, QStringLiteral("client")));
 }
 
 void tst_ex2::realBoxes()
@@ -870,11 +883,14 @@ void tst_ex2::realBoxes()
     QVERIFY(QTest::qWaitForWindowActive(w));
     QVERIFY(ui.Command1->isEnabled());
     QCOMPARE(ui.Label3->text(), entries(order2a));
-    QCOMPARE(focused(), ui.Command1);
+    QCOMPARE(focused(), child<QWidget>(w, QStringLiteral("client")));
 
-    // Enter on the focused Restart begins the next run.
-    random.pushIndices({4}, 0, 23);
+    // Enter leaves the finished list; Space on Restart, reached with Tab, begins the next run.
     pressEnter();
+    QCOMPARE(ui.Label3->text(), entries(order2a));
+    random.pushIndices({4}, 0, 23);
+    ui.Command1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui.Command1, Qt::Key_Space);
     QVERIFY(!ui.Command1->isEnabled());
     QVERIFY(ui.Label3->text().isEmpty());
     expectOnShow(4, true);

@@ -364,7 +364,7 @@ void tst_gapfill::emptyAnswerGaps()
     click(gap(k));
     QTest::mouseClick(solutionButton(), Qt::LeftButton);
     QCOMPARE(t->feedback.take(), (QList<FeedbackCall>{FeedbackCall::message(
-                                     QMessageBox::Warning, title, QStringLiteral("The correct form is: "))}));
+                                     QMessageBox::Warning, title, QStringLiteral("The correct form is: (nothing: leave this gap empty and press Enter)"))}));
     QCOMPARE(focused(), gap(k));
 
     typeText(gap(k), QStringLiteral("ok"));

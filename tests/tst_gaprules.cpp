@@ -11,6 +11,9 @@ namespace {
 
 enum class Text { Ex3, Ex4 };
 
+// What Solution says of a gap that stays empty.
+const QString leaveEmpty = QStringLiteral("The correct form is: (nothing: leave this gap empty and press Enter)");
+
 GapRules rulesOf(Text text)
 {
     return text == Text::Ex3 ? exercise3Rules() : exercise4Rules();
@@ -53,6 +56,24 @@ const CheckRow checkRows[]{
      .right = true},
     {.name = "ex3_gap10_mellett", .text = Text::Ex3, .gap = 10, .typed = QStringLiteral("mellett"), .right = true},
     {.name = "ex3_gap11_kozott", .text = Text::Ex3, .gap = 11, .typed = QStringLiteral("között"), .right = true},
+    // Exercise 3: the standard twins, which Solution does not name.
+    {.name = "ex3_gap0_fenn_twin", .text = Text::Ex3, .gap = 0, .typed = QStringLiteral("fenn"), .right = true},
+    {.name = "ex3_gap1_benn_twin", .text = Text::Ex3, .gap = 1, .typed = QStringLiteral("benn"), .right = true},
+    {.name = "ex3_gap4_felett_twin", .text = Text::Ex3, .gap = 4, .typed = QStringLiteral("felett"), .right = true},
+    {.name = "ex3_gap11_kozt_twin", .text = Text::Ex3, .gap = 11, .typed = QStringLiteral("közt"), .right = true},
+    {.name = "ex3_gap11_kozt_read", .text = Text::Ex3, .gap = 11, .typed = QStringLiteral(" ko\u0308zt\u200B"),
+     .right = true},
+    // ... each only where its word is right, and nothing else widened.
+    {.name = "ex3_gap1_fenn_wrong_gap", .text = Text::Ex3, .gap = 1, .typed = QStringLiteral("fenn")},
+    {.name = "ex3_gap5_felett_wrong_gap", .text = Text::Ex3, .gap = 5, .typed = QStringLiteral("felett")},
+    {.name = "ex3_gap3_kozt_wrong_gap", .text = Text::Ex3, .gap = 3, .typed = QStringLiteral("közt")},
+    {.name = "ex3_gap1_kinn_not_bent", .text = Text::Ex3, .gap = 1, .typed = QStringLiteral("kinn")},
+    {.name = "ex3_gap0_font_spoken", .text = Text::Ex3, .gap = 0, .typed = QStringLiteral("fönt")},
+    {.name = "ex3_gap4_fole_direction", .text = Text::Ex3, .gap = 4, .typed = QStringLiteral("fölé")},
+    // A visible format mark pasted into the word stays, and the word is wrong.
+    {.name = "ex3_gap8_arabic_number_sign", .text = Text::Ex3, .gap = 8, .typed = QStringLiteral("m\u0600ögött")},
+    {.name = "ex3_gap8_zero_width_space", .text = Text::Ex3, .gap = 8, .typed = QStringLiteral("m\u200Bögött"),
+     .right = true},
 
     // Exercise 3: wrong words, alternatives in the wrong gap, case and accents.
     {.name = "ex3_gap0_bent_not_interchangeable", .text = Text::Ex3, .gap = 0, .typed = QStringLiteral("bent")},
@@ -237,16 +258,16 @@ const SolutionRow solutionRows[]{
     {.name = "ex4_gap6", .text = Text::Ex4, .gap = 6, .solution = QStringLiteral("The correct form is: ul")},
     {.name = "ex4_gap7", .text = Text::Ex4, .gap = 7, .solution = QStringLiteral("The correct form is: ül")},
     {.name = "ex4_gap8", .text = Text::Ex4, .gap = 8, .solution = QStringLiteral("The correct form is: ek")},
-    {.name = "ex4_gap9_empty", .text = Text::Ex4, .gap = 9, .solution = QStringLiteral("The correct form is: ")},
+    {.name = "ex4_gap9_empty", .text = Text::Ex4, .gap = 9, .solution = leaveEmpty},
     {.name = "ex4_gap10", .text = Text::Ex4, .gap = 10, .solution = QStringLiteral("The correct form is: ul")},
-    {.name = "ex4_gap11_empty", .text = Text::Ex4, .gap = 11, .solution = QStringLiteral("The correct form is: ")},
+    {.name = "ex4_gap11_empty", .text = Text::Ex4, .gap = 11, .solution = leaveEmpty},
     {.name = "ex4_gap12", .text = Text::Ex4, .gap = 12, .solution = QStringLiteral("The correct form is: ul")},
     {.name = "ex4_gap13", .text = Text::Ex4, .gap = 13, .solution = QStringLiteral("The correct form is: ül")},
     {.name = "ex4_gap14", .text = Text::Ex4, .gap = 14, .solution = QStringLiteral("The correct form is: ul")},
     {.name = "ex4_gap15", .text = Text::Ex4, .gap = 15, .solution = QStringLiteral("The correct form is: ul")},
     {.name = "ex4_gap16", .text = Text::Ex4, .gap = 16, .solution = QStringLiteral("The correct form is: van")},
-    {.name = "ex4_gap17_empty", .text = Text::Ex4, .gap = 17, .solution = QStringLiteral("The correct form is: ")},
-    {.name = "ex4_gap18_empty", .text = Text::Ex4, .gap = 18, .solution = QStringLiteral("The correct form is: ")},
+    {.name = "ex4_gap17_empty", .text = Text::Ex4, .gap = 17, .solution = leaveEmpty},
+    {.name = "ex4_gap18_empty", .text = Text::Ex4, .gap = 18, .solution = leaveEmpty},
     {.name = "ex4_gap19", .text = Text::Ex4, .gap = 19, .solution = QStringLiteral("The correct form is: ok")},
     {.name = "ex4_gap20", .text = Text::Ex4, .gap = 20, .solution = QStringLiteral("The correct form is: ok")},
     {.name = "ex4_gap21", .text = Text::Ex4, .gap = 21, .solution = QStringLiteral("The correct form is: ek")},
@@ -360,6 +381,13 @@ void tst_gaprules::solutionNamesWhatTheCheckAccepts()
     const Gap g = gapOf(Text(text), gap);
     const QString named = solutionAnswer(g);
     QVERIFY2(!named.contains(QStringLiteral("  ")), qPrintable(named));
+    // A gap that stays empty is named by what to do with it.
+    if (g.answers == QStringList{QString()}) {
+        QCOMPARE(named, QStringLiteral("(nothing: leave this gap empty and press Enter)"));
+        QVERIFY(gaprules::check(g, QString(), QString()));
+        QVERIFY(!gaprules::check(g, named, QString()));
+        return;
+    }
     for (const QString &answer : named.split(QStringLiteral(" / ")))
         QVERIFY2(gaprules::check(g, answer, QString()), qPrintable(answer));
 }
@@ -455,7 +483,8 @@ void tst_gaprules::compared_data()
     QTest::newRow("ex3_read_and_trimmed") << int(Text::Ex3) << 3 << QStringLiteral(" elo\u030Btt\u200B\t")
                                           << QString() << QStringLiteral("előtt") << gap3;
     QTest::newRow("ex3_wrong_kept_as_typed") << int(Text::Ex3) << 0 << QStringLiteral("Fent ") << QString()
-                                             << QStringLiteral("Fent") << QStringList{QStringLiteral("fent")};
+                                             << QStringLiteral("Fent")
+                                             << QStringList{QStringLiteral("fent"), QStringLiteral("fenn")};
     QTest::newRow("ex4_empty_gap") << int(Text::Ex4) << 9 << QStringLiteral("  ") << QString() << QString()
                                    << QStringList{QString()};
     QTest::newRow("ex4_stem_joined") << int(Text::Ex4) << 5 << QStringLiteral(" ul") << QStringLiteral(" francia ")
@@ -485,15 +514,21 @@ void tst_gaprules::placeWords()
     // Every answer of exercise 3's gaps, and the words of place its text gives; exercise 4's
     // endings are none.
     QStringList answers;
-    for (const Gap &gap : exercise3Gaps())
+    QStringList variants;
+    for (const Gap &gap : exercise3Gaps()) {
         answers << gap.answers;
+        variants << gap.variants;
+    }
     answers.removeDuplicates();
-    QStringList expected = answers + QStringList{QStringLiteral("lent"), QStringLiteral("kint"), QStringLiteral("itt")};
+    QStringList expected = answers + variants
+                           + QStringList{QStringLiteral("lent"), QStringLiteral("kint"), QStringLiteral("itt")};
     expected.sort();
     QStringList words = exercise3Rules().placeWords();
     words.sort();
     QCOMPARE(words, expected);
     QCOMPARE(answers.size(), 9);
+    QCOMPARE(variants, (QStringList{QStringLiteral("fenn"), QStringLiteral("benn"), QStringLiteral("felett"),
+                                    QStringLiteral("közt")}));
     QVERIFY(exercise4Rules().placeWords().isEmpty());
 }
 

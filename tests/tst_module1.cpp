@@ -1,5 +1,6 @@
 // The shared texts, the accent keys, centring, the top-most switch and the design's fonts.
 #include "shell/accentkeys.h"
+#include "shell/answerbox.h"
 #include "shell/look.h"
 #include "shell/module1.h"
 #include "shell/setwindowpos.h"
@@ -27,6 +28,8 @@ private slots:
     void keysThatPassUnchanged();
     void keysWithCommandModifiersPassUnmapped_data();
     void keysWithCommandModifiersPassUnmapped();
+    void whatEachCombinationGives_data();
+    void whatEachCombinationGives();
     void mapAccentKey_data();
     void mapAccentKey();
     void enterAndBackspaceStillWork();
@@ -130,6 +133,58 @@ void tst_module1::keysWithCommandModifiersPassUnmapped()
     }
     QCOMPARE(box.text(), plain.text());
     QVERIFY(!box.text().contains(QRegularExpression(QStringLiteral("[\u00C0-\u0171]"))));
+}
+
+void tst_module1::whatEachCombinationGives_data()
+{
+    // What the README says each combination gives in an answer box.
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("typed");
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("zero_alone") << int(Qt::Key_0) << "0" << none << QStringLiteral("ö");
+    QTest::newRow("shift_zero") << int(Qt::Key_ParenRight) << ")" << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                << QStringLiteral("Ö");
+    QTest::newRow("alt_zero") << int(Qt::Key_0) << "0" << Qt::KeyboardModifiers(Qt::AltModifier) << "0";
+    QTest::newRow("alt_apostrophe") << int(Qt::Key_Apostrophe) << "'" << Qt::KeyboardModifiers(Qt::AltModifier)
+                                    << "'";
+    QTest::newRow("super_apostrophe") << int(Qt::Key_Apostrophe) << "'" << Qt::KeyboardModifiers(Qt::MetaModifier)
+                                      << "'";
+    QTest::newRow("ctrl_alt_zero") << int(Qt::Key_0) << "0" << (Qt::ControlModifier | Qt::AltModifier) << "0";
+    QTest::newRow("ctrl_zero_is_a_command") << int(Qt::Key_0) << "0" << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                            << "";
+    QTest::newRow("ctrl_apostrophe_is_a_command")
+        << int(Qt::Key_Apostrophe) << "'" << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
+    // AltGr sent as Ctrl+Alt, as Windows sends it: its character arrives as it is.
+    QTest::newRow("altgr_as_ctrl_alt_polish_a") << int(Qt::Key_A) << QStringLiteral("ą")
+                                                << (Qt::ControlModifier | Qt::AltModifier) << QStringLiteral("ą");
+    QTest::newRow("altgr_as_ctrl_alt_at_sign") << int(Qt::Key_At) << "@" << (Qt::ControlModifier | Qt::AltModifier)
+                                               << "@";
+    // AltGr sent as the character alone, as X11 sends it: a character of the table gives its
+    // letter (AltGr+F on a Hungarian keyboard), any other arrives as it is.
+    QTest::newRow("altgr_alone_bracket") << int(Qt::Key_BracketLeft) << "["
+                                         << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << QStringLiteral("ő");
+    QTest::newRow("altgr_alone_at_sign") << int(Qt::Key_At) << "@" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier)
+                                         << "@";
+    QTest::newRow("altgr_alone_euro") << int(Qt::Key_E) << QStringLiteral("€")
+                                      << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << QStringLiteral("€");
+}
+
+void tst_module1::whatEachCombinationGives()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, typed);
+    QLineEdit box;
+    answerbox::setUp(&box);
+    box.show();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(&box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(&box, &release);
+    QCOMPARE(box.text(), typed);
 }
 
 void tst_module1::mapAccentKey_data()

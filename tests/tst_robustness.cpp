@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -96,6 +97,8 @@ private slots:
     void answerBoxesAreCapped_data();
     void answerBoxesAreCapped();
     void multiLineBoxCapKeepsLettersWhole();
+    void everyInsertionIsCapped_data();
+    void everyInsertionIsCapped();
 
     void onTopAfterManyWindows();
 
@@ -348,6 +351,63 @@ void tst_robustness::multiLineBoxCapKeepsLettersWhole()
     QGuiApplication::clipboard()->setText(QStringLiteral("wxyz!"));
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box.toPlainText(), QStringLiteral("wxyz"));
+    QGuiApplication::clipboard()->clear();
+}
+
+void tst_robustness::everyInsertionIsCapped_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("ex2_ending_emoji") << "v02d2" << "Text2" << emoji;
+    QTest::newRow("ex2_ending_format_first") << "v02d2" << "Text2" << QStringLiteral("\u200Bk");
+    QTest::newRow("ex2_ending_private_use") << "v02d2" << "Text2" << QStringLiteral("\uE000");
+    QTest::newRow("ex1_answer_emoji") << "v02d1" << "Text1" << emoji;
+    QTest::newRow("ex3_gap_emoji") << "v02d3" << "Text1(0)" << emoji;
+    QTest::newRow("ex4_gap_format_first") << "v02d4" << "Text1(5)" << QStringLiteral("\u2060k");
+}
+
+void tst_robustness::everyInsertionIsCapped()
+{
+    // Keys whose text does not start with a printable character, typed into a box one place
+    // short of its cap and then into a full one, as an outside driver typed them.
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QWidget *w = open(window);
+    QVERIFY(w);
+    if (window == QLatin1String("v02d2")) {
+        t->random.pushIndices({0}, 0, 23);
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    } else if (window == QLatin1String("v02d1")) {
+        t->random.pushIndices({0}, 0, 5);
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Comenzar")), Qt::LeftButton);
+    }
+    QWidget *answer = w->findChild<QWidget *>(box);
+    QVERIFY(answer);
+    answer->setFocus();
+    const QString filled(answerbox::MaxLength - 1, u'k');
+    QGuiApplication::clipboard()->setText(filled);
+    QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(shownText(answer), filled);
+    const auto typeKeys = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+            QCoreApplication::sendEvent(answer, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed);
+            QCoreApplication::sendEvent(answer, &release);
+        }
+    };
+    typeKeys(10);
+    const QString shown = shownText(answer);
+    QVERIFY2(shown.size() <= answerbox::MaxLength, qPrintable(QString::number(shown.size())));
+    // What went in went in whole: no half of a surrogate pair at the end.
+    QVERIFY(shown.startsWith(filled));
+    QVERIFY(!shown.back().isHighSurrogate());
+    QVERIFY(typed.startsWith(shown.mid(filled.size())));
+    typeKeys(150);
+    QCOMPARE(shownText(answer), shown);
     QGuiApplication::clipboard()->clear();
 }
 
