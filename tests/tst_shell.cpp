@@ -8,6 +8,7 @@
 #include "testapp.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
@@ -117,6 +118,7 @@ private slots:
     void endClosesEveryWindowAtOnce();
     void closingBackgroundLeavesMenu();
     void returnToMenuRecreatesBackground();
+    void backgroundFilledByWindowSystem();
 
     void openExercise_data();
     void openExercise();
@@ -460,6 +462,43 @@ void tst_shell::endClosesEveryWindowAtOnce()
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(w->parentWidget(), qPrintable(w->objectName()));
     QCOMPARE(t->app.module().AboutSeen, 0);
+}
+
+// Under X the background's colour is the X server's to paint: the program keeps no picture of a
+// window as large as the screen, and the screen shows the colour wherever the window is seen,
+// also where another window has just been.
+void tst_shell::backgroundFilledByWindowSystem()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("only the X window system fills a window with its colour");
+    alap *menu = menuAfterSplash();
+    QVERIFY(menu);
+    auto *background = findWindow<hatter>(QStringLiteral("hatter"));
+    QVERIFY(background);
+    QVERIFY(QTest::qWaitForWindowExposed(background));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(background->filledByWindowSystem());
+    QCOMPARE(background->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+
+    const QRect place = background->geometry();
+    QVERIFY(place.width() >= 1000 && place.height() >= 700);
+    const auto oneColour = [&] {
+        const QImage shown = background->screen()->grabWindow(0, place.x(), place.y(), place.width(), place.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < shown.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+            for (int x = 0; x < shown.width(); ++x) {
+                if ((line[x] & 0xFFFFFF) != 0xE0E0E0)
+                    return false;
+            }
+        }
+        return !shown.isNull();
+    };
+    // Where the menu lay, once it has gone: uncovered, and filled by the server alone.
+    menu->hide();
+    QTRY_VERIFY(oneColour());
+    QVERIFY(background->backingStore()->size().isEmpty());
 }
 
 void tst_shell::closingBackgroundLeavesMenu()
