@@ -8,6 +8,10 @@
 #include "testapp.h"
 
 #include <QAction>
+#include <QFile>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolButton>
 #include <QBackingStore>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -99,6 +103,8 @@ private slots:
     void initTestCase() { setUpTestApplication(); }
     void cleanup();
 
+    // First, while no image plugin has been asked for yet.
+    void menuBarOverflowIconWithoutPluginSearch();
     void splashAtStart();
     void splashHandsOverToMenu();
     void aboutModeFromMenu();
@@ -142,6 +148,56 @@ alap *tst_shell::menuAfterSplash()
     t->app.module().AboutSeen = 1;
     t->app.showMainMenu();
     return findWindow<alap>(QStringLiteral("alap"));
+}
+
+namespace {
+
+// The image plugins that the process has loaded, by file name.
+QStringList loadedImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype at = line.indexOf("/imageformats/");
+        if (at >= 0) {
+            const QString name = QString::fromLocal8Bit(line.mid(at + 14));
+            if (!plugins.contains(name))
+                plugins << name;
+        }
+    }
+    return plugins;
+}
+
+} // namespace
+
+// Every menu bar asks the style for its overflow button's picture as it is made; the toolkit
+// read it with its format guessed, which loaded every image plugin on the system. The picture
+// is the same at every size it comes in.
+void tst_shell::menuBarOverflowIconWithoutPluginSearch()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("reads the process's mapped files from /proc");
+#else
+    QCOMPARE(loadedImagePlugins(), QStringList{});
+    alap *menu = menuAfterSplash();
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QCOMPARE(loadedImagePlugins(), QStringList{});
+    auto *overflow = menu->menuBar()->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(overflow);
+    const QIcon shown = overflow->icon();
+
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QIcon toolkits = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QVERIFY(!toolkits.availableSizes().isEmpty());
+    QCOMPARE(shown.availableSizes(), toolkits.availableSizes());
+    for (const QSize &size : toolkits.availableSizes() + QList<QSize>{{12, 12}, {64, 40}}) {
+        QCOMPARE(shown.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                 toolkits.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+#endif
 }
 
 void tst_shell::splashAtStart()
