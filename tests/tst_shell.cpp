@@ -150,6 +150,7 @@ alap *tst_shell::menuAfterSplash()
     return findWindow<alap>(QStringLiteral("alap"));
 }
 
+#ifdef Q_OS_LINUX
 namespace {
 
 // The image plugins that the process has loaded, by file name.
@@ -171,6 +172,7 @@ QStringList loadedImagePlugins()
 }
 
 } // namespace
+#endif
 
 // Every menu bar asks the style for its overflow button's picture as it is made; the toolkit
 // read it with its format guessed, which loaded every image plugin on the system. The picture
