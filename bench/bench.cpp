@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScreen>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -59,6 +60,37 @@ double median(QList<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
+// The middle half of the runs (first to third quartile), and the whole range.
+QString spreadOf(QList<double> values, const std::function<QString(double)> &shown)
+{
+    if (values.isEmpty())
+        return QStringLiteral("no runs");
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return QStringLiteral("%1–%2, all %3–%4")
+        .arg(shown(values[n / 4]), shown(values[(3 * n) / 4 - (n >= 4 ? 1 : 0)]), shown(values.first()),
+             shown(values.last()));
+}
+
+QString spread(const QList<double> &ms)
+{
+    return spreadOf(ms, [](double v) { return QString::number(v, 'g', 3); }) + QStringLiteral(" ms");
+}
+
+QString spreadMiB(const QList<double> &kib)
+{
+    return spreadOf(kib, [](double v) { return QString::number(v / 1024.0, 'f', 1); }) + QStringLiteral(" MiB");
+}
+
+// The ratio of each run to the floor's run beside it.
+QString ratioSpread(const QList<double> &figure, const QList<double> &floor)
+{
+    QList<double> ratios;
+    for (qsizetype i = 0; i < std::min(figure.size(), floor.size()); ++i)
+        ratios << figure[i] / floor[i];
+    return spreadOf(ratios, [](double v) { return QString::number(v, 'f', 2); }) + QStringLiteral("×");
+}
+
 constexpr double msPerNs = 1e-6;
 constexpr double frameMs = 1000.0 / 60.0;
 
@@ -77,8 +109,9 @@ struct Child {
 Child runChild(const QString &program, const QStringList &args)
 {
     QProcess process;
+    // The children run on the benchmark's own platform: offscreen, or a real X display.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QGuiApplication::platformName());
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     Child child;
@@ -125,26 +158,37 @@ QString mib(double kib)
 // fonts, say) is marked "reference": the goal is judged against the full floor.
 enum class Judged { Goal, Reference };
 
+constexpr double timeGoal = 1.3;
+// A learner's start to the main menu has a tighter goal than the other times.
+constexpr double startGoal = 1.15;
+constexpr double memoryGoalMiB = 10.0;
+constexpr double menuMemoryGoalMiB = 8.0;
+// Exercise 1's right answer shows the next picture; the check must leave room for it.
+constexpr double ex1CheckGoalMs = 0.3;
+
+QString met(bool yes, const QString &goal)
+{
+    return (yes ? QStringLiteral("yes") : QStringLiteral("no")) + QStringLiteral(" (") + goal + u')';
+}
+
 Row timeRow(const QString &figure, double vidoma, double floor, const QString &floorName,
-            Judged judged = Judged::Goal)
+            Judged judged = Judged::Goal, double goal = timeGoal)
 {
     const double ratio = vidoma / floor;
     return {figure, ms(vidoma), ms(floor) + QStringLiteral(" (") + floorName + u')',
             QString::number(ratio, 'f', 2) + QStringLiteral("×"),
             judged == Judged::Reference ? QStringLiteral("reference")
-            : ratio <= 1.3              ? QStringLiteral("yes")
-                                        : QStringLiteral("no")};
+                                        : met(ratio <= goal, QStringLiteral("≤ %1×").arg(goal, 0, 'f', 2))};
 }
 
 Row memoryRow(const QString &figure, double vidomaKiB, double floorKiB, const QString &floorName,
-              Judged judged = Judged::Goal)
+              Judged judged = Judged::Goal, double goalMiB = memoryGoalMiB)
 {
     const double over = (vidomaKiB - floorKiB) / 1024.0;
     return {figure, mib(vidomaKiB), mib(floorKiB) + QStringLiteral(" (") + floorName + u')',
             QStringLiteral("%1%2 MiB").arg(over >= 0 ? "+" : "").arg(over, 0, 'f', 1),
             judged == Judged::Reference ? QStringLiteral("reference")
-            : over <= 10.0              ? QStringLiteral("yes")
-                                        : QStringLiteral("no")};
+                                        : met(over <= goalMiB, QStringLiteral("≤ +%1 MiB").arg(goalMiB, 0, 'f', 0))};
 }
 
 Row frameRow(const QString &figure, const QList<double> &values)
@@ -156,7 +200,14 @@ Row frameRow(const QString &figure, const QList<double> &values)
         within = within && v < frameMs;
     }
     return {figure, shown.join(QStringLiteral(" / ")) + QStringLiteral(" ms"), QStringLiteral("—"),
-            QStringLiteral("—"), within ? QStringLiteral("yes") : QStringLiteral("no")};
+            QStringLiteral("—"), met(within, QStringLiteral("< 1 frame"))};
+}
+
+// A figure with a goal of its own in milliseconds, with the spread of its runs.
+Row msGoalRow(const QString &figure, double value, const QString &spread, double goalMs)
+{
+    return {figure, ms(value) + QStringLiteral(" (") + spread + u')', QStringLiteral("—"), QStringLiteral("—"),
+            met(value <= goalMs, QStringLiteral("≤ %1 ms").arg(goalMs, 0, 'f', 1))};
 }
 
 class Bench {
@@ -259,6 +310,7 @@ void Bench::startRows()
     const QString splash = json(m_splash);
     const QString menu = json(m_menu);
     QList<double> figure[2], texts[2], bare[2];
+    QList<double> menuFloor;
     const QStringList figureArgs[2] = {{QStringLiteral("splash")}, {QStringLiteral("menu")}};
     const QString *prints[2] = {&splash, &menu};
     for (int i = 0; i < m_runs; ++i) {
@@ -267,8 +319,13 @@ void Bench::startRows()
             std::function<void()> steps[3] = {
                 [&] { figure[which] << elapsed(runChild(m_startProbe, figureArgs[which])); },
                 [&] {
-                    const Child c = runChild(m_floorProbe, {QStringLiteral("start"), QStringLiteral("texts"), *prints[which]});
-                    texts[which] << elapsed(c);
+                    // The menu's floor is the whole of a start: the splash, then the
+                    // background and the menu.
+                    if (which == 0) {
+                        texts[0] << elapsed(runChild(m_floorProbe, {QStringLiteral("start"), QStringLiteral("texts"), splash}));
+                    } else {
+                        menuFloor << elapsed(runChild(m_floorProbe, {QStringLiteral("menu"), splash, menu}));
+                    }
                 },
                 [&] {
                     const Child c = runChild(m_floorProbe, {QStringLiteral("start"), QStringLiteral("bare"), *prints[which]});
@@ -288,12 +345,17 @@ void Bench::startRows()
         }
     }
     const QString names[2] = {QStringLiteral("start → splash painted"),
-                              QStringLiteral("start → main menu painted, splash hold cut to 0")};
-    for (int which = 0; which < 2; ++which) {
-        m_rows << timeRow(names[which], median(figure[which]), median(texts[which]), QStringLiteral("same texts"));
-        m_rows << timeRow(names[which] + QStringLiteral(", beside a bare window"), median(figure[which]),
-                          median(bare[which]), QStringLiteral("bare window"), Judged::Reference);
-    }
+                              QStringLiteral("start → main menu painted, splash hold cut to 0 after the splash has painted")};
+    m_rows << timeRow(names[0], median(figure[0]), median(texts[0]), QStringLiteral("same texts"));
+    m_rows << timeRow(names[0] + QStringLiteral(", beside a bare window"), median(figure[0]), median(bare[0]),
+                      QStringLiteral("bare window"), Judged::Reference);
+    m_rows << timeRow(names[1], median(figure[1]), median(menuFloor),
+                      QStringLiteral("splash's texts, then a full-screen colour and the menu's texts"), Judged::Goal,
+                      startGoal);
+    m_rows << timeRow(names[1] + QStringLiteral(", beside a bare window"), median(figure[1]), median(bare[1]),
+                      QStringLiteral("bare window"), Judged::Reference);
+    m_notes << QStringLiteral("start → main menu, spread of the runs: Vidoma! %1, floor %2; ratio of each pair: %3")
+                   .arg(spread(figure[1]), spread(menuFloor), ratioSpread(figure[1], menuFloor));
 }
 
 void Bench::windowRows()
@@ -365,7 +427,10 @@ void Bench::memoryRows()
     }
     const double floorKiB = median(floor);
     const auto rows = [&](const QString &figure, const QByteArray &mark, const QString &referenceName) {
-        m_rows << memoryRow(figure, median(marks[mark]), floorKiB, QStringLiteral("bare window"));
+        m_rows << memoryRow(figure, median(marks[mark]), floorKiB, QStringLiteral("bare window"), Judged::Goal,
+                            mark == "menu" ? menuMemoryGoalMiB : memoryGoalMiB);
+        m_notes << QStringLiteral("%1, spread of the runs: Vidoma! %2, floor %3")
+                       .arg(figure, spreadMiB(marks[mark]), spreadMiB(floor));
         m_rows << memoryRow(figure + QStringLiteral(", beside ") + referenceName, median(marks[mark]),
                             median(references[mark]), referenceName, Judged::Reference);
     };
@@ -443,6 +508,10 @@ void Bench::keyRows()
                            {median(typed), median(accent), median(check)});
         m_rows << frameRow(QStringLiteral("%1: 1 MiB paste / a key after it / its check").arg(QLatin1String(row.label)),
                            {median(paste), median(afterPaste), median(pasteCheck)});
+        if (row.exercise == Exercise::Ex1) {
+            m_rows << msGoalRow(QStringLiteral("v02d1: right answer checked"), median(check), spread(check),
+                                ex1CheckGoalMs);
+        }
         m_notes << QStringLiteral("%1: the paste left %2 characters in the box").arg(QLatin1String(row.label)).arg(pastedLength);
         if (unpainted)
             m_notes << QStringLiteral("%1: %2 actions that should repaint did not").arg(QLatin1String(row.label)).arg(unpainted);
@@ -454,18 +523,22 @@ void Bench::keyRows()
 
 void Bench::print() const
 {
-    std::printf("Vidoma! benchmark: Qt %s, %s, QT_QPA_PLATFORM=offscreen, medians of %d runs, "
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize();
+    std::printf("Vidoma! benchmark: Qt %s, %s, QT_QPA_PLATFORM=%s, screen %dx%d, medians of %d runs, "
                 "each figure interleaved with its floor\n\n",
-                qVersion(), qPrintable(QSysInfo::prettyProductName()), m_runs);
+                qVersion(), qPrintable(QSysInfo::prettyProductName()), qPrintable(QGuiApplication::platformName()),
+                size.width(), size.height(), m_runs);
     std::printf("| Figure | Vidoma! | Floor | Ratio | Goal met |\n|---|---|---|---|---|\n");
     for (const Row &r : m_rows) {
         std::printf("| %s | %s | %s | %s | %s |\n", qPrintable(r.figure), qPrintable(r.vidoma), qPrintable(r.floor),
                     qPrintable(r.ratio), qPrintable(r.goal));
     }
-    std::printf("\nGoals: time at most 1.3× its floor; peak memory at most the bare window's + 10 MiB; keys, "
-                "checks and pastes within one 60 Hz frame (%.1f ms). Rows marked reference set a figure beside "
-                "a part of its floor.\n",
-                frameMs);
+    std::printf("\nGoals: time at most %.2f× its floor, start to the main menu %.2f×; peak memory at most the bare "
+                "window's + %.0f MiB, at the main menu + %.0f MiB; keys, checks and pastes within one 60 Hz frame "
+                "(%.1f ms), exercise 1's right-answer check %.1f ms. Rows marked reference set a figure beside a "
+                "part of its floor. Under X the memory includes what is shared with the X server.\n",
+                timeGoal, startGoal, memoryGoalMiB, menuMemoryGoalMiB, frameMs, ex1CheckGoalMs);
     for (const QString &note : m_notes)
         std::printf("- %s\n", qPrintable(note));
     std::fflush(stdout);

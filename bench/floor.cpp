@@ -1,6 +1,9 @@
 // A bare Qt process, the floor of the start-up, window and memory rows: it shows a window
 // built from a blueprint with plain Qt classes and says when it is first painted.
 //   vidoma_bench_floor start bare|texts PRINT   when the window is first painted
+//   vidoma_bench_floor menu SPLASH MENU         the splash's texts painted, then a full-screen
+//                                               window of one colour and the menu's texts:
+//                                               when the menu's texts are first painted
 //   vidoma_bench_floor window MENU PRINT        a menu-like window first, then how long
 //                                               the window of PRINT takes to open
 #include "bench/blueprint.h"
@@ -8,6 +11,7 @@
 
 #include <QApplication>
 #include <QJsonDocument>
+#include <QScreen>
 #include <QWidget>
 
 #include <cstdio>
@@ -17,6 +21,19 @@ namespace {
 QJsonObject parse(const QString &text)
 {
     return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+void reportPaintAndExit()
+{
+    // Queued, so that the whole paint pass is done first.
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            bench::report("painted", bench::nowNs());
+            bench::report("hwm", bench::peakMemoryKiB());
+            bench::exitNow();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace
@@ -31,17 +48,37 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("start")) {
         const auto floor = args.value(2) == QLatin1String("bare") ? blueprint::Floor::Bare : blueprint::Floor::Texts;
         QWidget *window = blueprint::build(parse(args.value(3)), floor);
-        watch.arm(window, [] {
+        watch.arm(window, reportPaintAndExit);
+        window->show();
+        return QApplication::exec();
+    }
+
+    if (mode == QLatin1String("menu")) {
+        QWidget *splash = blueprint::build(parse(args.value(2)), blueprint::Floor::Texts);
+        const QJsonObject menuPrint = parse(args.value(3));
+        watch.arm(splash, [&watch, splash, menuPrint] {
             QMetaObject::invokeMethod(
                 qApp,
-                [] {
-                    bench::report("painted", bench::nowNs());
-                    bench::report("hwm", bench::peakMemoryKiB());
-                    bench::exitNow();
+                [&watch, splash, menuPrint] {
+                    // What any start must show next: a window of one colour over the whole
+                    // screen, and the menu's texts in front of it.
+                    auto *background = new QWidget;
+                    background->setObjectName(QStringLiteral("floorBackground"));
+                    QPalette p = background->palette();
+                    p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+                    background->setPalette(p);
+                    background->setAutoFillBackground(true);
+                    if (const QScreen *screen = QGuiApplication::primaryScreen())
+                        background->setGeometry(screen->availableGeometry());
+                    background->showMaximized();
+                    QWidget *menu = blueprint::build(menuPrint, blueprint::Floor::Texts);
+                    watch.arm(menu, reportPaintAndExit);
+                    menu->show();
+                    splash->close();
                 },
                 Qt::QueuedConnection);
         });
-        window->show();
+        splash->show();
         return QApplication::exec();
     }
 
@@ -70,6 +107,6 @@ int main(int argc, char *argv[])
         bench::exitNow();
     }
 
-    std::fprintf(stderr, "usage: vidoma_bench_floor start bare|texts PRINT | window MENU PRINT\n");
+    std::fprintf(stderr, "usage: vidoma_bench_floor start bare|texts PRINT | menu SPLASH MENU | window MENU PRINT\n");
     return 2;
 }

@@ -2,6 +2,7 @@
 // painted: the figure side of the start-up, window and memory rows.
 //   vidoma_bench_start splash     when the splash is first painted
 //   vidoma_bench_start menu       when the main menu is first painted, the splash's hold cut to 0
+//                                 once the splash has painted, as a learner's start paints it
 //   vidoma_bench_start window EX  the menu first, then how long exercise EX takes to open
 //   vidoma_bench_start session    the peak memory along a session through every exercise
 #include "bench/drive.h"
@@ -160,9 +161,17 @@ int main(int argc, char *argv[])
         return QApplication::exec();
     }
     if (mode == QLatin1String("menu")) {
-        watch.arm(QStringLiteral("alap"), reportPaintAndExit);
+        // The splash is painted first, as on every start; only the wait after it goes.
+        watch.arm(QStringLiteral("sobre"), [&app, &watch] {
+            QMetaObject::invokeMethod(
+                qApp,
+                [&app, &watch] {
+                    watch.arm(QStringLiteral("alap"), reportPaintAndExit);
+                    cutSplashHold(app);
+                },
+                Qt::QueuedConnection);
+        });
         app.start();
-        cutSplashHold(app);
         return QApplication::exec();
     }
     if (mode == QLatin1String("window")) {

@@ -279,6 +279,10 @@ void GapFillWindow::Hiba()
     m_tally.wrongTry();
     const QString stem = Text2 ? Text2->text() : QString();
     const gaprules::Compared c = m_rules.compared(CurrentGap, Text1[CurrentGap]->text(), stem);
+    // A gap stays open through any number of tries; what was typed before this one is done with.
+    answerbox::forgetEdits(Text1[CurrentGap]);
+    if (Text2)
+        answerbox::forgetEdits(Text2);
     beep();
     message(QMessageBox::Warning, m().MsgWrong,
             diagnosis::diagnose(c.answer, c.accepted, m_rules.context(CurrentGap)).text);

@@ -13,4 +13,9 @@ inline constexpr int MaxLength = 1000;
 // letter outside the basic plane.
 void setUp(QLineEdit *box);
 
+// Lets go of the box's undo history and keeps all that is seen: its text, cursor and
+// selection. A box that is checked again and again without being set anew would otherwise
+// keep every edit of every try for as long as its window is open.
+void forgetEdits(QLineEdit *box);
+
 } // namespace answerbox

@@ -124,6 +124,9 @@ private slots:
     void leavingFilledGap();
     void wrongGapHoldsFocus_data() { addWindowRows(); }
     void wrongGapHoldsFocus();
+    void wrongTryLetsGoOfItsEdits_data() { addWindowRows(); }
+    void wrongTryLetsGoOfItsEdits();
+    void wrongTryLetsGoOfStemEdits();
     void emptyAnswerGaps_data();
     void emptyAnswerGaps();
     void stemGap_data();
@@ -333,6 +336,68 @@ void tst_gapfill::wrongGapHoldsFocus()
     QCOMPARE(focused(), gap(7));
     QCOMPARE(w->currentGap(), 7);
     QCOMPARE(w->rightCount(), 0);
+}
+
+// A gap that is tried again and again kept every edit of every try in its undo history, for
+// as long as the window was open. Each try starts a new history; the text, cursor and
+// selection stay as the learner left them.
+void tst_gapfill::wrongTryLetsGoOfItsEdits()
+{
+    QFETCH(QString, window);
+    QVERIFY(open(window));
+    start();
+    click(gap(2));
+    typeText(gap(2), QStringLiteral("oot"));
+    QTest::keyClick(gap(2), Qt::Key_Left);
+    enter(gap(2));
+    QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
+    QCOMPARE(gap(2)->text(), QStringLiteral("oot"));
+    QCOMPARE(gap(2)->cursorPosition(), 2);
+    QVERIFY(!gap(2)->isUndoAvailable());
+    QTest::keyClick(gap(2), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(gap(2)->text(), QStringLiteral("oot"));
+
+    // Within a try the learner's own undo still works, and a selection outlives the check.
+    typeText(gap(2), QStringLiteral("x"));
+    QCOMPARE(gap(2)->text(), QStringLiteral("ooxt"));
+    QTest::keyClick(gap(2), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(gap(2)->text(), QStringLiteral("oot"));
+    QTest::keyClick(gap(2), Qt::Key_Home);
+    QTest::keyClick(gap(2), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(gap(2), Qt::Key_Right, Qt::ShiftModifier);
+    enter(gap(2));
+    QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
+    QCOMPARE(gap(2)->selectedText(), QStringLiteral("oo"));
+    QCOMPARE(gap(2)->cursorPosition(), 2);
+    QVERIFY(!gap(2)->isUndoAvailable());
+
+    // Many tries leave no history behind.
+    QTest::keyClick(gap(2), Qt::Key_End);
+    for (int i = 0; i < 50; ++i) {
+        typeText(gap(2), QStringLiteral("x"));
+        QTest::keyClick(gap(2), Qt::Key_Backspace);
+        enter(gap(2));
+        QCOMPARE(t->feedback.take(), wrong(titleOf(window)));
+    }
+    QVERIFY(!gap(2)->isUndoAvailable());
+    QCOMPARE(gap(2)->text(), QStringLiteral("oot"));
+}
+
+void tst_gapfill::wrongTryLetsGoOfStemEdits()
+{
+    QVERIFY(open(QStringLiteral("v02d4")));
+    start();
+    click(stemField());
+    QTest::keyClick(stemField(), Qt::Key_End);
+    typeText(stemField(), QStringLiteral("x"));
+    const QString stem = stemField()->text();
+    click(gap(5));
+    typeText(gap(5), QStringLiteral("y"));
+    enter(gap(5));
+    QCOMPARE(t->feedback.take(), wrong(titleOf(QStringLiteral("v02d4"))));
+    QCOMPARE(stemField()->text(), stem);
+    QVERIFY(!stemField()->isUndoAvailable());
+    QVERIFY(!gap(5)->isUndoAvailable());
 }
 
 void tst_gapfill::emptyAnswerGaps_data()

@@ -8,6 +8,11 @@
 #include "testapp.h"
 
 #include <QAction>
+#include <QFile>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolButton>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
@@ -98,6 +103,8 @@ private slots:
     void initTestCase() { setUpTestApplication(); }
     void cleanup();
 
+    // First, while no image plugin has been asked for yet.
+    void menuBarOverflowIconWithoutPluginSearch();
     void splashAtStart();
     void splashHandsOverToMenu();
     void aboutModeFromMenu();
@@ -117,6 +124,7 @@ private slots:
     void endClosesEveryWindowAtOnce();
     void closingBackgroundLeavesMenu();
     void returnToMenuRecreatesBackground();
+    void backgroundFilledByWindowSystem();
 
     void openExercise_data();
     void openExercise();
@@ -140,6 +148,58 @@ alap *tst_shell::menuAfterSplash()
     t->app.module().AboutSeen = 1;
     t->app.showMainMenu();
     return findWindow<alap>(QStringLiteral("alap"));
+}
+
+#ifdef Q_OS_LINUX
+namespace {
+
+// The image plugins that the process has loaded, by file name.
+QStringList loadedImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype at = line.indexOf("/imageformats/");
+        if (at >= 0) {
+            const QString name = QString::fromLocal8Bit(line.mid(at + 14));
+            if (!plugins.contains(name))
+                plugins << name;
+        }
+    }
+    return plugins;
+}
+
+} // namespace
+#endif
+
+// Every menu bar asks the style for its overflow button's picture as it is made; the toolkit
+// read it with its format guessed, which loaded every image plugin on the system. The picture
+// is the same at every size it comes in.
+void tst_shell::menuBarOverflowIconWithoutPluginSearch()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("reads the process's mapped files from /proc");
+#else
+    QCOMPARE(loadedImagePlugins(), QStringList{});
+    alap *menu = menuAfterSplash();
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QCOMPARE(loadedImagePlugins(), QStringList{});
+    auto *overflow = menu->menuBar()->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(overflow);
+    const QIcon shown = overflow->icon();
+
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QIcon toolkits = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QVERIFY(!toolkits.availableSizes().isEmpty());
+    QCOMPARE(shown.availableSizes(), toolkits.availableSizes());
+    for (const QSize &size : toolkits.availableSizes() + QList<QSize>{{12, 12}, {64, 40}}) {
+        QCOMPARE(shown.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                 toolkits.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+#endif
 }
 
 void tst_shell::splashAtStart()
@@ -460,6 +520,43 @@ void tst_shell::endClosesEveryWindowAtOnce()
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(w->parentWidget(), qPrintable(w->objectName()));
     QCOMPARE(t->app.module().AboutSeen, 0);
+}
+
+// Under X the background's colour is the X server's to paint: the program keeps no picture of a
+// window as large as the screen, and the screen shows the colour wherever the window is seen,
+// also where another window has just been.
+void tst_shell::backgroundFilledByWindowSystem()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("only the X window system fills a window with its colour");
+    alap *menu = menuAfterSplash();
+    QVERIFY(menu);
+    auto *background = findWindow<hatter>(QStringLiteral("hatter"));
+    QVERIFY(background);
+    QVERIFY(QTest::qWaitForWindowExposed(background));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(background->filledByWindowSystem());
+    QCOMPARE(background->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+
+    const QRect place = background->geometry();
+    QVERIFY(place.width() >= 1000 && place.height() >= 700);
+    const auto oneColour = [&] {
+        const QImage shown = background->screen()->grabWindow(0, place.x(), place.y(), place.width(), place.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < shown.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+            for (int x = 0; x < shown.width(); ++x) {
+                if ((line[x] & 0xFFFFFF) != 0xE0E0E0)
+                    return false;
+            }
+        }
+        return !shown.isNull();
+    };
+    // Where the menu lay, once it has gone: uncovered, and filled by the server alone.
+    menu->hide();
+    QTRY_VERIFY(oneColour());
+    QVERIFY(background->backingStore()->size().isEmpty());
 }
 
 void tst_shell::closingBackgroundLeavesMenu()

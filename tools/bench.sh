@@ -1,9 +1,71 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmark in Release mode into build-bench/ and runs
-# it; arguments go to the benchmark (--runs N, --only start|windows|memory|keys, --exercise 1|2a|2b|3|4).
+# it on the offscreen platform, then under X (Xvfb with a window manager) at 1280x1024 and at
+# 1920x1080. Its own options come first:
+#   --cpu N         every process of the benchmark (X server and window manager included) on
+#                   core N alone, so that the load of other work drifts less into the figures
+#   --screens LIST  which of offscreen,1280x1024,1920x1080 to run (all three by default)
+#   --built DIR     runs the benchmark already built in DIR instead of building it (to set two
+#                   builds side by side)
+# the rest goes to the benchmark (--runs N, --only start|windows|memory|keys, --exercise 1|2a|2b|3|4).
 set -euo pipefail
 VIDOMA_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$VIDOMA_ROOT/tools/setup.sh"
+VIDOMA_PACKAGES+=("${VIDOMA_BENCH_PACKAGES[@]}")
 vidoma_install_missing
-vidoma_build "$VIDOMA_ROOT/build-bench" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVIDOMA_BUILD_BENCH=ON
-QT_QPA_PLATFORM=offscreen exec "$VIDOMA_ROOT/build-bench/bench/vidoma_bench" "$@"
+
+cpu=
+screens=offscreen,1280x1024,1920x1080
+built=
+while [ $# -gt 0 ]; do
+    case $1 in
+        --cpu) cpu=$2; shift 2 ;;
+        --screens) screens=$2; shift 2 ;;
+        --built) built=$(cd "$2" && pwd); shift 2 ;;
+        *) break ;;
+    esac
+done
+
+if [ -z "$built" ]; then
+    built=$VIDOMA_ROOT/build-bench
+    vidoma_build "$built" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVIDOMA_BUILD_BENCH=ON
+fi
+bench=$built/bench/vidoma_bench
+pin=()
+[ -n "$cpu" ] && pin=(taskset -c "$cpu")
+
+# The benchmark under a fresh X server of that size with a window manager, as a learner's
+# desktop has one: it maximises the background and frames the windows.
+under_x() { # under_x WIDTHxHEIGHT ARGS...
+    local size=$1
+    shift
+    local display xvfb wm status=0
+    display=:$((200 + RANDOM % 300))
+    while [ -e "/tmp/.X11-unix/X${display#:}" ] || [ -e "/tmp/.X${display#:}-lock" ]; do
+        display=:$((200 + RANDOM % 300))
+    done
+    "${pin[@]}" Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    DISPLAY=$display "${pin[@]}" openbox >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do
+        DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    # No session bus: nothing of another program's desktop takes part.
+    DISPLAY=$display QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "${pin[@]}" "$bench" "$@" || status=$?
+    kill "$wm" "$xvfb" 2>/dev/null || true
+    wait "$wm" "$xvfb" 2>/dev/null || true
+    return $status
+}
+
+IFS=, read -ra chosen <<<"$screens"
+for screen in "${chosen[@]}"; do
+    case $screen in
+        offscreen) QT_QPA_PLATFORM=offscreen "${pin[@]}" "$bench" "$@" ;;
+        *x*) under_x "$screen" "$@" ;;
+        *) echo "unknown screen: $screen" >&2; exit 2 ;;
+    esac
+    echo
+done

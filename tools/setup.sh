@@ -8,6 +8,9 @@ VIDOMA_PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev fil
 # What the screen-reader test adds, for test.sh: an X server, the accessibility bus and its
 # Python bindings, a key typist.
 VIDOMA_TEST_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi xdotool)
+# What tools/bench.sh adds: an X server with a window manager, and xdpyinfo and xprop to wait
+# for them.
+VIDOMA_BENCH_PACKAGES=(xvfb openbox x11-utils)
 
 vidoma_install_missing() {
     if ! command -v dpkg-query >/dev/null 2>&1; then
