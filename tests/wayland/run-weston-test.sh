@@ -9,10 +9,14 @@ done
 # A Python of the user's own may lack the system's bindings; the system's has them.
 for python in python3 /usr/bin/python3; do
     if "$python" -c 'import pyatspi' >/dev/null 2>&1; then
+        # The accessibility bus's socket goes into XDG_RUNTIME_DIR, or else into one folder in
+        # the home that every other session without one shares: a runtime folder of its own.
+        runtime=$(mktemp -d "${TMPDIR:-/tmp}/vidoma-a11y.XXXXXX")
         status=0
         for run in xwayland native; do
-            dbus-run-session -- "$python" "$here/weston.py" --only "$run" "$@" || status=1
+            XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$python" "$here/weston.py" --only "$run" "$@" || status=1
         done
+        rm -rf "$runtime"
         exit $status
     fi
 done

@@ -211,6 +211,9 @@ def run(program, weston, native):
     log = os.path.join(weston.runtime, prefix + "-client.log")
     if native:
         env["WAYLAND_DEBUG"] = "client"
+    # The accessibility bus is started before the program, which otherwise races the test
+    # to start it and, on a busy machine, may give up on it.
+    sr.children(sr.pyatspi.Registry.getDesktop(0))
     with open(log, "w") as stderr:
         process = subprocess.Popen([program], env=env, stderr=stderr)
     try:
@@ -235,7 +238,7 @@ def run(program, weston, native):
 
 
 def drive(process, weston, native, label, prefix):
-    app = sr.wait_for(lambda: sr.application("Vidoma!"), 30)
+    app = sr.wait_for(lambda: sr.application("Vidoma!"), 60)
     check(app is not None, f"{label}: the program is on the accessibility bus")
     if app is None:
         return
