@@ -87,7 +87,9 @@ QString failedPlatform(const QStringList &messages, const Environment &e)
     }
     if (!failed)
         return {};
-    if (!missing.isEmpty()) {
+    // A plugin that was there but could not connect says more than a fallback that is not
+    // installed.
+    if (!missing.isEmpty() && unreachable.isEmpty()) {
         const QString name = missing.constFirst();
         return QStringLiteral("vidoma: the Qt platform plugin \"%1\" is not installed; install %2, or start it with "
                               "QT_QPA_PLATFORM set to one that is (%3).")

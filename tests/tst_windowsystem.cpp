@@ -132,6 +132,11 @@ void tst_windowsystem::failedPlatform_data()
                           "(DISPLAY is not set), and \"wayland\" found no Wayland compositor at "
                           "WAYLAND_DISPLAY=\"wayland-9\", or the plugin is broken; start it from a desktop session "
                           "whose display is running, or reinstall qt6-qpa-plugins.");
+    QTest::newRow("XWayland not running, no Wayland plugin")
+        << QStringList{notLoaded("xcb"), notFound("wayland"), noneInitialised} << desktop("wayland", "wayland-0", ":7")
+        << QStringLiteral("vidoma: no window could be opened: the Qt platform plugin \"xcb\" found no X display at "
+                          "DISPLAY=\":7\", or the plugin is broken; start it from a desktop session whose display "
+                          "is running, or reinstall qt6-qpa-plugins.");
     QTest::newRow("another plugin that would not start")
         << QStringList{notLoaded("eglfs"), noneInitialised} << chosen(x, "eglfs")
         << QStringLiteral("vidoma: no window could be opened: the Qt platform plugin \"eglfs\" could not be "
