@@ -8,8 +8,10 @@ Run inside a D-Bus session (dbus-run-session). With --shots DIR the screenshots 
 """
 
 import argparse
+import ctypes
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -28,6 +30,12 @@ SILVER = (0xC0, 0xC0, 0xC0)   # the main menu's client area
 # The menu is 399 x 461 and mostly silver; a menu behind the background shows none of it.
 MENU_SILVER_PIXELS = 100_000
 check = sr.check
+
+
+def die_with_test():
+    """For a child process: it is stopped when the test ends, however the test ends."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 def read_png(path):
@@ -98,7 +106,8 @@ class Weston:
         self.process = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", "--use-pixman", "--xwayland", "--debug",
              f"--socket={self.socket}", "--width=1024", "--height=768", "--idle-time=0",
-             f"--log={self.log}"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+             f"--log={self.log}"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=die_with_test)
         self.display = None
         end = time.monotonic() + 20
         while time.monotonic() < end and self.display is None:
@@ -215,7 +224,7 @@ def run(program, weston, native):
     # to start it and, on a busy machine, may give up on it.
     sr.children(sr.pyatspi.Registry.getDesktop(0))
     with open(log, "w") as stderr:
-        process = subprocess.Popen([program], env=env, stderr=stderr)
+        process = subprocess.Popen([program], env=env, stderr=stderr, preexec_fn=die_with_test)
     try:
         drive(process, weston, native, label, prefix)
     finally:
@@ -319,6 +328,8 @@ def main():
     parser.add_argument("--shots", help="keep the screenshots in this folder")
     parser.add_argument("--only", choices=("xwayland", "native"), help="one of the two runs")
     args = parser.parse_args()
+    # A test runner's time-out stops the test with SIGTERM; the clean-up below still runs.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     workdir = tempfile.mkdtemp(prefix="vidoma-shots-")
     weston = Weston(workdir)
     try:
