@@ -3,12 +3,15 @@
 #include "shell/feedback.h"
 #include "shell/look.h"
 #include "shell/randomsource.h"
+#include "shell/windowsystem.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -78,6 +81,68 @@ std::optional<int> refuseTheRest()
     return 1;
 }
 
+// While the application object connects to the window system, the toolkit's messages are
+// held back: when no platform plugin can be started it would print several lines and abort
+// with a core dump, where one line of what is missing and exit status 1 are wanted. When the
+// connection is made, the held messages go out as they would have.
+class StartUpMessages {
+public:
+    explicit StartUpMessages(const windowsystem::Environment &environment)
+        : m_environment(environment)
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&StartUpMessages::handle);
+    }
+    StartUpMessages(const StartUpMessages &) = delete;
+    StartUpMessages &operator=(const StartUpMessages &) = delete;
+    ~StartUpMessages()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+        for (const Held &m : m_held)
+            m_previous(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+    }
+
+private:
+    // The context's strings are the toolkit's static ones, so they can be kept.
+    struct Held {
+        QtMsgType type;
+        const char *file;
+        int line;
+        const char *function;
+        const char *category;
+        QString text;
+    };
+
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        StartUpMessages &self = *s_current;
+        if (type == QtFatalMsg) {
+            QStringList texts;
+            for (const Held &m : self.m_held)
+                texts << m.text;
+            texts << text;
+            const QString line = windowsystem::failedPlatform(texts, self.m_environment);
+            if (!line.isEmpty()) {
+                print(stderr, line + QLatin1Char('\n'));
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+            for (const Held &m : self.m_held)
+                self.m_previous(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+            self.m_held.clear();
+            self.m_previous(type, context, text);
+            return;
+        }
+        self.m_held.push_back({type, context.file, context.line, context.function, context.category, text});
+    }
+
+    static inline StartUpMessages *s_current = nullptr;
+    windowsystem::Environment m_environment;
+    QtMessageHandler m_previous = nullptr;
+    std::vector<Held> m_held;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -86,7 +151,21 @@ int main(int argc, char *argv[])
     if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
         return *answered;
 
+    const windowsystem::Environment environment = windowsystem::Environment::current(argc, argv);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (const QString missing = windowsystem::missingDisplay(environment); !missing.isEmpty()) {
+        print(stderr, missing + QLatin1Char('\n'));
+        return 1;
+    }
+    if (windowsystem::busMissing(environment))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", windowsystem::noBus);
+#endif
+    if (const QByteArray platform = windowsystem::platformFor(environment); !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+
+    std::optional<StartUpMessages> startUp(std::in_place, environment);
     QApplication application(argc, argv);
+    startUp.reset();
     if (const std::optional<int> refused = refuseTheRest())
         return *refused;
     look::setUpApplication();

@@ -166,7 +166,7 @@ void ExerciseFrame::setDefaultButton(QPushButton *button)
 
 void ExerciseFrame::message(QMessageBox::Icon icon, const QString &text, const QString &informative)
 {
-    m_app.feedback().message(icon, m().TitleText, text, informative);
+    m_app.feedback().message(icon, m().TitleText, text, informative, this);
 }
 
 void ExerciseFrame::beep()

@@ -104,7 +104,7 @@ alap::alap(App &app)
     connect(mnuAbout, &QAction::triggered, this, [this] { m_app.ShowAboutWindow(); });
     connect(mnuHow, &QAction::triggered, this, [this] {
         m_app.feedback().message(QMessageBox::Information, m_app.module().TitleText + QStringLiteral("     How to ..."),
-                               howToText());
+                               howToText(), {}, this);
     });
 
     // Load.

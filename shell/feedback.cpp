@@ -3,12 +3,25 @@
 #include <QApplication>
 #include <QLabel>
 
-void Feedback::message(QMessageBox::Icon icon, const QString &title, const QString &text, const QString &informative)
+void Feedback::message(QMessageBox::Icon icon, const QString &title, const QString &text, const QString &informative,
+                       QWidget *over)
 {
     struct Open {
-        Open() { ++s_open; }
-        ~Open() { --s_open; }
-    } open;
+        Open(QPointer<QWidget> &current, QWidget *over)
+            : current(current)
+            , before(current)
+        {
+            ++s_open;
+            current = over ? over->window() : nullptr;
+        }
+        ~Open()
+        {
+            --s_open;
+            current = before;
+        }
+        QPointer<QWidget> &current;
+        QPointer<QWidget> before;
+    } open(m_over, over);
     showMessage(icon, title, text, informative);
 }
 
@@ -20,7 +33,7 @@ void MessageBoxFeedback::beep()
 void MessageBoxFeedback::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
                                      const QString &informative)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, title, text, QMessageBox::Ok, over() ? over() : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("messageBox"));
     // The texts are plain: a quoted "Restart" or a learner's "<b>" must never be read as
     // markup. The box's text format does not reach the informative line's own label.

@@ -94,5 +94,12 @@ QAction *addOnTopItem(QMenu *menu, const QString &caption, QWidget *window)
         item->setChecked(!item->isChecked());
         Module1::ToggleOnTop(window, item);
     });
+    if (!winpos::topMostAvailable()) {
+        // A mark that changes nothing would mislead; the learner is told why it is grey.
+        item->setEnabled(false);
+        item->setToolTip(QStringLiteral("Not available on Wayland: there the desktop alone decides which windows "
+                                        "stay on top. Start Vidoma! with QT_QPA_PLATFORM=xcb to use it."));
+        menu->setToolTipsVisible(true);
+    }
     return item;
 }

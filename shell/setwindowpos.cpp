@@ -40,4 +40,9 @@ bool SetWindowPos(QWidget *window, InsertAfter insertAfter, int, int, int, int, 
     return true;
 }
 
+bool topMostAvailable()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace winpos

@@ -15,4 +15,8 @@ enum Flags : unsigned { NoSize = 1, NoMove = 2 };
 // stay as they are whatever the flags say. Returns whether the change was made.
 bool SetWindowPos(QWidget *window, InsertAfter insertAfter, int x, int y, int cx, int cy, unsigned flags);
 
+// Whether the window system lets a program keep its windows above others. Wayland
+// compositors do not: there the stay-on-top flag is ignored.
+bool topMostAvailable();
+
 } // namespace winpos

@@ -158,7 +158,7 @@ void sobre::nextEmblem()
 void sobre::notepadClicked()
 {
     m_app.feedback().message(QMessageBox::Information, QStringLiteral("About Vidoma!"),
-                           aboutMessage(m_app.module().CrLf));
+                           aboutMessage(m_app.module().CrLf), {}, this);
     if (m_handOverDue && !m_app.ending())
         handOver();
 }

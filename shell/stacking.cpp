@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #if QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
@@ -51,20 +52,28 @@ void mark(QWidget *window, QWidget *background)
 
 } // namespace
 
-BackgroundStacking::BackgroundStacking(std::function<QWidget *()> background)
+BackgroundStacking::BackgroundStacking(std::function<QWidget *()> background, std::optional<Way> way)
     : m_background(std::move(background))
+    , m_way(way.value_or(wayHere()))
 {
-    if (supported())
+    if (m_way != Way::None)
         qApp->installEventFilter(this);
+}
+
+BackgroundStacking::Way BackgroundStacking::wayHere()
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return Way::Toolkit;
+#if QT_CONFIG(xcb)
+    if (connection())
+        return Way::X11;
+#endif
+    return Way::None;
 }
 
 bool BackgroundStacking::supported()
 {
-#if QT_CONFIG(xcb)
-    return connection() != nullptr;
-#else
-    return false;
-#endif
+    return wayHere() != Way::None;
 }
 
 unsigned long BackgroundStacking::transientFor(QWidget *window)
@@ -90,6 +99,18 @@ unsigned long BackgroundStacking::transientFor(QWidget *window)
 bool BackgroundStacking::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (m_way == Way::Toolkit) {
+        if (!watched->isWidgetType())
+            return QObject::eventFilter(watched, event);
+        auto *w = static_cast<QWidget *>(watched);
+        // The show event comes before the window is mapped, the close event before the
+        // toolkit counts the windows left.
+        if (type == QEvent::Show && isProgramWindow(w))
+            linkBeforeShow(w);
+        else if ((type == QEvent::Close || type == QEvent::Hide) && w == m_background())
+            unlinkFrom(w);
+        return QObject::eventFilter(watched, event);
+    }
     if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()
         && isProgramWindow(static_cast<QWidget *>(watched)) && !m_queued) {
         // The toolkit clears the mark each time it maps a window, after the show event;
@@ -101,6 +122,27 @@ bool BackgroundStacking::eventFilter(QObject *watched, QEvent *event)
         });
     }
     return QObject::eventFilter(watched, event);
+}
+
+void BackgroundStacking::linkBeforeShow(QWidget *window)
+{
+    QWidget *background = m_background();
+    QWindow *native = window->windowHandle();
+    if (!native || window == background)
+        return;
+    QWindow *parent = background && background->isVisible() ? background->windowHandle() : nullptr;
+    native->setTransientParent(parent);
+}
+
+void BackgroundStacking::unlinkFrom(QWidget *background)
+{
+    const QWindow *parent = background->windowHandle();
+    if (!parent)
+        return;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (QWindow *native = w->windowHandle(); native && native->transientParent() == parent && isProgramWindow(w))
+            native->setTransientParent(nullptr);
+    }
 }
 
 void BackgroundStacking::update()

@@ -7,17 +7,28 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
-// Each of the program's windows is marked, at the window-system level only, as transient for
-// the background window, which window managers honour by stacking it above that window.
-// The toolkit's own parent and transient links stay untouched, so no window's lifetime is
-// tied to the background: closing it leaves the others running. Only the X11 window system
-// is told; elsewhere this does nothing.
+// Each of the program's windows is marked as transient for the background window, which
+// window managers and compositors honour by stacking it above that window. No window's
+// lifetime is tied to the background: closing it leaves the others running.
+//
+// On X11 the mark is set at the window-system level only and the toolkit's own links stay
+// untouched. On Wayland a window's parent can only be given when the window is mapped, and
+// only through the toolkit: there each window gets the background as its transient parent
+// just before it is shown, and loses it before the background closes, so that the toolkit
+// does not take it for a secondary window and end the program with the background.
 class BackgroundStacking : public QObject {
 public:
-    explicit BackgroundStacking(std::function<QWidget *()> background);
+    enum class Way { None, X11, Toolkit };
+
+    // The way of the running window system unless one is given (tests give one).
+    explicit BackgroundStacking(std::function<QWidget *()> background, std::optional<Way> way = {});
+
+    // How windows are marked on this window system.
+    static Way wayHere();
 
     // Whether windows are marked on this window system.
     static bool supported();
@@ -30,8 +41,11 @@ protected:
 
 private:
     void update();
+    void linkBeforeShow(QWidget *window);
+    void unlinkFrom(QWidget *background);
 
     std::function<QWidget *()> m_background;
+    Way m_way;
     QList<QPointer<QWidget>> m_marked;
     bool m_queued = false;
 };

@@ -1,6 +1,7 @@
 # Runs the program with command-line options and checks what it prints and how it exits.
 #   cmake -DPROGRAM=path/to/vidoma -DVERSION=x.y -DCASE=name [-DEMULATOR=runner] -P commandline.cmake
-# EMULATOR runs a cross-built program (Wine for the Windows build).
+# EMULATOR runs a cross-built program (Wine for the Windows build); the cases without a window
+# system are for Linux only.
 # Help and version are asked for with a platform plugin that does not exist: answering them
 # must not need a window system, so the program would fail if it tried to open one.
 
@@ -88,6 +89,38 @@ elseif(CASE STREQUAL "toolkit")
         OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 1)
     if(NOT (status MATCHES "timeout"))
         fail("with -style the program must start and keep running")
+    endif()
+elseif(CASE STREQUAL "nodisplay" OR CASE STREQUAL "noplugin" OR CASE STREQUAL "deaddisplay")
+    # Without a window system the program says in one line what is missing and how to start
+    # it, and exits with 1 instead of aborting with a core dump.
+    if(CASE STREQUAL "nodisplay")
+        # As from ssh without X forwarding, or from cron.
+        set(ENVIRONMENT --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=XDG_SESSION_TYPE --unset=QT_QPA_PLATFORM)
+        set(expected "no display to open the windows on (DISPLAY and WAYLAND_DISPLAY are not set)")
+    elseif(CASE STREQUAL "noplugin")
+        set(ENVIRONMENT --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform)
+        set(expected "the Qt platform plugin \"no-such-platform\" is not installed")
+    else()
+        # A display that nothing serves; an X display's number is at most a few hundred.
+        set(ENVIRONMENT --unset=WAYLAND_DISPLAY DISPLAY=:64999 QT_QPA_PLATFORM=xcb)
+        set(expected "no window could be opened: the Qt platform plugin \"xcb\" found no X display at DISPLAY=\":64999\"")
+    endif()
+    run()
+    if(NOT (status STREQUAL "1"))
+        fail("without a window system the program must exit with 1")
+    endif()
+    string(FIND "${err}" "vidoma: ${expected}" named)
+    if(NOT (named EQUAL 0))
+        fail("stderr must begin with what is missing")
+    endif()
+    string(REGEX MATCHALL "\n" ends "${err}")
+    list(LENGTH ends lines)
+    string(REGEX MATCH "start it|install" how "${err}")
+    if(NOT (lines EQUAL 1 AND how))
+        fail("stderr must be one line that says how to start it")
+    endif()
+    if(NOT (out STREQUAL ""))
+        fail("nothing may go to stdout")
     endif()
 else()
     message(FATAL_ERROR "unknown case ${CASE}")

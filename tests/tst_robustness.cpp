@@ -86,6 +86,7 @@ private slots:
 
     void splashWaitsForAboutMessage();
     void splashWithRealAboutMessage();
+    void boxBelongsToTheWindowThatAsks();
 
     void lateClickUnderMessageDoesNothing_data();
     void lateClickUnderMessageDoesNothing();
@@ -168,6 +169,29 @@ void tst_robustness::splashWithRealAboutMessage()
     QCOMPARE(closer.boxes.size(), 1);
     QCOMPARE(closer.boxes[0].title, QStringLiteral("About Vidoma!"));
     QTRY_COMPARE(openWindowNames(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
+}
+
+// A compositor that places windows itself puts a box over the window it belongs to; that is
+// the window that asks, also when another one of the program's windows is the active one.
+void tst_robustness::boxBelongsToTheWindowThatAsks()
+{
+    RealBoxApp real;
+    real.app.module().AboutSeen = 1;
+    real.app.showMainMenu();
+    auto *menu = findWindow<alap>(QStringLiteral("alap"));
+    QVERIFY(menu);
+    real.app.ShowAboutWindow();
+    auto *about = findWindow<sobre>(QStringLiteral("sobre"));
+    QVERIFY(about);
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+
+    RealBoxCloser closer;
+    QPointer<QWidget> owner;
+    closer.beforeClose = [&](QMessageBox *box) { owner = box->parentWidget(); };
+    menu->findChild<QAction *>(QStringLiteral("mnuHow"))->trigger();
+    QCOMPARE(closer.boxes.size(), 1);
+    QCOMPARE(owner.data(), static_cast<QWidget *>(menu));
 }
 
 void tst_robustness::lateClickUnderMessageDoesNothing_data()

@@ -5,6 +5,7 @@
 #include "shell/hatter.h"
 #include "shell/look.h"
 #include "shell/sobre.h"
+#include "shell/stacking.h"
 #include "testapp.h"
 
 #include <QAction>
@@ -19,8 +20,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <optional>
 
@@ -125,6 +128,7 @@ private slots:
     void closingBackgroundLeavesMenu();
     void returnToMenuRecreatesBackground();
     void backgroundFilledByWindowSystem();
+    void backgroundAsTransientParentKeepsLifetimes();
 
     void openExercise_data();
     void openExercise();
@@ -590,6 +594,48 @@ void tst_shell::returnToMenuRecreatesBackground()
     QVERIFY(isTopMost(fresh));
     QCOMPARE(fresh->windowTitle(), baseTitle);
     QVERIFY(isCentred(fresh));
+}
+
+// The way Wayland compositors are told, which works through the toolkit alone and so can be
+// watched on any platform: each window is the background's transient child while both are
+// open, and the background's close neither takes the others with it nor ends the program.
+void tst_shell::backgroundAsTransientParentKeepsLifetimes()
+{
+    const BackgroundStacking stacking([this]() -> QWidget * { return t ? t->app.background() : nullptr; },
+                                      BackgroundStacking::Way::Toolkit);
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    alap *menu = menuAfterSplash();
+    QVERIFY(menu);
+    QPointer<hatter> background = t->app.background();
+    QVERIFY(background);
+    QCOMPARE(menu->windowHandle()->transientParent(), background->windowHandle());
+    QVERIFY(!background->windowHandle()->transientParent());
+
+    QTest::mouseClick(child<QPushButton>(menu, QStringLiteral("Button3")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget *exercise = findWindow(QStringLiteral("v02d3"));
+    QVERIFY(exercise);
+    QCOMPARE(exercise->windowHandle()->transientParent(), background->windowHandle());
+
+    // The toolkit counts the windows left only inside the application's own event loop.
+    QTimer::singleShot(0, background, [background] {
+        QVERIFY(background->close());
+        QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(0); });
+    });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!background);
+    QCOMPARE(openWindowNames(), QStringList{QStringLiteral("v02d3")});
+    QVERIFY(exercise->isVisible());
+    QVERIFY(!exercise->windowHandle()->transientParent());
+    QCOMPARE(lastClosed.count(), 0);
+
+    // Back to the menu: a new background, and the new menu is its child.
+    t->app.showMainMenu();
+    auto *fresh = findWindow<alap>(QStringLiteral("alap"));
+    QVERIFY(fresh && t->app.background());
+    QCOMPARE(fresh->windowHandle()->transientParent(), t->app.background()->windowHandle());
+    QCOMPARE(lastClosed.count(), 0);
 }
 
 void tst_shell::openExercise_data()

@@ -5,9 +5,11 @@ VIDOMA_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-q
 # What tools/ci/linux-package.sh adds: the validators, lintian and what CPack's Debian
 # generator calls (dpkg-shlibdeps, file).
 VIDOMA_PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev file)
-# What the screen-reader test adds, for test.sh: an X server, the accessibility bus and its
-# Python bindings, a key typist.
-VIDOMA_TEST_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi xdotool)
+# What the screen-reader and desktop tests add, for test.sh: an X server, the accessibility bus
+# and its Python bindings, a key typist; for the Wayland test a headless compositor with
+# XWayland, the toolkit's Wayland plugin and an X property reader.
+VIDOMA_TEST_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi xdotool
+    weston xwayland qt6-wayland x11-utils)
 # What tools/bench.sh adds: an X server with a window manager, and xdpyinfo and xprop to wait
 # for them.
 VIDOMA_BENCH_PACKAGES=(xvfb openbox x11-utils)

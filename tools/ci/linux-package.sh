@@ -34,7 +34,9 @@ appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml"
 echo "== cpack -G DEB"
 (cd "$build" && cpack -G DEB -B "$stage/deb" >/dev/null)
 deb=$(ls "$stage"/deb/*.deb)
-dpkg-deb --field "$deb" Package Version Depends
+dpkg-deb --field "$deb" Package Version Depends Recommends
+# On Wayland desktops the program runs on XWayland.
+dpkg-deb --field "$deb" Recommends | grep -qw xwayland || { echo "the package must recommend xwayland" >&2; exit 1; }
 
 echo "== lintian"
 # Warnings are shown and kept (see docs/linux.md); an error fails the check.
