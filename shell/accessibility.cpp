@@ -1,5 +1,6 @@
 #include "shell/accessibility.h"
 
+#include "shell/atspievents.h"
 #include "shell/textboundary.h"
 
 #include <QAccessibleWidget>
@@ -543,10 +544,14 @@ void describe(QWidget *widget, const QString &name, const QString &description)
 {
     // Each setter reports a change to an active screen reader, even to the same text; only
     // real changes are worth its hearing.
-    if (widget->accessibleDescription() != description)
+    if (widget->accessibleDescription() != description) {
         widget->setAccessibleDescription(description);
-    if (widget->accessibleName() != name)
+        atspievents::propertyChanged(widget, atspievents::Property::Description, description);
+    }
+    if (widget->accessibleName() != name) {
         widget->setAccessibleName(name);
+        atspievents::propertyChanged(widget, atspievents::Property::Name, name);
+    }
 }
 
 } // namespace accessibility
