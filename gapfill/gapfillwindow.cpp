@@ -53,6 +53,7 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design, gaprules::Ga
         switch (p.kind) {
         case TextPiece::Piece:
             l = look::boxedLabel(c, name, p.text, p.place, textFont(), p.alignment, QColor(0xFF, 0xFF, 0xFF));
+            accessibility::setLanguage(l, QStringLiteral("hu"));
             break;
         case TextPiece::Heading:
             l = look::label(c, name, p.text, p.place, headingFont, p.alignment);
@@ -246,7 +247,12 @@ void GapFillWindow::startClicked()
     if (Text2)
         Text2->setText(m_rules.stem()->text);
     // A locked gap 0 cannot take the focus, which then stays where it was.
+    const bool focusStays = Text1.first()->hasFocus();
     Text1.first()->setFocus();
+    // Started from the gap itself, nothing moves; a screen reader hears where the text begins.
+    if (focusStays)
+        accessibility::announce(client(), Text1.first()->accessibleName() + QStringLiteral(". ")
+                                              + Text1.first()->accessibleDescription());
 }
 
 void GapFillWindow::nextClicked()

@@ -27,6 +27,8 @@ const char *const ListItemsProperty = "vidomaListItems";
 const char *const ListSeparatorProperty = "vidomaListSeparator";
 
 const char *const LanguageProperty = "vidomaLanguage";
+const char *const QuotedLanguageProperty = "vidomaQuotedLanguage";
+const char *const AnnouncementProperty = "vidomaAnnouncement";
 
 using Order = QList<QPointer<QWidget>>;
 
@@ -272,13 +274,55 @@ public:
             *start = *end = offset < 0 ? 0 : *end;
             return {};
         }
-        const QString language = languageOfText();
+        const QString language = languageRun(offset, start, end);
         return language.isEmpty() ? QString() : QStringLiteral("language:%1;").arg(language);
     }
 
 protected:
     virtual QString whole() const = 0;
-    virtual QString languageOfText() const = 0;
+    virtual const QWidget *carrier() const = 0;
+
+private:
+    // The run of one language that holds the offset: the words between guillemets are in the
+    // quoted language, if the widget has one.
+    QString languageRun(int offset, int *start, int *end) const
+    {
+        const QString base = languageOf(carrier());
+        const QString quoted = carrier()->property(QuotedLanguageProperty).toString();
+        if (quoted.isEmpty())
+            return base;
+        const QString t = whole();
+        const int n = int(t.size());
+        // Runs of the base language up to and with each opening guillemet, quoted runs up to
+        // the closing one.
+        struct Run {
+            int start;
+            int end;
+            bool quoted;
+        };
+        QList<Run> runs;
+        int from = 0;
+        for (int i = 0; i < n; ++i) {
+            if (t.at(i) != u'\u00AB')
+                continue;
+            const int close = int(t.indexOf(u'\u00BB', i + 1));
+            if (close < 0)
+                break;
+            runs.append({from, i + 1, false});
+            runs.append({i + 1, close, true});
+            from = close;
+            i = close;
+        }
+        runs.append({from, n, false});
+        for (const Run &r : runs) {
+            if (r.start < r.end && (offset < r.end || r.end == n)) {
+                *start = r.start;
+                *end = r.end;
+                return r.quoted ? quoted : base;
+            }
+        }
+        return base;
+    }
 };
 
 // What the learner types into: a single-line answer box, as the toolkit's own line edit reads,
@@ -406,7 +450,7 @@ public:
 
 protected:
     QString whole() const override { return box()->displayText(); }
-    QString languageOfText() const override { return languageOf(widget()); }
+    const QWidget *carrier() const override { return widget(); }
 
 private:
     bool writable() const { return box()->isEnabled() && !box()->isReadOnly(); }
@@ -461,7 +505,7 @@ public:
 
 protected:
     QString whole() const override { return shown(); }
-    QString languageOfText() const override { return languageOf(widget()); }
+    const QWidget *carrier() const override { return widget(); }
 
 private:
     QString shown() const
@@ -474,11 +518,26 @@ private:
     }
 };
 
+// What an announcement says, read once it is shown.
+class Announcement : public QAccessibleWidget {
+public:
+    explicit Announcement(QWidget *w)
+        : QAccessibleWidget(w, QAccessible::Notification)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->property(AnnouncementProperty).toString() : QString();
+    }
+};
+
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
     auto *w = qobject_cast<QWidget *>(object);
     if (!w)
         return nullptr;
+    if (w->property(AnnouncementProperty).isValid())
+        return new Announcement(w);
     if (auto *label = qobject_cast<QLabel *>(w); label && label->property(ListItemsProperty).isValid())
         return new LabelList(label);
     const QVariant role = w->property(RoleProperty);
@@ -511,6 +570,7 @@ void install()
     if (installed)
         return;
     installed = true;
+    setUpLocale();
     QAccessible::installFactory(factory);
 }
 
@@ -552,6 +612,37 @@ void describe(QWidget *widget, const QString &name, const QString &description)
         widget->setAccessibleName(name);
         atspievents::propertyChanged(widget, atspievents::Property::Name, name);
     }
+}
+
+void announce(QWidget *container, const QString &text)
+{
+    auto *note = container->findChild<QWidget *>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly);
+    if (!note) {
+        note = new QWidget(container);
+        note->setObjectName(QStringLiteral("announcement"));
+        note->setProperty(AnnouncementProperty, QString());
+        note->setFocusPolicy(Qt::NoFocus);
+        note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note->setGeometry(0, 0, 1, 1);
+        note->hide();
+        takeMarkedInterface<Announcement>(note);
+    }
+    // Its appearing is what a screen reader speaks; one already shown appears again.
+    note->hide();
+    note->setProperty(AnnouncementProperty, text);
+    note->show();
+}
+
+void setLanguage(QWidget *widget, const QString &language, const QString &quotedLanguage)
+{
+    widget->setProperty(LanguageProperty, language);
+    if (!quotedLanguage.isEmpty())
+        widget->setProperty(QuotedLanguageProperty, quotedLanguage);
+}
+
+void setUpLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
 } // namespace accessibility

@@ -1,6 +1,7 @@
 #include "shell/answerbox.h"
 
 #include "shell/accentkeys.h"
+#include "shell/accessibility.h"
 
 #include <QLineEdit>
 
@@ -10,6 +11,8 @@ void setUp(QLineEdit *box)
 {
     box->setMaxLength(MaxLength);
     AccentKeyFilter::install(box);
+    // What the learner types is Hungarian.
+    accessibility::setLanguage(box, QStringLiteral("hu"));
 }
 
 } // namespace answerbox
