@@ -160,9 +160,15 @@ void GapFillWindow::describeGaps()
     QList<gapreading::GapShows> shows;
     for (int k = 0; k < gapCount(); ++k)
         shows << showsOf(k);
-    for (int k = 0; k < gapCount(); ++k)
-        accessibility::describe(Text1[k], gapreading::gapName(k, gapCount(), shows[k]),
-                                gapreading::sentenceAround(m_reading, k, shows));
+    const int stemGap = Text2 ? m_rules.stem()->gap : -1;
+    for (int k = 0; k < gapCount(); ++k) {
+        QString description = gapreading::sentenceAround(m_reading, k, shows);
+        // The focus comes to this gap from the one before, past the stem field.
+        if (k == stemGap)
+            description += QStringLiteral(" The word before the gap changes too: it is in the field just before "
+                                          "the gap, Shift+Tab.");
+        accessibility::describe(Text1[k], gapreading::gapName(k, gapCount(), shows[k]), description);
+    }
 }
 
 void GapFillWindow::addAnswers(const QStringList &answers)
