@@ -5,9 +5,10 @@ VIDOMA_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-q
 # What tools/ci/linux-package.sh adds: the validators, lintian and what CPack's Debian
 # generator calls (dpkg-shlibdeps, file).
 VIDOMA_PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev file)
-# What the screen-reader test adds, for test.sh: an X server, the accessibility bus and its
-# Python bindings, a key typist.
-VIDOMA_TEST_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi xdotool)
+# What the screen-reader tests add, for test.sh: an X server, the accessibility bus and its
+# Python bindings, a key typist, and the screen reader Orca with its speech server and a voice.
+VIDOMA_TEST_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi xdotool
+    orca speech-dispatcher espeak-ng)
 
 vidoma_install_missing() {
     if ! command -v dpkg-query >/dev/null 2>&1; then

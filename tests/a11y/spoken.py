@@ -165,3 +165,217 @@ class Session:
             shutil.rmtree(self.root, ignore_errors=True)
         else:
             print("kept:", self.root)
+
+
+# The accent keys of an English keyboard, as the learner types them.
+ACCENT_KEYS = {"á": "'", "é": ";", "í": "`", "ó": "=", "ö": "0", "ő": "[", "ú": "]", "ü": "-", "ű": "\\",
+               "Á": '"', "É": ":", "Í": "~", "Ó": "+", "Ö": ")", "Ő": "{", "Ú": "}", "Ü": "_", "Ű": "|"}
+
+
+def as_keys(text):
+    return "".join(ACCENT_KEYS.get(c, c) for c in text)
+
+
+def said(lines):
+    return " | ".join(t.strip() for _, t in lines)
+
+
+class Run:
+    """The cases, one after the other, in one session of the program."""
+
+    def __init__(self, session, transcript):
+        self.s = session
+        self.transcript = transcript
+        self.app = None
+        self.cases = {}
+
+    def step(self, case, what, keys=(), typed=None, quiet=0.8):
+        if typed is not None:
+            self.s.type(typed)
+        if keys:
+            self.s.key(*keys)
+        self.s.settle(quiet)
+        heard = self.s.new()
+        self.cases.setdefault(case, []).append((what, heard))
+        if self.transcript:
+            print(f"   [{case}] {what}:", flush=True)
+            for lang, text in heard:
+                print(f"      {lang}\t{text}", flush=True)
+        return heard
+
+    def window(self, suffix):
+        return sr.wait_for(lambda: sr.window(self.app, MENU_TITLE + suffix), 15)
+
+    def focus(self, case, suffix, what="the window takes the keyboard"):
+        # No window manager: the X server gives the keyboard to a new window only when asked.
+        ok = self.window(suffix) is not None and self.s.focus_window(MENU_TITLE + suffix)
+        check(ok, f"{case}: window{suffix or ' (menu)'} is there and has the keyboard")
+        return self.step(case, what)
+
+    def alert_text(self):
+        """The texts of the message box that is open, as the bus gives them."""
+        def find():
+            for w in sr.children(self.app):
+                if w is not None and sr.role(w) == "alert" and "showing" in sr.states(w):
+                    return w
+            return None
+        box = sr.wait_for(find, 10)
+        if box is None:
+            return []
+        return [n.queryText().getText(0, -1) for n in sr.walk(box) if sr.role(n) == "label"]
+
+    def close_box(self, case, suffix):
+        self.step(case, "OK closes the box", keys=("Return",))
+        return self.focus(case, suffix, "back in the window")
+
+    def answer(self, case, text, what):
+        self.s.key("ctrl+a")
+        return self.step(case, what, typed=as_keys(text), keys=("Return",))
+
+
+def contains(lines, *texts):
+    joined = " ".join(t for _, t in lines)
+    return all(t in joined for t in texts)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--transcript", action="store_true", help="print what was spoken in each case")
+    parser.add_argument("--keep", action="store_true", help="keep the session's folder (logs, settings)")
+    args = parser.parse_args()
+
+    from gi.repository import Atspi
+
+    started = time.monotonic()
+    s = Session(args.program, args.keep)
+    run = Run(s, args.transcript)
+    try:
+        Atspi.set_timeout(2000, 5000)
+        run.app = sr.wait_for(lambda: sr.application("Vidoma!"), 20)
+        check(run.app is not None, "the program is on the accessibility bus")
+        if run.app is None:
+            return 1
+        heard = run.focus("menu", "")
+        check(contains(heard, "Exercise 1 colon"), f"the menu's first button is heard ({said(heard)})")
+
+        # Exercise 1: Start, a wrong sentence, Solution, the right sentence.
+        run.step("menu", "Enter opens exercise 1", keys=("Return",))
+        run.focus("ex1", " 1.")
+        heard = run.step("ex1", "Start", keys=("alt+s",))
+        check(contains(heard, "Your sentence", "The picture shows"), f"ex1: Start reaches the sentence box ({said(heard)})")
+        heard = run.step("ex1", "Solution", keys=("alt+l",))
+        notes = [n for n in sr.walk(run.window(" 1.")) if sr.role(n) == "notification"]
+        model = notes[0].name if notes else ""
+        check(bool(model) and contains(heard, model.rstrip(".")), f"ex1: Solution says the model sentence ({said(heard)})")
+        # One letter off: the diagnosis line has something to say.
+        wrong = model[:-2] + ("a" if model[-2] != "a" else "e") + model[-1] if len(model) > 2 else "x"
+        heard = run.answer("ex1", wrong, "a wrong sentence")
+        texts = run.alert_text()
+        check(contains(heard, "Sorry, it's wrong.", "Pay attention to the spelling too."),
+              f"ex1: the wrong answer's message is heard ({said(heard)})")
+        check(len(texts) >= 2 and texts[-1] and contains(heard, texts[-1].split()[0]),
+              f"ex1: its diagnosis line is heard ({texts})")
+        run.close_box("ex1", " 1.")
+        heard = run.answer("ex1", model, "the right sentence")
+        check(contains(heard, "The picture shows"), f"ex1: after a right answer the next picture is heard ({said(heard)})")
+
+        # Exercise 2/a: Start, a wrong ending, the right one; then the switch to 2/b.
+        run.step("ex1", "alt+a opens exercise 2/a", keys=("alt+a",))
+        run.focus("ex2a", " 2/a.")
+        heard = run.step("ex2a", "Start", keys=("alt+s",))
+        check(contains(heard, "Ending"), f"ex2a: Start reaches the ending box ({said(heard)})")
+        window = run.window(" 2/a.")
+        stem = next((n.queryText().getText(0, -1) for n in sr.walk(window) if n.name == "Stem"), "")
+        # Alt+O is also the Options menu's: the first press only takes the focus to the button.
+        run.step("ex2a", "Solution", keys=("alt+o", "space"))
+        texts = run.alert_text()
+        solution = texts[0].split(": ", 1)[-1] if texts else ""
+        run.close_box("ex2a", " 2/a.")
+        if not solution.startswith(stem):
+            # A form of "van": the stem changes, in the stem box before the ending box.
+            run.s.key("shift+Tab", "ctrl+a")
+            run.step("ex2a", "the stem changed", typed=as_keys(solution), keys=("Tab",))
+            stem = solution
+        ending = solution[len(stem):]
+        check(bool(solution), f"ex2a: the solution {solution!r} was heard")
+        heard = run.answer("ex2a", ending + "x", "a wrong ending")
+        check(contains(heard, "Sorry, it's wrong."), f"ex2a: the wrong answer's message is heard ({said(heard)})")
+        run.close_box("ex2a", " 2/a.")
+        heard = run.answer("ex2a", ending, "the right ending")
+        box = next((n for n in sr.walk(run.window(" 2/a.")) if n.name == "Ending"), None)
+        item = box.description.rstrip("_") if box is not None else None
+        check(bool(item) and contains(heard, item) and not contains(heard, "Sorry"),
+              f"ex2a: after a right answer the next item {item!r} is heard ({said(heard)})")
+        heard = run.step("ex2a", "alt+b switches to 2/b", keys=("alt+b",))
+        check(contains(heard, "2 slash b"), f"ex2a: the switch to 2/b is heard ({said(heard)})")
+
+        # Exercise 3: Start, a wrong word, the right one, then words in a filled gap.
+        run.step("ex2a", "alt+3 opens exercise 3", keys=("alt+3",))
+        run.focus("ex3", " 3.")
+        heard = run.step("ex3", "Start", keys=("alt+s",))
+        check(contains(heard, "gap 1 of 12"), f"ex3: Start says where the text begins ({said(heard)})")
+        heard = run.answer("ex3", "lent", "a wrong word")
+        check(contains(heard, "Sorry, it's wrong.", "lent", "is a word of this exercise"),
+              f"ex3: the message and the diagnosis line are heard ({said(heard)})")
+        run.close_box("ex3", " 3.")
+        heard = run.answer("ex3", "fent", "the right word")
+        check(contains(heard, "gap 1 of 12, done: fent", "gap 2 of 12"),
+              f"ex3: the gap done and the next gap are heard ({said(heard)})")
+        run.step("ex3", "two words in gap 2", typed="alma korte")
+        heard = run.step("ex3", "Ctrl+Left", keys=("ctrl+Left",))
+        check(contains(heard, "korte"), f"ex3: Ctrl+Left says the word ({said(heard)})")
+        heard = run.step("ex3", "Ctrl+Left again", keys=("ctrl+Left",))
+        check(contains(heard, "alma"), f"ex3: Ctrl+Left again says the word before ({said(heard)})")
+        heard = run.step("ex3", "Ctrl+Right", keys=("ctrl+Right",))
+        check(bool(heard), f"ex3: Ctrl+Right is heard ({said(heard)})")
+        gap = next((n for n in sr.walk(run.window(" 3.")) if n.name == "gap 2 of 12"), None)
+        t0 = time.monotonic()
+        words = gap.queryText().getTextAtOffset(1, pyatspi.TEXT_BOUNDARY_WORD_START) if gap else None
+        check(words is not None and words[0] == "alma " and time.monotonic() - t0 < 1,
+              f"ex3: the program still answers at once ({words})")
+        # The language that the program gives the gap's text, and what Orca made of it.
+        attrs = gap.queryText().getAttributes(1)[0] if gap else ""
+        check("language:hu" in attrs, f"ex3: the gap's text is marked Hungarian ({attrs!r})")
+        with open(os.path.join(s.root, "orca.log"), encoding="utf-8", errors="replace") as f:
+            orca_log = f.read()
+        check("language='hu'" in orca_log, "ex3: Orca finds the Hungarian text's language")
+        s.key("ctrl+a", "BackSpace")
+
+        # Exercise 4: Start, a wrong ending, the right one.
+        run.step("ex3", "alt+4 opens exercise 4", keys=("alt+4",))
+        run.focus("ex4", " 4.")
+        run.step("ex4", "Start", keys=("alt+s",))
+        run.step("ex4", "Solution", keys=("alt+l",))  # "So&lution" here, "S&olution" in 2 and 3
+        texts = run.alert_text()
+        solution4 = texts[0].split(": ", 1)[-1] if texts else ""
+        run.close_box("ex4", " 4.")
+        heard = run.answer("ex4", solution4 + "x", "a wrong word")
+        check(contains(heard, "Sorry, it's wrong."), f"ex4: the wrong answer's message is heard ({said(heard)})")
+        run.close_box("ex4", " 4.")
+        heard = run.answer("ex4", solution4, "the right word")
+        check(contains(heard, f"gap 1 of 22, done: {solution4}", "gap 2 of 22"),
+              f"ex4: the gap done and the next gap are heard ({said(heard)})")
+
+        # About, and Escape closes it.
+        run.step("ex4", "Help, About", keys=("alt+h", "a"))
+        about = sr.wait_for(lambda: next((w for w in sr.children(run.app) if w is not None
+                                          and sr.role(w) == "dialog" and "showing" in sr.states(w)), None))
+        if about is not None:
+            s.focus_window(about.name)
+        run.step("about", "About has the keyboard")
+        run.step("about", "Escape", keys=("Escape",))
+        gone = sr.wait_for(lambda: True if not any(w is not None and sr.role(w) == "dialog" and "showing" in sr.states(w)
+                                                   for w in sr.children(run.app)) else None, 5)
+        check(about is not None and gone, "about: Escape closes About")
+        check(s.alive(), "the program is still running")
+    finally:
+        s.close()
+    print(f"took {time.monotonic() - started:.1f} s")
+    print("FAILED: " + "; ".join(sr.failures) if sr.failures else "PASSED", flush=True)
+    return 1 if sr.failures else 0
+
+
+if __name__ == "__main__":
+    import pyatspi  # noqa: E402  (after the session's environment is set up)
+    sys.exit(main())
