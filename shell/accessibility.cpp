@@ -338,6 +338,9 @@ public:
 
     QLineEdit *box() const { return static_cast<QLineEdit *>(widget()); }
 
+    // Both texts: the name or value, and a range of the text.
+    using TextPieces::text;
+
     void *interface_cast(QAccessible::InterfaceType t) override
     {
         if (t == QAccessible::TextInterface)
@@ -466,6 +469,8 @@ public:
     }
 
     QLabel *label() const { return static_cast<QLabel *>(widget()); }
+
+    using TextPieces::text;
 
     void *interface_cast(QAccessible::InterfaceType t) override
     {
