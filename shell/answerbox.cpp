@@ -9,10 +9,10 @@ namespace answerbox {
 
 void setUp(QLineEdit *box)
 {
-    box->setMaxLength(MaxLength);
-    AccentKeyFilter::install(box);
     // What the learner types is Hungarian.
     accessibility::setLanguage(box, QStringLiteral("hu"));
+    box->setMaxLength(MaxLength);
+    AccentKeyFilter::install(box);
 }
 
 } // namespace answerbox

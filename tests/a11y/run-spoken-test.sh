@@ -6,9 +6,16 @@ for tool in Xvfb xdotool dbus-run-session orca speech-dispatcher; do
     command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed" >&2; exit 77; }
 done
 [ -x /usr/lib/speech-dispatcher-modules/sd_generic ] || { echo "skipped: sd_generic is not installed" >&2; exit 77; }
+# A runtime folder of its own: the accessibility bus puts its socket there, and another
+# session's bus (a test running beside this one) would otherwise take the same place.
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR="$runtime" VIDOMA_TEST_PIDS="$runtime/pids"
+# What the test started and could not end itself (the X server, Orca, the program).
+trap '[ -f "$VIDOMA_TEST_PIDS" ] && while read -r pid; do kill "$pid" 2>/dev/null; done < "$VIDOMA_TEST_PIDS"; rm -rf "$runtime"' EXIT
 for python in python3 /usr/bin/python3; do
     if "$python" -c 'import pyatspi' >/dev/null 2>&1; then
-        exec dbus-run-session -- "$python" "$here/spoken.py" "$@"
+        dbus-run-session -- "$python" "$here/spoken.py" "$@"
+        exit
     fi
 done
 echo "skipped: python3-pyatspi is not installed" >&2

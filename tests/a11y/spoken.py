@@ -45,6 +45,15 @@ def speechd_config(folder, spoken):
                 'AddVoice "en" "MALE1" "en"\nAddVoice "hu" "MALE1" "hu"\n')
 
 
+def remember(pid):
+    """Notes a process for run-spoken-test.sh, which ends it should this program itself be
+    ended before its clean-up (the accessibility library aborts on a lost bus)."""
+    folder = os.environ.get("VIDOMA_TEST_PIDS")
+    if folder:
+        with open(folder, "a") as f:
+            f.write(f"{pid}\n")
+
+
 class Session:
     def __init__(self, program, keep):
         self.root = tempfile.mkdtemp(prefix="vidoma-spoken-")
@@ -64,6 +73,7 @@ class Session:
         speechd_config(speechd, self.spoken)
         socket = os.path.join(self.root, "speechd.sock")
         self.xvfb, self.display = sr.start_x()
+        remember(self.xvfb.pid)
         env = dict(os.environ, DISPLAY=self.display, HOME=home, XDG_RUNTIME_DIR=run,
                    XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"),
@@ -86,6 +96,7 @@ class Session:
         p = subprocess.Popen(command, env=dict(self.env, **(extra or {})), stdout=out,
                              stderr=subprocess.STDOUT)
         self.processes.append(p)
+        remember(p.pid)
         return p
 
     def wait_path(self, path, seconds=10):
@@ -229,7 +240,8 @@ class Run:
         return self.focus(case, suffix, "back in the window")
 
     def answer(self, case, text, what):
-        self.s.key("ctrl+a")
+        # Whatever the box held goes first; the right answer may be no ending at all.
+        self.s.key("ctrl+a", "BackSpace")
         return self.step(case, what, typed=as_keys(text), keys=("Return",))
 
 
