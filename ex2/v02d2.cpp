@@ -108,6 +108,7 @@ v02d2::v02d2(App &app)
     look::setTextColour(Text2, QColor(0xFF, 0x00, 0x00));
     Text2->setMaxLength(answerbox::MaxLength);
     AccentKeyFilter::install(Text2);
+    accessibility::setLanguage(Text2, QStringLiteral("hu"));
     setAnswerBox(Text2);
 
     Command2 = look::button(c, QStringLiteral("Command2"), QStringLiteral("&Next"), QRect(256, 304, 81, 33),

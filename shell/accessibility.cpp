@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 #include <QVariant>
 #include <QWidget>
 
@@ -459,6 +461,137 @@ private:
     bool writable() const { return box()->isEnabled() && !box()->isReadOnly(); }
 };
 
+// Exercise 2's ending box, a plain-text editor, read as the toolkit reads one, with the text
+// questions answered by TextPieces: the toolkit's own answers there miss the offset asked for.
+class PlainAnswerBox : public QAccessibleWidget, public TextPieces, public QAccessibleEditableTextInterface {
+public:
+    explicit PlainAnswerBox(QPlainTextEdit *box)
+        : QAccessibleWidget(box, QAccessible::EditableText)
+    {
+    }
+
+    QPlainTextEdit *box() const { return static_cast<QPlainTextEdit *>(widget()); }
+
+    using TextPieces::text;
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->toPlainText();
+        if (t == QAccessible::Name)
+            return box()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        if (writable())
+            box()->setPlainText(text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !box()->isReadOnly();
+        s.readOnly = box()->isReadOnly();
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    void selection(int index, int *start, int *end) const override
+    {
+        const QTextCursor c = box()->textCursor();
+        *start = *end = 0;
+        if (index != 0 || !c.hasSelection())
+            return;
+        *start = c.selectionStart();
+        *end = c.selectionEnd();
+    }
+    int selectionCount() const override { return box()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index != 0)
+            return;
+        QTextCursor c = box()->textCursor();
+        c.clearSelection();
+        box()->setTextCursor(c);
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index != 0)
+            return;
+        const int n = characterCount();
+        QTextCursor c = box()->textCursor();
+        c.setPosition(qBound(0, start, n));
+        c.setPosition(end < 0 ? n : qBound(0, end, n), QTextCursor::KeepAnchor);
+        box()->setTextCursor(c);
+    }
+    int cursorPosition() const override { return box()->textCursor().position(); }
+    void setCursorPosition(int position) override
+    {
+        QTextCursor c = box()->textCursor();
+        c.setPosition(qBound(0, position, characterCount()));
+        box()->setTextCursor(c);
+    }
+    QRect characterRect(int offset) const override
+    {
+        if (offset < 0 || offset > characterCount())
+            return {};
+        QTextCursor c = box()->textCursor();
+        c.setPosition(offset);
+        const QRect at = box()->cursorRect(c);
+        const QFontMetrics metrics(box()->font());
+        const QString t = whole();
+        const int width = offset < t.size() ? metrics.horizontalAdvance(t.at(offset)) : 1;
+        const QRect local(at.left(), at.top(), width, at.height());
+        return QRect(box()->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint local = box()->viewport()->mapFromGlobal(point);
+        if (!box()->viewport()->rect().contains(local))
+            return -1;
+        return box()->cursorForPosition(local).position();
+    }
+    void scrollToSubstring(int start, int) override { setCursorPosition(start); }
+
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        if (!writable())
+            return;
+        const int n = characterCount();
+        QTextCursor c = box()->textCursor();
+        c.setPosition(qBound(0, start, n));
+        c.setPosition(end < 0 ? n : qBound(0, end, n), QTextCursor::KeepAnchor);
+        c.insertText(text);
+        box()->setTextCursor(c);
+    }
+
+protected:
+    QString whole() const override { return box()->toPlainText(); }
+    const QWidget *carrier() const override { return widget(); }
+
+private:
+    bool writable() const { return box()->isEnabled() && !box()->isReadOnly(); }
+};
+
 // A label's text, read as the toolkit's own label reads it, with the text questions answered
 // by TextPieces.
 class LabelText : public QAccessibleWidget, public TextPieces {
@@ -552,6 +685,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new ArrangedWidget(w, QAccessible::Client);
     if (auto *box = qobject_cast<QLineEdit *>(w))
         return new AnswerBox(box);
+    if (auto *box = qobject_cast<QPlainTextEdit *>(w))
+        return new PlainAnswerBox(box);
     if (auto *label = qobject_cast<QLabel *>(w); label && label->pixmap().isNull() && !label->movie())
         return new LabelText(label);
     return nullptr;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -173,6 +174,11 @@ void tst_screenreader::textQuestionsOnEveryBoxAndLabel()
         if (!label->text().isEmpty())
             texts << label;
     }
+    // Exercise 2's ending box, a plain-text editor with the toolkit's own interface.
+    for (QPlainTextEdit *box : w->findChildren<QPlainTextEdit *>()) {
+        box->setPlainText(QStringLiteral("fent  az ágy. Ki?"));
+        texts << box;
+    }
     for (QWidget *x : texts) {
         QAccessibleInterface *iface = accessible(x);
         QVERIFY(iface);
@@ -198,6 +204,7 @@ void tst_screenreader::languages_data()
     QTest::newRow("ex1_heading_english") << int(Exercise::Ex1) << "v02d1" << "Label4" << "en";
     QTest::newRow("ex1_model_sentence") << int(Exercise::Ex1) << "v02d1" << "Label1" << "hu";
     QTest::newRow("ex2_stem") << int(Exercise::Ex2a) << "v02d2" << "Text1" << "hu";
+    QTest::newRow("ex2_ending") << int(Exercise::Ex2a) << "v02d2" << "Text2" << "hu";
     QTest::newRow("ex2_pronoun") << int(Exercise::Ex2a) << "v02d2" << "Label1" << "hu";
     QTest::newRow("ex3_piece") << int(Exercise::Ex3) << "v02d3" << "Label1(0)" << "hu";
     QTest::newRow("ex3_gap") << int(Exercise::Ex3) << "v02d3" << "Text1(0)" << "hu";
@@ -218,6 +225,8 @@ void tst_screenreader::languages()
     QVERIFY(c);
     if (auto *label = qobject_cast<QLabel *>(c); label && label->text().isEmpty())
         label->setText(QStringLiteral("én"));
+    if (auto *box = qobject_cast<QPlainTextEdit *>(c))
+        box->setPlainText(QStringLiteral("ek"));
     QAccessibleTextInterface *text = accessible(c)->textInterface();
     QVERIFY(text);
     int start = -1;
