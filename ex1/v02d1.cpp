@@ -109,6 +109,7 @@ v02d1::v02d1(App &app)
                               look::font(sansSerif, 12, true), Qt::AlignLeft | Qt::AlignTop,
                               QColor(0xFF, 0xFF, 0xFF));
     Label1->hide();
+    accessibility::setLanguage(Label1, QStringLiteral("hu"));
     Label2 = look::boxedLabel(c, QStringLiteral("Label2"),
                               QStringLiteral(" If you want to practise with an extended variant  of this exercise, "
                                              "click the \"Plus\" button:"),
@@ -195,6 +196,7 @@ void v02d1::plusClicked()
     PlusMode = 1;
     Comenzar->setFocus();
     Label5->setText(QStringLiteral("(Extended)"));
+    accessibility::announce(client(), Label5->text());
     Label2->hide();
     Plusd1->hide();
 }
@@ -212,6 +214,8 @@ void v02d1::solutionClicked()
     m_tally.solutionShown(ItemNo);
     Label1->show();
     Text1->setFocus();
+    // The model sentence appears where no focus goes.
+    accessibility::announce(client(), Label1->text());
 }
 
 void v02d1::pictureClicked()

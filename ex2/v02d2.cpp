@@ -82,6 +82,9 @@ v02d2::v02d2(App &app)
                               QColor(0x80, 0xFF, 0x80));
     look::setTextColour(Label1, QColor(0x00, 0x00, 0x00));
     Label1->hide();
+    // The pronoun, the stem and the forms found are Hungarian.
+    for (QWidget *w : std::initializer_list<QWidget *>{Label1, Label3})
+        accessibility::setLanguage(w, QStringLiteral("hu"));
 
     // The stem box ends where the gap box begins and its text sits on the gap box's line,
     // so stem and ending read as one word.
@@ -94,6 +97,7 @@ v02d2::v02d2(App &app)
     // Not an accent-key box, but it takes the learner's stem for the forms of "van".
     Text1->setMaxLength(answerbox::MaxLength);
     look::setBackground(Text1, QColor(0xFF, 0xFF, 0xFF));
+    accessibility::setLanguage(Text1, QStringLiteral("hu"));
 
     Text2 = new MultiLineBox(c);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -104,6 +108,7 @@ v02d2::v02d2(App &app)
     look::setTextColour(Text2, QColor(0xFF, 0x00, 0x00));
     Text2->setMaxLength(answerbox::MaxLength);
     AccentKeyFilter::install(Text2);
+    accessibility::setLanguage(Text2, QStringLiteral("hu"));
     setAnswerBox(Text2);
 
     Command2 = look::button(c, QStringLiteral("Command2"), QStringLiteral("&Next"), QRect(256, 304, 81, 33),
@@ -292,6 +297,7 @@ void v02d2::mode2aClicked()
     Label2->setText(QStringLiteral("2/a. ") + Heading);
     Command5->setEnabled(false);
     focusStartAfterSwitch();
+    accessibility::announce(client(), Label2->text());
 }
 
 void v02d2::mode2bClicked()
@@ -305,6 +311,7 @@ void v02d2::mode2bClicked()
     Change();
     Command6->setEnabled(false);
     focusStartAfterSwitch();
+    accessibility::announce(client(), Label2->text());
 }
 
 void v02d2::focusStartAfterSwitch()

@@ -90,6 +90,9 @@ ExerciseFrame::ExerciseFrame(App &app, const FrameDesign &design)
         QPushButton *b = look::button(m_client, QLatin1String(g.name), QLatin1String(captions[i]),
                                       QRect(g.x, 0, g.width, 33), look::font(sansSerif, 13.5, true));
         m_goTo[i] = b;
+        // Heard alone, "2a" says nothing of where it goes.
+        static const char *const exercises[] = {"1", "2/a", "2/b", "3", "4"};
+        b->setAccessibleName(QStringLiteral("Exercise %1").arg(QLatin1String(exercises[i])));
         if (g.kind == GoToButton::Opens) {
             const auto target = Exercise(i);
             connect(b, &QPushButton::clicked, this, [this, target] { m_app.OpenExercise(target, this); });
@@ -193,6 +196,7 @@ void ExerciseFrame::charClicked()
         return;
     }
     m_keyTable->show();
+    accessibility::announce(m_client, QStringLiteral("Accent keys: ") + KeyTableReading);
     if (m_design.charFocusesAnswer && m_answerBox && !m_answerBox->isHidden())
         m_answerBox->setFocus();
 }

@@ -138,6 +138,12 @@ int main(int argc, char **argv)
             gaps.write(g, {variants(a).at(qsizetype(g) % 6)});
     }
 
+    // What a screen reader meets: sentences, blanks, line breaks and a pair beyond the first plane.
+    SeedDir pieces(root, QStringLiteral("fuzz_textboundary"));
+    for (unsigned item = 0; item < sentences.size(); ++item)
+        pieces.write(item, {sentences[item] + QStringLiteral("  Ki?\r\n") + sentences[(item + 1) % sentences.size()]});
+    pieces.write(QByteArray::fromHex("80" "2000" "3dd8" "00de" "2e00" "0a00"));
+
     SeedDir diagnosis(root, QStringLiteral("fuzz_diagnosis"));
     const auto &questions = fuzzquestions::questions();
     for (unsigned q = 0; q < unsigned(questions.size()); ++q) {

@@ -53,6 +53,7 @@ GapFillWindow::GapFillWindow(App &app, const GapFillDesign &design, gaprules::Ga
         switch (p.kind) {
         case TextPiece::Piece:
             l = look::boxedLabel(c, name, p.text, p.place, textFont(), p.alignment, QColor(0xFF, 0xFF, 0xFF));
+            accessibility::setLanguage(l, QStringLiteral("hu"));
             break;
         case TextPiece::Heading:
             l = look::label(c, name, p.text, p.place, headingFont, p.alignment);
@@ -159,9 +160,15 @@ void GapFillWindow::describeGaps()
     QList<gapreading::GapShows> shows;
     for (int k = 0; k < gapCount(); ++k)
         shows << showsOf(k);
-    for (int k = 0; k < gapCount(); ++k)
-        accessibility::describe(Text1[k], gapreading::gapName(k, gapCount(), shows[k]),
-                                gapreading::sentenceAround(m_reading, k, shows));
+    const int stemGap = Text2 ? m_rules.stem()->gap : -1;
+    for (int k = 0; k < gapCount(); ++k) {
+        QString description = gapreading::sentenceAround(m_reading, k, shows);
+        // The focus comes to this gap from the one before, past the stem field.
+        if (k == stemGap)
+            description += QStringLiteral(" The word before the gap changes too: it is in the field just before "
+                                          "the gap, Shift+Tab.");
+        accessibility::describe(Text1[k], gapreading::gapName(k, gapCount(), shows[k]), description);
+    }
 }
 
 void GapFillWindow::addAnswers(const QStringList &answers)
@@ -258,7 +265,12 @@ void GapFillWindow::startClicked()
     if (Text2)
         Text2->setText(m_rules.stem()->text);
     // A locked gap 0 cannot take the focus, which then stays where it was.
+    const bool focusStays = Text1.first()->hasFocus();
     Text1.first()->setFocus();
+    // Started from the gap itself, nothing moves; a screen reader hears where the text begins.
+    if (focusStays)
+        accessibility::announce(client(), Text1.first()->accessibleName() + QStringLiteral(". ")
+                                              + Text1.first()->accessibleDescription());
 }
 
 void GapFillWindow::nextClicked()

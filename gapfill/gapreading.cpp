@@ -1,5 +1,7 @@
 #include "gapfill/gapreading.h"
 
+#include <algorithm>
+
 namespace gapreading {
 
 namespace {
@@ -62,7 +64,18 @@ QStringList sentencesOf(const QString &text)
 QString sentenceAround(const QList<Element> &elements, int gap, const QList<GapShows> &gaps)
 {
     const QChar mark(char16_t(FirstMark + gap));
-    const QStringList sentences = sentencesOf(joined(elements));
+    // A sentence without a gap ("Az újságíró.", the answer to the question before it) is read
+    // with the sentence before it, so that every piece of the text is heard in some gap.
+    QStringList sentences;
+    for (const QString &s : sentencesOf(joined(elements))) {
+        const bool hasGap = std::any_of(s.cbegin(), s.cend(), [](QChar c) {
+            return c.unicode() >= FirstMark && c.unicode() < FirstMark + 0x100;
+        });
+        if (!hasGap && !sentences.isEmpty())
+            sentences.last() += u' ' + s;
+        else
+            sentences << s;
+    }
     for (const QString &sentence : sentences) {
         if (!sentence.contains(mark))
             continue;

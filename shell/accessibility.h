@@ -33,4 +33,16 @@ void readAsList(QLabel *label, const QStringList &items, const QString &separato
 // A new name and description that a screen reader speaks as they change.
 void describe(QWidget *widget, const QString &name, const QString &description);
 
+// Says the text to a screen reader where nothing else would, leaving the focus where it is:
+// a notification appears in the container (and stays there, for review, until the next one).
+void announce(QWidget *container, const QString &text);
+
+// The language of the widget's text, for a speech synthesiser ("hu"); the program's own, the
+// language of its interface, is the default. With quotedLanguage, words between « and »
+// are in that language.
+void setLanguage(QWidget *widget, const QString &language, const QString &quotedLanguage = {});
+
+// The program's locale, the language of its interface; called once at start-up.
+void setUpLocale();
+
 } // namespace accessibility

@@ -1,6 +1,7 @@
 #include "shell/answerbox.h"
 
 #include "shell/accentkeys.h"
+#include "shell/accessibility.h"
 
 #include <QLineEdit>
 
@@ -8,6 +9,8 @@ namespace answerbox {
 
 void setUp(QLineEdit *box)
 {
+    // What the learner types is Hungarian.
+    accessibility::setLanguage(box, QStringLiteral("hu"));
     box->setMaxLength(MaxLength);
     AccentKeyFilter::install(box);
     // The line edit cuts what is pasted or typed at the cap by code units, which can leave the

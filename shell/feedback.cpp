@@ -1,5 +1,7 @@
 #include "shell/feedback.h"
 
+#include "shell/accessibility.h"
+
 #include <QApplication>
 #include <QLabel>
 
@@ -41,9 +43,16 @@ void MessageBoxFeedback::showMessage(QMessageBox::Icon icon, const QString &titl
     if (!informative.isEmpty()) {
         box.setInformativeText(informative);
         for (QLabel *label : box.findChildren<QLabel *>()) {
-            if (label->text() == informative)
-                label->setTextFormat(Qt::PlainText);
+            if (label->text() != informative)
+                continue;
+            label->setTextFormat(Qt::PlainText);
+            // The run's summary reads as words: its dots would be spoken as "middle dot".
+            if (informative.contains(QStringLiteral(" \u00B7 ")))
+                label->setAccessibleName(QString(informative).replace(QStringLiteral(" \u00B7 "), QStringLiteral(", ")));
         }
     }
+    // The texts are English; the learner's words and the exercise's, quoted, are Hungarian.
+    for (QLabel *label : box.findChildren<QLabel *>())
+        accessibility::setLanguage(label, QStringLiteral("en"), QStringLiteral("hu"));
     box.exec();
 }

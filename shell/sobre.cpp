@@ -8,6 +8,7 @@
 #include "shell/look.h"
 #include "shell/setwindowpos.h"
 
+#include <QShortcut>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -101,6 +102,12 @@ sobre::sobre(App &app)
     connect(Timer1, &QTimer::timeout, this, &sobre::splashTimeUp);
     connect(Timer2, &QTimer::timeout, this, &sobre::nextEmblem);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    // Escape does what OK does, once there is an OK; the splash stays its 0.8 s.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (Command1->isVisible() && Command1->isEnabled())
+            Command1->click();
+    });
     connect(Image2, &ClickableImage::clicked, this, &sobre::notepadClicked);
 
     // Load.

@@ -596,6 +596,13 @@ void tst_accessibility::gapSentences_data()
     QTest::newRow("locked_one_shows_its_text") << endings << 1 << QList<gapreading::GapShows>{{true, " sz "}}
                                                << "Te beszélsz francia___?";
     QTest::newRow("sentence_runs_on") << endings << 2 << QList<gapreading::GapShows>{} << "Én csak magyar___ és";
+    // A sentence without a gap is read with the sentence before it.
+    const QList<E> answered{{E::Text, "Ki beszél"}, {E::Gap, {}}, {E::Text, "itt angol"}, {E::Gap, {}, true},
+                            {E::Text, "?  Az újságíró."}, {E::Text, "Ő beszél"}, {E::Gap, {}, true}, {E::Text, "."}};
+    QTest::newRow("gapless_sentence_joins_the_one_before") << answered << 0 << QList<gapreading::GapShows>{}
+                                                           << "Ki beszél ___ itt angol…? Az újságíró.";
+    QTest::newRow("next_sentence_keeps_its_own") << answered << 2 << QList<gapreading::GapShows>{}
+                                                 << "Ő beszél___.";
     QTest::newRow("no_such_gap") << ex3Line << 5 << QList<gapreading::GapShows>{} << "";
     // A sentence ends at any run of blanks after its mark, and nowhere else.
     const QList<E> blanks{{E::Text, "Jó napot!\t\n Hogy"}, {E::Gap, {}}, {E::Text, "van? \r\v\f Kb.5 perc"},
@@ -655,8 +662,9 @@ void tst_accessibility::gapFill_data()
         {"v02d4", "Text1(0)", QAccessible::EditableText, "gap 1 of 22", "Én Nagy János ___."},
         {"v02d4", "Text1(1)", QAccessible::EditableText, "gap 2 of 22", "Nem ül___."},
         {"v02d4", "Text1(4)", QAccessible::EditableText, "gap 5 of 22", "Te beszél___ francia…?"},
-        {"v02d4", "Text1(5)", QAccessible::EditableText, "gap 6 of 22", "Te beszél… francia___?"},
-        {"v02d4", "Text1(9)", QAccessible::EditableText, "gap 10 of 22", "Ki beszél ___ itt angol…?"},
+        {"v02d4", "Text1(5)", QAccessible::EditableText, "gap 6 of 22", "Te beszél… francia___?"
+                                                                          " The word before the gap changes too: it is in the field just before the gap, Shift+Tab."},
+        {"v02d4", "Text1(9)", QAccessible::EditableText, "gap 10 of 22", "Ki beszél ___ itt angol…? Az újságíró."},
         {"v02d4", "Text1(16)", QAccessible::EditableText, "gap 17 of 22", "Hol ___ Péter?"},
         {"v02d4", "Text1(21)", QAccessible::EditableText, "gap 22 of 22", "Siet___."},
         {"v02d4", "Text2", QAccessible::EditableText, "stem of gap 6 of 22",
@@ -925,7 +933,7 @@ void tst_accessibility::keyboardOnlyEx4()
             pressKey(Qt::Key_Backspace);
             typeIntoFocus(englishKeys(QStringLiteral("á")));
             pressKey(Qt::Key_Tab);
-            QCOMPARE(descriptionOf(child(w, QStringLiteral("Text1(5)"))), QStringLiteral("Te beszélsz franciá___?"));
+            QCOMPARE(descriptionOf(child(w, QStringLiteral("Text1(5)"))), QStringLiteral("Te beszélsz franciá___? The word before the gap changes too: it is in the field just before the gap, Shift+Tab."));
         }
         typeIntoFocus(englishKeys(ex4Answers[k]));
         pressKey(Qt::Key_Return);

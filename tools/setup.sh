@@ -6,10 +6,11 @@ VIDOMA_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-q
 # generator calls (dpkg-shlibdeps, file).
 VIDOMA_PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev file)
 # What the screen-reader and desktop tests add, for test.sh: an X server, the accessibility bus
-# and its Python bindings, a key typist; for the Wayland test a headless compositor with
-# XWayland, the toolkit's Wayland plugin and an X property reader.
+# and its Python bindings, a key typist, the screen reader Orca with its speech server and a
+# voice; for the Wayland test a headless compositor with XWayland, the toolkit's Wayland plugin
+# and an X property reader.
 VIDOMA_TEST_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi xdotool
-    weston xwayland qt6-wayland x11-utils)
+    orca speech-dispatcher espeak-ng weston xwayland qt6-wayland x11-utils)
 # What tools/bench.sh adds: an X server with a window manager, and xdpyinfo and xprop to wait
 # for them.
 VIDOMA_BENCH_PACKAGES=(xvfb openbox x11-utils)

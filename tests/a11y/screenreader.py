@@ -236,6 +236,32 @@ def main():
               "the gap was renamed before the focus left it")
         others = [h for h in heard_in_order if h[0] == "property-change:accessible-name" and h != renamed]
         check(not others, f"no other gap was renamed ({others})")
+        # Every text question on every answer box and label, with words in a gap: the answers
+        # come at once (a freeze would run into the bus's time-out, or the bound).
+        type_text(display, "alma korte")
+        texts = [n for n in walk(ex3) if role(n) in ("label", "text", "entry")]
+        asked = 0
+        stuck = []
+        started = time.monotonic()
+        for node in texts:
+            try:
+                text = node.queryText()
+            except NotImplementedError:
+                continue
+            n = text.characterCount
+            for kind in range(7):  # CHAR, WORD_START/END, SENTENCE_START/END, LINE_START/END
+                for offset in sorted({-1, 0, 1, n // 2, n - 1, n, n + 1}):
+                    for ask in (text.getTextBeforeOffset, text.getTextAtOffset, text.getTextAfterOffset):
+                        try:
+                            ask(offset, kind)
+                            asked += 1
+                        except GLib.Error:
+                            stuck.append((node.name, kind, offset, ask.__name__))
+        took = time.monotonic() - started
+        check(not stuck and asked > 1000, f"every text question is answered ({asked} asked, stuck: {stuck[:3]})")
+        check(took < 30, f"... within the bound ({took:.1f} s)")
+        check(gaps[1].queryText().getTextAtOffset(1, pyatspi.TEXT_BOUNDARY_WORD_START)[0] == "alma ",
+              "the word at an offset in the gap is its word")
         if args.dump:
             print("== heard after the right answer")
             for e in events:
