@@ -5,14 +5,14 @@
 #include "bench/blueprint.h"
 #include "bench/drive.h"
 #include "bench/probe.h"
-#include "exercises.h"
-#include "shell/alap.h"
-#include "shell/app.h"
-#include "shell/feedback.h"
-#include "shell/hatter.h"
-#include "shell/look.h"
-#include "shell/randomsource.h"
-#include "shell/sobre.h"
+#include "content/exercises.h"
+#include "ui/alap.h"
+#include "app/app.h"
+#include "ui/feedback.h"
+#include "ui/hatter.h"
+#include "ui/look.h"
+#include "core/randomsource.h"
+#include "ui/sobre.h"
 
 #include <QApplication>
 #include <QClipboard>

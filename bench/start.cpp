@@ -7,13 +7,13 @@
 //   vidoma_bench_start session    the peak memory along a session through every exercise
 #include "bench/drive.h"
 #include "bench/probe.h"
-#include "exercises.h"
-#include "shell/alap.h"
-#include "shell/app.h"
-#include "shell/feedback.h"
-#include "shell/look.h"
-#include "shell/randomsource.h"
-#include "shell/sobre.h"
+#include "content/exercises.h"
+#include "ui/alap.h"
+#include "app/app.h"
+#include "app/messageboxfeedback.h"
+#include "ui/look.h"
+#include "app/clockrandom.h"
+#include "ui/sobre.h"
 
 #include <QApplication>
 #include <QMessageBox>

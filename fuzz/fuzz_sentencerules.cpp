@@ -3,8 +3,8 @@
 #include "fuzzinput.h"
 #include "property.h"
 
-#include "ex1/sentencerules.h"
-#include "shell/answertext.h"
+#include "kinds/sentencerules.h"
+#include "core/answertext.h"
 
 using fuzzcheck::require;
 

@@ -4,8 +4,8 @@ find_program(VIDOMA_ICOTOOL icotool)
 if(VIDOMA_ICOTOOL)
     set(vidoma_ico ${CMAKE_CURRENT_BINARY_DIR}/vidoma.ico)
     add_custom_command(OUTPUT ${vidoma_ico}
-        COMMAND ${VIDOMA_ICOTOOL} -c -o ${vidoma_ico} ${CMAKE_CURRENT_SOURCE_DIR}/res/shell/telephone.png
-        DEPENDS res/shell/telephone.png
+        COMMAND ${VIDOMA_ICOTOOL} -c -o ${vidoma_ico} ${PROJECT_SOURCE_DIR}/content/pictures/shell/telephone.png
+        DEPENDS ${PROJECT_SOURCE_DIR}/content/pictures/shell/telephone.png
         VERBATIM)
     file(CONFIGURE OUTPUT vidoma.rc CONTENT "IDI_ICON1 ICON \"@vidoma_ico@\"\n" @ONLY)
     set(vidoma_rc ${CMAKE_CURRENT_BINARY_DIR}/vidoma.rc)
