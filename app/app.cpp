@@ -1,10 +1,10 @@
 #include "app/app.h"
 
-#include "ui/frame/exerciseframe.h"
+#include "platform/stacking.h"
 #include "ui/alap.h"
+#include "ui/frame/exerciseframe.h"
 #include "ui/hatter.h"
 #include "ui/sobre.h"
-#include "platform/stacking.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
-#include "content/exercises.h"
 #include "app/app.h"
-#include "app/messageboxfeedback.h"
-#include "ui/look.h"
 #include "app/clockrandom.h"
+#include "app/messageboxfeedback.h"
+#include "content/exercises.h"
 #include "platform/windowsystem.h"
+#include "ui/look.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

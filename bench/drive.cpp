@@ -1,13 +1,13 @@
 #include "bench/drive.h"
 
+#include "core/answertext.h"
+#include "kinds/conjugation.h"
+#include "kinds/gaprules.h"
 #include "kinds/sentencerules.h"
 #include "ui/ex1/v02d1.h"
-#include "kinds/conjugation.h"
 #include "ui/ex2/multilinebox.h"
 #include "ui/ex2/v02d2.h"
 #include "ui/gapfill/gapfillwindow.h"
-#include "kinds/gaprules.h"
-#include "core/answertext.h"
 
 #include <QApplication>
 #include <QKeyEvent>

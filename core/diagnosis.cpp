@@ -1,7 +1,7 @@
 #include "core/diagnosis.h"
 
-#include "core/answertext.h"
 #include "core/accentkeys.h"
+#include "core/answertext.h"
 
 #include <algorithm>
 #include <functional>

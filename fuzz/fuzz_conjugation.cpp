@@ -3,8 +3,8 @@
 #include "fuzzinput.h"
 #include "property.h"
 
-#include "kinds/conjugation.h"
 #include "core/answertext.h"
+#include "kinds/conjugation.h"
 
 using fuzzcheck::require;
 

@@ -3,8 +3,8 @@
 #include "fuzzinput.h"
 #include "property.h"
 
-#include "kinds/sentencerules.h"
 #include "core/answertext.h"
+#include "kinds/sentencerules.h"
 
 using fuzzcheck::require;
 

@@ -2,10 +2,10 @@
 // the diagnosis; the diagnosis fuzzer and its seeds share them.
 #pragma once
 
-#include "kinds/sentencerules.h"
+#include "core/diagnosis.h"
 #include "kinds/conjugation.h"
 #include "kinds/gaprules.h"
-#include "core/diagnosis.h"
+#include "kinds/sentencerules.h"
 
 #include <QList>
 #include <QStringList>

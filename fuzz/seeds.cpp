@@ -3,10 +3,10 @@
 #include "fuzzinput.h"
 #include "questions.h"
 
-#include "kinds/sentencerules.h"
+#include "core/accentkeys.h"
 #include "kinds/conjugation.h"
 #include "kinds/gaprules.h"
-#include "core/accentkeys.h"
+#include "kinds/sentencerules.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // What kind of mistake a wrong answer shows, drawn from the exercises' real items and gaps,
 // and what the diagnosis never does: speak of a right answer or give the answer away.
-#include "kinds/sentencerules.h"
+#include "core/diagnosis.h"
 #include "kinds/conjugation.h"
 #include "kinds/gaprules.h"
-#include "core/diagnosis.h"
+#include "kinds/sentencerules.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The frame that the exercise windows share, as each window shows it: load state, caption,
 // client area, Char, OnTop, Help, Close, the go-to buttons and the title-bar close box.
-#include "ui/frame/exerciseframe.h"
 #include "ui/alap.h"
+#include "ui/frame/exerciseframe.h"
 #include "ui/sobre.h"
 #include "testapp.h"
 #include "texts.h"

@@ -1,15 +1,15 @@
 // Whatever is clicked or typed, and in whatever order: no window is freed under an open
 // message box, a late access-key click does nothing, no second exercise window opens, and
 // every answer box stays quick whatever is pasted into it.
+#include "content/exercises.h"
+#include "platform/setwindowpos.h"
+#include "ui/alap.h"
+#include "ui/answerbox.h"
 #include "ui/ex1/v02d1.h"
 #include "ui/ex2/multilinebox.h"
 #include "ui/ex2/v02d2.h"
-#include "content/exercises.h"
 #include "ui/gapfill/gapfillwindow.h"
-#include "ui/alap.h"
-#include "ui/answerbox.h"
 #include "ui/look.h"
-#include "platform/setwindowpos.h"
 #include "ui/sobre.h"
 #include "testapp.h"
 #include "texts.h"

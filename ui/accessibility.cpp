@@ -1,7 +1,7 @@
 #include "ui/accessibility.h"
 
-#include "ui/atspievents.h"
 #include "core/textboundary.h"
+#include "ui/atspievents.h"
 
 #include <QAccessibleWidget>
 #include <QFocusFrame>

@@ -1,12 +1,12 @@
 #include "ui/alap.h"
 
+#include "platform/setwindowpos.h"
 #include "ui/accessibility.h"
 #include "ui/anipushbutton.h"
-#include "ui/host.h"
-#include "ui/module1.h"
 #include "ui/feedback.h"
+#include "ui/host.h"
 #include "ui/look.h"
-#include "platform/setwindowpos.h"
+#include "ui/module1.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "ui/anipushbutton.h"
 
-#include "ui/pictures.h"
 #include "ui/look.h"
+#include "ui/pictures.h"
 
 #include <QTimer>
 

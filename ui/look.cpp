@@ -1,8 +1,8 @@
 #include "ui/look.h"
 
-#include "ui/pictures.h"
 #include "ui/accessibility.h"
 #include "ui/feedback.h"
+#include "ui/pictures.h"
 #include "vidoma_version.h"
 
 #include <QApplication>

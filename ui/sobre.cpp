@@ -1,13 +1,13 @@
 #include "ui/sobre.h"
 
-#include "ui/pictures.h"
+#include "platform/setwindowpos.h"
 #include "ui/accessibility.h"
 #include "ui/alap.h"
-#include "ui/host.h"
-#include "ui/module1.h"
 #include "ui/feedback.h"
+#include "ui/host.h"
 #include "ui/look.h"
-#include "platform/setwindowpos.h"
+#include "ui/module1.h"
+#include "ui/pictures.h"
 
 #include <QShortcut>
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 // Renders the program's windows to PNG files, for the README and for looking at layouts.
-#include "content/exercises.h"
 #include "app/app.h"
+#include "app/clockrandom.h"
+#include "content/exercises.h"
 #include "ui/feedback.h"
 #include "ui/look.h"
-#include "app/clockrandom.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,14 +1,14 @@
 #include "ui/ex1/v02d1.h"
 
-#include "ui/pictures.h"
+#include "core/answertext.h"
+#include "core/diagnosis.h"
+#include "core/randomsource.h"
 #include "ui/accessibility.h"
 #include "ui/answerbox.h"
-#include "core/answertext.h"
 #include "ui/host.h"
-#include "ui/module1.h"
-#include "core/diagnosis.h"
 #include "ui/look.h"
-#include "core/randomsource.h"
+#include "ui/module1.h"
+#include "ui/pictures.h"
 
 #include <QFrame>
 #include <QLabel>

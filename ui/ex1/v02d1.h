@@ -2,9 +2,9 @@
 // the picture on show, for 6 pictures or, after Plus, for all 17.
 #pragma once
 
+#include "core/diagnosis.h"
 #include "kinds/sentencerules.h"
 #include "ui/frame/exerciseframe.h"
-#include "core/diagnosis.h"
 
 #include <QPixmap>
 

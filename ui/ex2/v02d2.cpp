@@ -1,15 +1,15 @@
 #include "ui/ex2/v02d2.h"
 
-#include "ui/ex2/multilinebox.h"
-#include "ui/pictures.h"
+#include "core/diagnosis.h"
+#include "core/randomsource.h"
 #include "ui/accentkeyfilter.h"
 #include "ui/accessibility.h"
 #include "ui/answerbox.h"
+#include "ui/ex2/multilinebox.h"
 #include "ui/host.h"
-#include "ui/module1.h"
-#include "core/diagnosis.h"
 #include "ui/look.h"
-#include "core/randomsource.h"
+#include "ui/module1.h"
+#include "ui/pictures.h"
 
 #include <QLabel>
 #include <QTextDocument>

@@ -2,9 +2,9 @@
 // verb for the pronoun on show, written out (2/a) or as a picture (2/b).
 #pragma once
 
+#include "core/diagnosis.h"
 #include "kinds/conjugation.h"
 #include "ui/frame/exerciseframe.h"
-#include "core/diagnosis.h"
 
 class MultiLineBox;
 class QLabel;

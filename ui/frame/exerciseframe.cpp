@@ -1,10 +1,10 @@
 #include "ui/frame/exerciseframe.h"
 
 #include "ui/accessibility.h"
-#include "ui/host.h"
-#include "ui/module1.h"
 #include "ui/feedback.h"
+#include "ui/host.h"
 #include "ui/look.h"
+#include "ui/module1.h"
 
 #include <QKeyEvent>
 #include <QLabel>

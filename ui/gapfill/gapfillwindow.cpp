@@ -1,12 +1,12 @@
 #include "ui/gapfill/gapfillwindow.h"
 
+#include "core/diagnosis.h"
 #include "kinds/gapreading.h"
 #include "ui/accessibility.h"
 #include "ui/answerbox.h"
 #include "ui/host.h"
-#include "ui/module1.h"
-#include "core/diagnosis.h"
 #include "ui/look.h"
+#include "ui/module1.h"
 
 #include <QFocusEvent>
 #include <QLabel>

@@ -2,10 +2,10 @@
 // locked and counted in turn, laid out by one window's table and checked by its rules.
 #pragma once
 
-#include "ui/frame/exerciseframe.h"
 #include "core/diagnosis.h"
 #include "kinds/gapreading.h"
 #include "kinds/gaprules.h"
+#include "ui/frame/exerciseframe.h"
 
 #include <QColor>
 #include <QList>
