@@ -2,7 +2,8 @@
 # icoutils' icotool, and linked in as a resource.
 find_program(VIDOMA_ICOTOOL icotool)
 if(VIDOMA_ICOTOOL)
-    set(vidoma_ico ${CMAKE_CURRENT_BINARY_DIR}/vidoma.ico)
+    # At the top of the build, where the installer takes it from.
+    set(vidoma_ico ${PROJECT_BINARY_DIR}/vidoma.ico)
     add_custom_command(OUTPUT ${vidoma_ico}
         COMMAND ${VIDOMA_ICOTOOL} -c -o ${vidoma_ico} ${PROJECT_SOURCE_DIR}/content/pictures/shell/telephone.png
         DEPENDS ${PROJECT_SOURCE_DIR}/content/pictures/shell/telephone.png
