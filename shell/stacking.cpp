@@ -9,6 +9,9 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #endif
+#ifdef Q_OS_WIN
+#include "shell/winowner.h"
+#endif
 
 namespace {
 
@@ -43,6 +46,8 @@ void mark(QWidget *window, QWidget *background)
         }
         xcb_flush(c);
     }
+#elif defined(Q_OS_WIN)
+    winowner::setOwner(window, background);
 #else
     Q_UNUSED(window);
     Q_UNUSED(background);
@@ -62,6 +67,8 @@ bool BackgroundStacking::supported()
 {
 #if QT_CONFIG(xcb)
     return connection() != nullptr;
+#elif defined(Q_OS_WIN)
+    return winowner::available();
 #else
     return false;
 #endif
@@ -81,6 +88,9 @@ unsigned long BackgroundStacking::transientFor(QWidget *window)
         owner = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
     free(reply);
     return owner;
+#elif defined(Q_OS_WIN)
+    // Window handles keep to 32 bits, also in 64-bit programs.
+    return static_cast<unsigned long>(winowner::ownerOf(window));
 #else
     Q_UNUSED(window);
     return 0;
@@ -90,6 +100,9 @@ unsigned long BackgroundStacking::transientFor(QWidget *window)
 bool BackgroundStacking::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+#ifdef Q_OS_WIN
+    winowner::watch(watched, event);
+#endif
     if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()
         && isProgramWindow(static_cast<QWidget *>(watched)) && !m_queued) {
         // The toolkit clears the mark each time it maps a window, after the show event;

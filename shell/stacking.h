@@ -13,8 +13,9 @@ class QWidget;
 // Each of the program's windows is marked, at the window-system level only, as transient for
 // the background window, which window managers honour by stacking it above that window.
 // The toolkit's own parent and transient links stay untouched, so no window's lifetime is
-// tied to the background: closing it leaves the others running. Only the X11 window system
-// is told; elsewhere this does nothing.
+// tied to the background: closing it leaves the others running. On Windows the background's
+// native window becomes their owner instead. Only X11 and Windows are told; elsewhere this
+// does nothing.
 class BackgroundStacking : public QObject {
 public:
     explicit BackgroundStacking(std::function<QWidget *()> background);

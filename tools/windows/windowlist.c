@@ -2,6 +2,10 @@
  * the client area's left, top, width and height on the screen, 1 if the window is top-most
  * (else 0), and its caption.
  *   windowlist                    every visible top-level window
+ *   windowlist --order            every visible top-level window in the order Windows stacks
+ *                                 them, from the top (GetTopWindow, GetWindow), with two more
+ *                                 flags before the caption: 1 if it is the foreground window,
+ *                                 1 if it has an owner
  *   windowlist CAPTION SECONDS    waits up to SECONDS for a window with exactly that caption,
  *                                 shows it, and fails if none came
  *   windowlist CAPTION SECONDS SHOT.bmp
@@ -163,9 +167,31 @@ static void shoot(HWND window, const wchar_t *path, int *bestSilver, int *bestDa
     ReleaseDC(NULL, screen);
 }
 
+static void order(void)
+{
+    HWND w;
+    for (w = GetTopWindow(NULL); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        wchar_t caption[256];
+        char utf8[1024];
+        RECT r;
+        if (!IsWindowVisible(w))
+            continue;
+        GetWindowTextW(w, caption, 256);
+        WideCharToMultiByte(CP_UTF8, 0, caption, -1, utf8, sizeof utf8, NULL, NULL);
+        area(w, &r);
+        printf("%ld %ld %ld %ld %d %d %d %s\n", r.left, r.top, r.right - r.left, r.bottom - r.top,
+               (GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, w == GetForegroundWindow(),
+               GetWindow(w, GW_OWNER) != NULL, utf8);
+    }
+}
+
 int wmain(int argc, wchar_t **argv)
 {
     struct search s = {argc > 1 ? argv[1] : NULL, NULL};
+    if (argc == 2 && wcscmp(argv[1], L"--order") == 0) {
+        order();
+        return 0;
+    }
     const ULONGLONG end = GetTickCount64() + (argc > 2 ? wcstoul(argv[2], NULL, 10) : 0) * 1000ull;
     for (;;) {
         EnumWindows(visit, (LPARAM)&s);
