@@ -50,15 +50,20 @@ bool isAbove(const QWidget *upper, const QWidget *lower)
     return u >= 0 && l >= 0 && u < l;
 }
 
-// A real left click at a point of the screen, through the system's input queue.
+// A real left click at a point of the screen, through the system's input queue: the move
+// there and the button in one go, so that no other pointer position comes between.
 void clickAt(QPoint p)
 {
-    SetCursorPos(p.x(), p.y());
-    INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_MOUSE;
-    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, input, sizeof(INPUT));
+    INPUT input[3] = {};
+    for (INPUT &i : input) {
+        i.type = INPUT_MOUSE;
+        i.mi.dx = MulDiv(p.x(), 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        i.mi.dy = MulDiv(p.y(), 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    SendInput(3, input, sizeof(INPUT));
 }
 
 // A point of the background that the window does not cover: the background's client area
