@@ -29,7 +29,8 @@ QList<HWND> nativeOrder()
     return order;
 }
 
-// The order, for a failure message: each window's caption, "owned" if it has an owner.
+// The order, for a failure message: each window's caption, "owned" if it has an owner,
+// "top-most" and "active" if it is.
 QByteArray describeOrder()
 {
     QStringList lines;
@@ -38,7 +39,8 @@ QByteArray describeOrder()
         GetWindowTextW(w, caption, 256);
         lines << QStringLiteral("'%1'%2%3").arg(QString::fromWCharArray(caption),
                                                 GetWindow(w, GW_OWNER) ? QStringLiteral(" owned") : QString(),
-                                                GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST ? QStringLiteral(" top-most") : QString());
+                                                GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST ? QStringLiteral(" top-most") : QString())
+              + (w == GetForegroundWindow() ? QStringLiteral(" active") : QString());
     }
     return lines.join(QStringLiteral(", ")).toUtf8();
 }
@@ -162,8 +164,13 @@ void tst_winstacking::clickOnBackground()
     hatter *background = t->app.background();
     QTRY_COMPARE(GetWindow(handle(window), GW_OWNER), handle(background));
 
-    clickAt(pointBeside(background, window));
-    QTRY_COMPARE(GetForegroundWindow(), handle(background));
+    const QPoint free = pointBeside(background, window);
+    // The background is what the screen shows there before it is clicked.
+    QTRY_COMPARE(GetAncestor(WindowFromPoint(POINT{free.x(), free.y()}), GA_ROOT), handle(background));
+    clickAt(free);
+    QTRY_VERIFY2(GetForegroundWindow() == handle(background),
+                 QByteArray("the click at " + QByteArray::number(free.x()) + "," + QByteArray::number(free.y())
+                            + " did not activate the background: " + describeOrder()));
     QVERIFY(QTest::qWaitForWindowActive(background));
     QTRY_VERIFY2(isAbove(window, background), "the background came above the window: " + describeOrder());
     // And stays there once everything the click started has run.
