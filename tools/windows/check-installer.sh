@@ -204,8 +204,10 @@ installed=$(du -sk --apparent-size "$inst" | cut -f1)
     fail "the uninstall entry's size is $size KiB, the installed files take $installed KiB"
 
 say "starting the installed program from its Start-menu entry"
-# start /wait ends with the program, and with its exit status.
-wine start /wait /unix "$link" &
+# Wine's start returns before the program ends; a watcher of the program's own process, found
+# by its first window, ends with it and shows its exit status.
+wine start /unix "$link"
+wine "$windowlist" --exit '  Vidoma!  ---  2. lecke:' 120 >"$work/exit-status.txt" &
 program=$!
 splash=$(look splash '  About Vidoma!' 60)
 menu=$(look main-menu '  Vidoma!  ---  2. lecke:' 60)
@@ -251,9 +253,9 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 kill -0 "$program" 2>/dev/null && fail "the program did not end within 30 s of End"
-status=0
-wait "$program" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+wait "$program" || fail "the program's process was not seen ending"
+status=$(tr -d '\r' <"$work/exit-status.txt")
+[ "$status" = 0 ] || fail "the program ended with status $status"
 "$wineserver_bin" -w
 echo "the program ended, with status 0"
 

@@ -24,11 +24,10 @@ static void utf8(const wchar_t *text, char *out, int size)
     WideCharToMultiByte(CP_UTF8, 0, text, -1, out, size, NULL, NULL);
 }
 
-static BOOL CALLBACK firstName(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR param)
+/* The first icon group; its name is only valid during the enumeration. */
+static BOOL CALLBACK firstGroup(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR param)
 {
-    (void)module;
-    (void)type;
-    *(LPWSTR *)param = name;
+    *(HRSRC *)param = FindResourceW(module, name, type);
     return FALSE;
 }
 
@@ -71,14 +70,12 @@ static void versionInfo(const wchar_t *path)
 static void iconSizes(const wchar_t *path)
 {
     HMODULE module = LoadLibraryExW(path, NULL, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    LPWSTR name = NULL;
-    HRSRC found;
+    HRSRC found = NULL;
     const struct group *icons;
     int i;
     printf("icon sizes:");
     if (module) {
-        EnumResourceNamesW(module, (LPCWSTR)RT_GROUP_ICON, firstName, (LONG_PTR)&name);
-        found = name ? FindResourceW(module, name, (LPCWSTR)RT_GROUP_ICON) : NULL;
+        EnumResourceNamesW(module, (LPCWSTR)RT_GROUP_ICON, firstGroup, (LONG_PTR)&found);
         icons = found ? (const struct group *)LockResource(LoadResource(module, found)) : NULL;
         /* A width of 0 stands for 256. */
         for (i = 0; icons && i < icons->count; ++i)
