@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImageReader>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -172,6 +173,9 @@ QImage readPlainGif(const QByteArray &data)
     }
     if (out < pixelCount)
         return {};
+    // A colour beyond the table is left to the toolkit, checked once here rather than per pixel.
+    if (*std::max_element(indices.begin(), indices.end()) >= colourCount)
+        return {};
 
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
@@ -185,11 +189,8 @@ QImage readPlainGif(const QByteArray &data)
         for (int y = start; y < height; y += step, ++row) {
             const uchar *source = indices.data() + qsizetype(row) * width;
             auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < width; ++x) {
-                if (source[x] >= colourCount)
-                    return {};
+            for (int x = 0; x < width; ++x)
                 line[x] = colours[source[x]];
-            }
         }
     }
     return image;
