@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QImageReader>
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -141,6 +140,9 @@ QImage readPlainGif(const QByteArray &data)
         }
         if (code == end)
             break;
+        // Every pixel is one of these single colours; one beyond the table is left to the toolkit.
+        if (code < clear && code >= colourCount)
+            return {};
         if (previous < 0) {
             if (code >= clear)
                 return {};
@@ -172,9 +174,6 @@ QImage readPlainGif(const QByteArray &data)
         previous = code;
     }
     if (out < pixelCount)
-        return {};
-    // A colour beyond the table is left to the toolkit, checked once here rather than per pixel.
-    if (*std::max_element(indices.begin(), indices.end()) >= colourCount)
         return {};
 
     QImage image(width, height, QImage::Format_RGB32);
