@@ -104,6 +104,10 @@ QImage readPlainGif(const QByteArray &data)
 
     // LZW: each code stands for its prefix's string and one more colour.
     const qsizetype pixelCount = qsizetype(width) * height;
+    // A header asking for more than any picture of the program has is left to the toolkit's
+    // reader, which has its own limit, rather than taken at its word.
+    if (pixelCount > 4096 * 4096)
+        return {};
     std::vector<uchar> indices(static_cast<std::size_t>(pixelCount));
     std::array<quint16, 4096> prefix{};
     std::array<uchar, 4096> suffix{};
