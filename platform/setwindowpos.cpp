@@ -24,9 +24,22 @@ bool SetWindowPos(QWidget *window, InsertAfter insertAfter, int, int, int, int, 
     if (QGuiApplication::platformName() == QLatin1String("windows")) {
         // Qt keeps its flags in step; the window system is told by the call itself.
         window->overrideWindowFlags(flags);
-        return ::SetWindowPos(reinterpret_cast<HWND>(window->winId()), onTop ? HWND_TOPMOST : HWND_NOTOPMOST,
-                              0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE)
+        const HWND handle = reinterpret_cast<HWND>(window->winId());
+        // A window owned by the background and lying just above it would stay top-most under
+        // Wine, which places it after itself; without its owner for the call it does not, but
+        // may land below its owner, so it is then put back above every ordinary window, where
+        // the call places it on Windows.
+        const HWND owner = onTop ? nullptr : GetWindow(handle, GW_OWNER);
+        if (owner)
+            SetWindowLongPtrW(handle, GWLP_HWNDPARENT, 0);
+        const bool done = ::SetWindowPos(handle, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE)
             != 0;
+        if (owner) {
+            SetWindowLongPtrW(handle, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+            ::SetWindowPos(handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+        return done;
     }
 #endif
     if (QWindow *native = window->windowHandle()) {

@@ -10,6 +10,9 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #endif
+#ifdef Q_OS_WIN
+#include "platform/winowner.h"
+#endif
 
 namespace {
 
@@ -44,6 +47,8 @@ void mark(QWidget *window, QWidget *background)
         }
         xcb_flush(c);
     }
+#elif defined(Q_OS_WIN)
+    winowner::setOwner(window, background);
 #else
     Q_UNUSED(window);
     Q_UNUSED(background);
@@ -66,7 +71,10 @@ BackgroundStacking::Way BackgroundStacking::wayHere()
         return Way::Toolkit;
 #if QT_CONFIG(xcb)
     if (connection())
-        return Way::X11;
+        return Way::WindowSystem;
+#elif defined(Q_OS_WIN)
+    if (winowner::available())
+        return Way::WindowSystem;
 #endif
     return Way::None;
 }
@@ -90,6 +98,9 @@ unsigned long BackgroundStacking::transientFor(QWidget *window)
         owner = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
     free(reply);
     return owner;
+#elif defined(Q_OS_WIN)
+    // Window handles keep to 32 bits, also in 64-bit programs.
+    return static_cast<unsigned long>(winowner::ownerOf(window));
 #else
     Q_UNUSED(window);
     return 0;
@@ -111,6 +122,9 @@ bool BackgroundStacking::eventFilter(QObject *watched, QEvent *event)
             unlinkFrom(w);
         return QObject::eventFilter(watched, event);
     }
+#ifdef Q_OS_WIN
+    winowner::watch(watched, event);
+#endif
     if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()
         && isProgramWindow(static_cast<QWidget *>(watched)) && !m_queued) {
         // The toolkit clears the mark each time it maps a window, after the show event;

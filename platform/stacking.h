@@ -16,13 +16,15 @@ class QWidget;
 // lifetime is tied to the background: closing it leaves the others running.
 //
 // On X11 the mark is set at the window-system level only and the toolkit's own links stay
-// untouched. On Wayland a window's parent can only be given when the window is mapped, and
-// only through the toolkit: there each window gets the background as its transient parent
-// just before it is shown, and loses it before the background closes, so that the toolkit
-// does not take it for a secondary window and end the program with the background.
+// untouched; on Windows the background's native window becomes their owner instead. On
+// Wayland a window's parent can only be given when the window is mapped, and only through the
+// toolkit: there each window gets the background as its transient parent just before it is
+// shown, and loses it before the background closes, so that the toolkit does not take it for
+// a secondary window and end the program with the background. Elsewhere this does nothing.
 class BackgroundStacking : public QObject {
 public:
-    enum class Way { None, X11, Toolkit };
+    // The window system's own link (X11's transient-for, Windows' owner), or the toolkit's.
+    enum class Way { None, WindowSystem, Toolkit };
 
     // The way of the running window system unless one is given (tests give one).
     explicit BackgroundStacking(std::function<QWidget *()> background, std::optional<Way> way = {});

@@ -1163,6 +1163,7 @@ void tst_ex1::picturesReadAsShown()
     // An extended run shows every picture by its index; the store holds the one on show alone.
     const QList<int> order{16, 3, 0, 8, 12, 1, 5, 9, 14, 2, 7, 11, 4, 15, 6, 10, 13};
     QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
+    const int generalBefore = pictures::generalReads();
     startRun(order, 16);
     for (const int item : order) {
         QCOMPARE(pictureOnShow(), item);
@@ -1171,6 +1172,9 @@ void tst_ex1::picturesReadAsShown()
         answer(typedSentences[item]);
     }
     QCOMPARE(t->feedback.take(), expected({"beep", doneClean(17)}));
+    // Each picture was read by the quick reader, never the toolkit's slower general one,
+    // which would take most of the check.
+    QCOMPARE(pictures::generalReads(), generalBefore);
 
     // A picture let go is read again when it comes back: the example is picture 0.
     QTest::mouseClick(ui.Modelo, Qt::LeftButton);

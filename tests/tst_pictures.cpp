@@ -16,6 +16,8 @@ private slots:
     void loads();
     void doubledKeepsThePalette_data();
     void doubledKeepsThePalette();
+    void exercise1ReadQuickly_data();
+    void exercise1ReadQuickly();
     void noPictureUnlisted();
     void accessorsMatchPaths();
 };
@@ -80,6 +82,28 @@ void tst_pictures::doubledKeepsThePalette()
     QVERIFY(single.size() <= 16);
     QVERIFY(doubled.size() >= 2);
     QVERIFY(single.contains(doubled));
+}
+
+void tst_pictures::exercise1ReadQuickly_data()
+{
+    QTest::addColumn<int>("item");
+    for (int item = 0; item <= 16; ++item)
+        QTest::addRow("picture%02d", item) << item;
+}
+
+// Exercise 1's pictures skip the toolkit's general reader, and come out exactly as it reads
+// them: the same size, format and pixels.
+void tst_pictures::exercise1ReadQuickly()
+{
+    QFETCH(int, item);
+    const int before = pictures::generalReads();
+    const QImage quick = pictures::exercise1(item).toImage();
+    QCOMPARE(pictures::generalReads(), before);
+    QImageReader reader(QStringLiteral(":/ex1/picture%1.gif").arg(item, 2, 10, QLatin1Char('0')), "gif");
+    const QImage general = reader.read();
+    QVERIFY2(!general.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(quick.format(), general.format());
+    QCOMPARE(quick, general);
 }
 
 void tst_pictures::noPictureUnlisted()

@@ -49,7 +49,11 @@ void tst_pictures2x::doubledSourceUsed()
 {
     QFETCH(std::function<QPixmap()>, picture);
     QFETCH(QString, path);
+    const int generalBefore = pictures::generalReads();
     const QPixmap shown = picture();
+    // Exercise 1's finer pictures, too, skip the toolkit's general reader.
+    if (path.endsWith(QLatin1String(".gif")))
+        QCOMPARE(pictures::generalReads(), generalBefore);
     const QImage single = QImageReader(path).read();
     const QImage doubled = QImageReader(QString(path).replace(QLatin1Char('.'), QLatin1String("@2x."))).read();
     QVERIFY(!single.isNull());

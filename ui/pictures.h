@@ -15,6 +15,10 @@ QPixmap menuButton(int frame); // frames 1 and 2 of the main menu buttons' pictu
 QPixmap exercise1(int item);   // items 0 to 16 of exercise 1
 QPixmap pronoun(int number);   // 51 én, 52 te, 53 ő
 
+// How many pictures so far were read by the toolkit's general image reader rather than the
+// quick one that exercise 1's pictures are meant to take.
+int generalReads();
+
 // Every resource path above (the 1x pictures), for the test that loads them all.
 QStringList allPaths();
 

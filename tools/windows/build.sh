@@ -234,7 +234,7 @@ package() {
     rm -f "$setup"
     local log=$build/makensis.log
     : >"$log"
-    run_logged "$log" makensis -V2 -NOCD "-DVERSION=$version" "-DSTAGE=$stage" "-DFILES=$files" \
+    run_logged "$log" makensis -V2 -NOCD "-DINFO=$build/installer-info.nsh" "-DSTAGE=$stage" "-DFILES=$files" \
         "-DICON=$build/vidoma.ico" "-DOUTFILE=$setup" "$here/installer.nsi"
     say "made dist/${zip##*/} ($(du -k "$zip" | cut -f1) KiB) and dist/${setup##*/} ($(du -k "$setup" | cut -f1) KiB)"
 }

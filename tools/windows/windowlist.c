@@ -2,6 +2,15 @@
  * the client area's left, top, width and height on the screen, 1 if the window is top-most
  * (else 0), and its caption.
  *   windowlist                    every visible top-level window
+ *   windowlist --order            every visible top-level window in the order Windows stacks
+ *                                 them, from the top (GetTopWindow, GetWindow), with two more
+ *                                 flags before the caption: 1 if it is the foreground window,
+ *                                 1 if it has an owner
+ *   windowlist --exit CAPTION SECONDS
+ *                                 waits up to SECONDS for a window with exactly that caption,
+ *                                 then as long again for its program to end, and shows the
+ *                                 program's exit status; fails (1) if no window came, (3) if
+ *                                 the program did not end
  *   windowlist CAPTION SECONDS    waits up to SECONDS for a window with exactly that caption,
  *                                 shows it, and fails if none came
  *   windowlist CAPTION SECONDS SHOT.bmp
@@ -163,10 +172,39 @@ static void shoot(HWND window, const wchar_t *path, int *bestSilver, int *bestDa
     ReleaseDC(NULL, screen);
 }
 
+static void order(void)
+{
+    HWND w;
+    for (w = GetTopWindow(NULL); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        wchar_t caption[256];
+        char utf8[1024];
+        RECT r;
+        if (!IsWindowVisible(w))
+            continue;
+        GetWindowTextW(w, caption, 256);
+        WideCharToMultiByte(CP_UTF8, 0, caption, -1, utf8, sizeof utf8, NULL, NULL);
+        area(w, &r);
+        printf("%ld %ld %ld %ld %d %d %d %s\n", r.left, r.top, r.right - r.left, r.bottom - r.top,
+               (GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, w == GetForegroundWindow(),
+               GetWindow(w, GW_OWNER) != NULL, utf8);
+    }
+}
+
 int wmain(int argc, wchar_t **argv)
 {
     struct search s = {argc > 1 ? argv[1] : NULL, NULL};
-    const ULONGLONG end = GetTickCount64() + (argc > 2 ? wcstoul(argv[2], NULL, 10) : 0) * 1000ull;
+    const int waitExit = argc == 4 && wcscmp(argv[1], L"--exit") == 0;
+    if (argc == 2 && wcscmp(argv[1], L"--order") == 0) {
+        order();
+        return 0;
+    }
+    if (waitExit) {
+        ++argv;
+        --argc;
+        s.caption = argv[1];
+    }
+    const DWORD seconds = argc > 2 ? wcstoul(argv[2], NULL, 10) : 0;
+    const ULONGLONG end = GetTickCount64() + seconds * 1000ull;
     for (;;) {
         EnumWindows(visit, (LPARAM)&s);
         if (!s.caption)
@@ -177,6 +215,18 @@ int wmain(int argc, wchar_t **argv)
             return 1;
         /* Often enough to catch a splash that stays for 800 ms. */
         Sleep(10);
+    }
+    if (waitExit) {
+        DWORD id = 0, status = 0;
+        HANDLE program;
+        GetWindowThreadProcessId(s.found, &id);
+        program = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+        if (!program || WaitForSingleObject(program, seconds * 1000) != WAIT_OBJECT_0)
+            return 3;
+        GetExitCodeProcess(program, &status);
+        CloseHandle(program);
+        printf("%lu\n", status);
+        return 0;
     }
     if (argc > 3) {
         int silver, dark;

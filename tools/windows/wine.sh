@@ -8,7 +8,10 @@ xvfb_pid=
 wine_start() {
     export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all
     # No .NET or browser engine: nothing here needs them, and Wine would offer to download them.
-    export WINEDLLOVERRIDES="mscoree,mshtml="
+    # No menu builder either, which would copy Start-menu entries into this machine's own menus.
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+    # What Wine still writes of the desktop's menus and file types stays with the prefix.
+    export XDG_DATA_HOME=$WINEPREFIX/xdg/data XDG_CONFIG_HOME=$WINEPREFIX/xdg/config
     rm -rf "$WINEPREFIX"
     mkdir -p "$(dirname "$WINEPREFIX")"
     local fifo
