@@ -2,17 +2,17 @@
 // each measured beside a floor that plain Qt code reaches, printed as one table.
 //   vidoma_bench [--runs N] [--only start|windows|memory|keys] [--exercise 1|2a|2b|3|4]
 //   vidoma_bench --blueprint splash|menu|1|2a|2b|3|4   prints what the floor probe is given
+#include "app/app.h"
 #include "bench/blueprint.h"
 #include "bench/drive.h"
 #include "bench/probe.h"
-#include "exercises.h"
-#include "shell/alap.h"
-#include "shell/app.h"
-#include "shell/feedback.h"
-#include "shell/hatter.h"
-#include "shell/look.h"
-#include "shell/randomsource.h"
-#include "shell/sobre.h"
+#include "content/exercises.h"
+#include "core/randomsource.h"
+#include "ui/alap.h"
+#include "ui/feedback.h"
+#include "ui/hatter.h"
+#include "ui/look.h"
+#include "ui/sobre.h"
 
 #include <QApplication>
 #include <QClipboard>

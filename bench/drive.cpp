@@ -1,13 +1,13 @@
 #include "bench/drive.h"
 
-#include "ex1/sentencerules.h"
-#include "ex1/v02d1.h"
-#include "ex2/conjugation.h"
-#include "ex2/multilinebox.h"
-#include "ex2/v02d2.h"
-#include "gapfill/gapfillwindow.h"
-#include "gapfill/gaprules.h"
-#include "shell/answertext.h"
+#include "core/answertext.h"
+#include "kinds/conjugation.h"
+#include "kinds/gaprules.h"
+#include "kinds/sentencerules.h"
+#include "ui/ex1/v02d1.h"
+#include "ui/ex2/multilinebox.h"
+#include "ui/ex2/v02d2.h"
+#include "ui/gapfill/gapfillwindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // a run starts, where the answer goes and what the right answer is.
 #pragma once
 
-#include "shell/app.h"
+#include "app/app.h"
 
 #include <QString>
 

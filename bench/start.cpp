@@ -5,15 +5,15 @@
 //                                 once the splash has painted, as a learner's start paints it
 //   vidoma_bench_start window EX  the menu first, then how long exercise EX takes to open
 //   vidoma_bench_start session    the peak memory along a session through every exercise
+#include "app/app.h"
+#include "app/clockrandom.h"
+#include "app/messageboxfeedback.h"
 #include "bench/drive.h"
 #include "bench/probe.h"
-#include "exercises.h"
-#include "shell/alap.h"
-#include "shell/app.h"
-#include "shell/feedback.h"
-#include "shell/look.h"
-#include "shell/randomsource.h"
-#include "shell/sobre.h"
+#include "content/exercises.h"
+#include "ui/alap.h"
+#include "ui/look.h"
+#include "ui/sobre.h"
 
 #include <QApplication>
 #include <QMessageBox>

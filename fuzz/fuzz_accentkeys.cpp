@@ -2,8 +2,8 @@
 // box with the filter holds exactly what a plain box holds when it is sent the mapped keys.
 #include "property.h"
 
-#include "shell/answerbox.h"
-#include "shell/module1.h"
+#include "ui/answerbox.h"
+#include "ui/module1.h"
 
 #include <QApplication>
 #include <QClipboard>

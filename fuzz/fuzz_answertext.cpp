@@ -2,7 +2,7 @@
 #include "fuzzinput.h"
 #include "property.h"
 
-#include "shell/answertext.h"
+#include "core/answertext.h"
 
 using fuzzcheck::require;
 

@@ -3,8 +3,8 @@
 #include "fuzzinput.h"
 #include "property.h"
 
-#include "ex2/conjugation.h"
-#include "shell/answertext.h"
+#include "core/answertext.h"
+#include "kinds/conjugation.h"
 
 using fuzzcheck::require;
 

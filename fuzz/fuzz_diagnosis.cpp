@@ -4,8 +4,8 @@
 #include "questions.h"
 #include "property.h"
 
-#include "shell/answertext.h"
-#include "shell/diagnosis.h"
+#include "core/answertext.h"
+#include "core/diagnosis.h"
 
 #include <QRegularExpression>
 

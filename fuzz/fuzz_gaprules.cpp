@@ -4,9 +4,9 @@
 #include "fuzzinput.h"
 #include "property.h"
 
-#include "gapfill/gaprules.h"
-#include "shell/answertext.h"
-#include "shell/diagnosis.h"
+#include "core/answertext.h"
+#include "core/diagnosis.h"
+#include "kinds/gaprules.h"
 
 using fuzzcheck::require;
 

@@ -3,8 +3,8 @@
 #include "fuzzinput.h"
 #include "property.h"
 
-#include "ex1/sentencerules.h"
-#include "shell/answertext.h"
+#include "core/answertext.h"
+#include "kinds/sentencerules.h"
 
 using fuzzcheck::require;
 

@@ -3,7 +3,7 @@
 #include "fuzzinput.h"
 #include "property.h"
 
-#include "shell/textboundary.h"
+#include "core/textboundary.h"
 
 using fuzzcheck::require;
 using textboundary::Piece;

@@ -2,10 +2,10 @@
 // the diagnosis; the diagnosis fuzzer and its seeds share them.
 #pragma once
 
-#include "ex1/sentencerules.h"
-#include "ex2/conjugation.h"
-#include "gapfill/gaprules.h"
-#include "shell/diagnosis.h"
+#include "core/diagnosis.h"
+#include "kinds/conjugation.h"
+#include "kinds/gaprules.h"
+#include "kinds/sentencerules.h"
 
 #include <QList>
 #include <QStringList>

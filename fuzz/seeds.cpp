@@ -3,10 +3,10 @@
 #include "fuzzinput.h"
 #include "questions.h"
 
-#include "ex1/sentencerules.h"
-#include "ex2/conjugation.h"
-#include "gapfill/gaprules.h"
-#include "shell/module1.h"
+#include "core/accentkeys.h"
+#include "kinds/conjugation.h"
+#include "kinds/gaprules.h"
+#include "kinds/sentencerules.h"
 
 #include <QCoreApplication>
 #include <QDir>

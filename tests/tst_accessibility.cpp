@@ -1,12 +1,12 @@
 // What a screen reader gets from each window (roles, names, descriptions, states and the
 // order of the tree), and every exercise done from start to end with the keyboard alone.
-#include "ex1/v02d1.h"
-#include "ex2/v02d2.h"
-#include "frame/exerciseframe.h"
-#include "gapfill/gapreading.h"
-#include "shell/alap.h"
-#include "shell/hatter.h"
-#include "shell/sobre.h"
+#include "kinds/gapreading.h"
+#include "ui/alap.h"
+#include "ui/ex1/v02d1.h"
+#include "ui/ex2/v02d2.h"
+#include "ui/frame/exerciseframe.h"
+#include "ui/hatter.h"
+#include "ui/sobre.h"
 #include "testapp.h"
 #include "texts.h"
 

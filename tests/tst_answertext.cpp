@@ -1,5 +1,5 @@
 // The one way every exercise reads an answer: what the learner sees is what counts.
-#include "shell/answertext.h"
+#include "core/answertext.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,8 +1,8 @@
 // The conjugation items of exercises 2/a and 2/b: pronoun, stem, ending, accepted answer,
 // list entry and editable stem of every item; how the two boxes are read into an answer;
 // the pictures.
-#include "ex2/conjugation.h"
-#include "res/pictures.h"
+#include "kinds/conjugation.h"
+#include "ui/pictures.h"
 
 #include <QImage>
 #include <QSet>

@@ -1,9 +1,9 @@
 // What kind of mistake a wrong answer shows, drawn from the exercises' real items and gaps,
 // and what the diagnosis never does: speak of a right answer or give the answer away.
-#include "ex1/sentencerules.h"
-#include "ex2/conjugation.h"
-#include "gapfill/gaprules.h"
-#include "shell/diagnosis.h"
+#include "core/diagnosis.h"
+#include "kinds/conjugation.h"
+#include "kinds/gaprules.h"
+#include "kinds/sentencerules.h"
 
 #include <QRegularExpression>
 #include <QTest>

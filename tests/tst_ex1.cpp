@@ -1,12 +1,12 @@
 // Exercise 1 in its window: layout, the run with its corrections and messages, Example,
 // Solution, Plus, the noun hint, Char's focus rule and the 17 pictures (the rest of the frame
 // is tested for all windows in tst_frame).
-#include "ex1/sentencerules.h"
-#include "ex1/v02d1.h"
-#include "exercises.h"
-#include "res/pictures.h"
-#include "shell/alap.h"
-#include "shell/answerbox.h"
+#include "content/exercises.h"
+#include "kinds/sentencerules.h"
+#include "ui/alap.h"
+#include "ui/answerbox.h"
+#include "ui/ex1/v02d1.h"
+#include "ui/pictures.h"
 #include "controls.h"
 #include "testapp.h"
 #include "texts.h"

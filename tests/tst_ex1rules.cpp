@@ -1,7 +1,7 @@
 // The widget-free rules of exercise 1: how an answer is read (blank squeeze, trimming, the
 // capital-letter and full-stop corrections, the comparison) and the content of the 17 items.
-#include "ex1/sentencerules.h"
-#include "shell/answertext.h"
+#include "core/answertext.h"
+#include "kinds/sentencerules.h"
 
 #include <QElapsedTimer>
 #include <QSet>

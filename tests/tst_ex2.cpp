@@ -2,10 +2,10 @@
 // check with its splits and blanks, Solution, the mode buttons, the keys, Char's focus rule
 // and opening from the menu and the other exercise windows.
 #include "controls.h"
-#include "ex2/multilinebox.h"
-#include "ex2/v02d2.h"
-#include "exercises.h"
-#include "res/pictures.h"
+#include "content/exercises.h"
+#include "ui/ex2/multilinebox.h"
+#include "ui/ex2/v02d2.h"
+#include "ui/pictures.h"
 #include "testapp.h"
 #include "texts.h"
 

@@ -1,8 +1,8 @@
 // The frame that the exercise windows share, as each window shows it: load state, caption,
 // client area, Char, OnTop, Help, Close, the go-to buttons and the title-bar close box.
-#include "frame/exerciseframe.h"
-#include "shell/alap.h"
-#include "shell/sobre.h"
+#include "ui/alap.h"
+#include "ui/frame/exerciseframe.h"
+#include "ui/sobre.h"
 #include "testapp.h"
 #include "texts.h"
 

@@ -1,10 +1,10 @@
 // The gap-fill engine as exercises 3 and 4 run it: checking, locking and counting the gaps,
 // the focus moves between them, the stem gap, Solution, completion and Restart.
-#include "gapfill/gapfillwindow.h"
-#include "gapfill/v02d3.h"
-#include "gapfill/v02d4.h"
-#include "exercises.h"
-#include "shell/feedback.h"
+#include "content/exercises.h"
+#include "ui/feedback.h"
+#include "ui/gapfill/gapfillwindow.h"
+#include "ui/gapfill/v02d3.h"
+#include "ui/gapfill/v02d4.h"
 #include "testapp.h"
 #include "texts.h"
 

@@ -1,7 +1,7 @@
 // The two gap-fill texts in their windows: answers typed with the accent keys or pasted,
 // Solution as the window shows it, and the place, text, font and colours of every control.
 // What each gap accepts, answer by answer, is the rules' own test.
-#include "gapfill/gapfillwindow.h"
+#include "ui/gapfill/gapfillwindow.h"
 #include "controls.h"
 #include "testapp.h"
 #include "texts.h"

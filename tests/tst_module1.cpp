@@ -1,9 +1,9 @@
 // The shared texts, the accent keys, centring, the top-most switch and the design's fonts.
-#include "shell/accentkeys.h"
-#include "shell/answerbox.h"
-#include "shell/look.h"
-#include "shell/module1.h"
-#include "shell/setwindowpos.h"
+#include "platform/setwindowpos.h"
+#include "ui/accentkeyfilter.h"
+#include "ui/answerbox.h"
+#include "ui/look.h"
+#include "ui/module1.h"
 #include "testapp.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 // With a dark desktop theme in force before the program sets itself up, every window still shows
 // its designed colours: the program's own light palette replaces the theme's in every role and
 // colour group, and the texts of the windows keep their ink and their backgrounds.
-#include "gapfill/gapfillwindow.h"
-#include "shell/alap.h"
-#include "shell/look.h"
-#include "shell/sobre.h"
+#include "ui/alap.h"
+#include "ui/gapfill/gapfillwindow.h"
+#include "ui/look.h"
+#include "ui/sobre.h"
 #include "testapp.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // Every built-in picture loads from the resources at the size its window expects, and so does
 // its twin drawn at twice the resolution.
-#include "res/pictures.h"
+#include "ui/pictures.h"
 #include "testapp.h"
 
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 // On a screen of device-pixel ratio 2 (run with QT_SCALE_FACTOR=2) every picture comes from its
 // twice-as-fine twin, keeping its layout size.
-#include "res/pictures.h"
+#include "ui/pictures.h"
 #include "testapp.h"
 
 #include <QImageReader>

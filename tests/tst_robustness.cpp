@@ -1,16 +1,16 @@
 // Whatever is clicked or typed, and in whatever order: no window is freed under an open
 // message box, a late access-key click does nothing, no second exercise window opens, and
 // every answer box stays quick whatever is pasted into it.
-#include "ex1/v02d1.h"
-#include "ex2/multilinebox.h"
-#include "ex2/v02d2.h"
-#include "exercises.h"
-#include "gapfill/gapfillwindow.h"
-#include "shell/alap.h"
-#include "shell/answerbox.h"
-#include "shell/look.h"
-#include "shell/setwindowpos.h"
-#include "shell/sobre.h"
+#include "content/exercises.h"
+#include "platform/setwindowpos.h"
+#include "ui/alap.h"
+#include "ui/answerbox.h"
+#include "ui/ex1/v02d1.h"
+#include "ui/ex2/multilinebox.h"
+#include "ui/ex2/v02d2.h"
+#include "ui/gapfill/gapfillwindow.h"
+#include "ui/look.h"
+#include "ui/sobre.h"
 #include "testapp.h"
 #include "texts.h"
 

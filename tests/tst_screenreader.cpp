@@ -1,9 +1,9 @@
 // What a screen reader asks of the text and what it is told: every text question answered at
 // once on every answer box and label, the text's language, announcements where nothing else
 // speaks, and the smaller readings (go-to buttons, the run summary, Escape in About).
-#include "shell/accessibility.h"
-#include "shell/feedback.h"
-#include "shell/textboundary.h"
+#include "app/messageboxfeedback.h"
+#include "core/textboundary.h"
+#include "ui/accessibility.h"
 #include "testapp.h"
 
 #include <QAccessible>

@@ -1,11 +1,11 @@
 // Start-up splash, About window, main menu, background window and the way between them.
-#include "frame/exerciseframe.h"
-#include "shell/alap.h"
-#include "shell/anipushbutton.h"
-#include "shell/hatter.h"
-#include "shell/look.h"
-#include "shell/sobre.h"
-#include "shell/stacking.h"
+#include "platform/stacking.h"
+#include "ui/alap.h"
+#include "ui/anipushbutton.h"
+#include "ui/frame/exerciseframe.h"
+#include "ui/hatter.h"
+#include "ui/look.h"
+#include "ui/sobre.h"
 #include "testapp.h"
 
 #include <QAction>

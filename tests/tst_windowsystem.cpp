@@ -1,7 +1,7 @@
 // What the program settles before it connects to a window system: the platform it asks for
 // on a Wayland desktop, the one line it gives when there is none, and when it keeps the bus
 // library from starting a session bus.
-#include "shell/windowsystem.h"
+#include "platform/windowsystem.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // On Windows itself: the background owns the program's native windows, so a click on the
 // background never buries them, and closing the background destroys none of them.
-#include "frame/exerciseframe.h"
-#include "shell/alap.h"
-#include "shell/hatter.h"
+#include "ui/alap.h"
+#include "ui/frame/exerciseframe.h"
+#include "ui/hatter.h"
 #include "testapp.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "badinput.h"
 
-#include "shell/answerbox.h"
+#include "ui/answerbox.h"
 
 namespace {
 

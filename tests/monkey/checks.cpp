@@ -1,7 +1,7 @@
 #include "checks.h"
 
 #include "probes.h"
-#include "shell/answerbox.h"
+#include "ui/answerbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "driver.h"
 
-#include "exercises.h"
+#include "content/exercises.h"
 #include "perform.h"
 #include "rng.h"
-#include "shell/app.h"
-#include "shell/feedback.h"
+#include "app/app.h"
+#include "app/messageboxfeedback.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "generator.h"
 
 #include "badinput.h"
-#include "ex1/sentencerules.h"
+#include "kinds/sentencerules.h"
 #include "input.h"
 #include "probes.h"
-#include "shell/look.h"
+#include "ui/look.h"
 
 #include <QAbstractButton>
 #include <QApplication>

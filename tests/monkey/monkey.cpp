@@ -4,7 +4,7 @@
 
 #include "driver.h"
 #include "runner.h"
-#include "shell/look.h"
+#include "ui/look.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 #include "probes.h"
 
-#include "ex1/v02d1.h"
-#include "ex1/sentencerules.h"
-#include "ex2/v02d2.h"
-#include "gapfill/gapfillwindow.h"
-#include "shell/alap.h"
-#include "shell/anipushbutton.h"
+#include "kinds/sentencerules.h"
+#include "ui/alap.h"
+#include "ui/anipushbutton.h"
+#include "ui/ex1/v02d1.h"
+#include "ui/ex2/v02d2.h"
+#include "ui/gapfill/gapfillwindow.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // only file of the monkey that knows the windows' classes.
 #pragma once
 
-#include "gapfill/gaprules.h"
+#include "kinds/gaprules.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 // machine, so that a run can be told by its seed.
 #pragma once
 
-#include "shell/randomsource.h"
+#include "core/randomsource.h"
 
 #include <QtGlobal>
 

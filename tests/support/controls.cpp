@@ -2,7 +2,7 @@
 
 #include "testapp.h"
 
-#include "shell/look.h"
+#include "ui/look.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Records every beep and message box in order instead of making a sound or showing a box.
 #pragma once
 
-#include "shell/feedback.h"
+#include "ui/feedback.h"
 
 #include <QList>
 #include <functional>

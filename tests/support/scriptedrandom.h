@@ -1,7 +1,7 @@
 // A random source that gives the numbers a test has scripted.
 #pragma once
 
-#include "shell/randomsource.h"
+#include "core/randomsource.h"
 
 #include <QList>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #include "testapp.h"
 
-#include "exercises.h"
-#include "shell/look.h"
+#include "content/exercises.h"
+#include "ui/look.h"
 
 #include <QAbstractButton>
 #include <QDebug>

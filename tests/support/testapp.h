@@ -4,8 +4,8 @@
 
 #include "fakefeedback.h"
 #include "scriptedrandom.h"
-#include "shell/app.h"
-#include "shell/feedback.h"
+#include "app/app.h"
+#include "app/messageboxfeedback.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

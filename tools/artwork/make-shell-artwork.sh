@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates every picture drawn by draw_shell.cpp: res/shell/, res/ex2/ (each at 1x and
+# Regenerates every picture drawn by draw_shell.cpp: content/pictures/shell/, content/pictures/ex2/ (each at 1x and
 # @2x) and the desktop icons in packaging/icons/.
 # Usage: tools/artwork/make-shell-artwork.sh [preview.png]
 # The optional argument also writes an enlarged contact sheet for checking by eye.
@@ -20,4 +20,4 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" >/dev/null
 
 mkdir -p "$repo/packaging/icons"
-QT_QPA_PLATFORM=offscreen "$build/draw_shell" "$repo/res" "$repo/packaging/icons" ${1:+--preview "$1"}
+QT_QPA_PLATFORM=offscreen "$build/draw_shell" "$repo/content/pictures" "$repo/packaging/icons" ${1:+--preview "$1"}

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Rebuilds the first exercise's pictures into res/ex1/ (each at 1x and @2x) and checks every file.
+# Rebuilds the first exercise's pictures into content/pictures/ex1/ (each at 1x and @2x) and checks every file.
 # Usage: tools/ex1pictures/make-pictures.sh [PREVIEW_DIR]
 #   PREVIEW_DIR, if given, receives 2x PNG copies and a contact sheet for looking at.
 # The build goes to a temporary directory (or $EX1PICTURES_BUILD), never into the tree.
@@ -7,7 +7,7 @@ set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-out="$root/res/ex1"
+out="$root/content/pictures/ex1"
 
 if [ -n "${EX1PICTURES_BUILD:-}" ]; then
     build=$EX1PICTURES_BUILD

@@ -1,9 +1,9 @@
 // Renders the program's windows to PNG files, for the README and for looking at layouts.
-#include "exercises.h"
-#include "shell/app.h"
-#include "shell/feedback.h"
-#include "shell/look.h"
-#include "shell/randomsource.h"
+#include "app/app.h"
+#include "app/clockrandom.h"
+#include "content/exercises.h"
+#include "ui/feedback.h"
+#include "ui/look.h"
 
 #include <QApplication>
 #include <QPalette>

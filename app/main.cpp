@@ -1,0 +1,182 @@
+#include "app/app.h"
+#include "app/clockrandom.h"
+#include "app/messageboxfeedback.h"
+#include "content/exercises.h"
+#include "platform/windowsystem.h"
+#include "ui/look.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace {
+
+struct CommandLine {
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Displays this help and exits.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Displays the version and exits.")};
+
+    CommandLine()
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Exercises of lesson 2 of the Hungarian textbook Zumirka, for learners of Hungarian."));
+        // "-reverse" and the toolkit's other one-dash options must not read as "-r -e -v ...".
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOption(help);
+        parser.addOption(version);
+    }
+};
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void print(FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// Help and version need no window system, so they are answered before the application
+// object that would connect to one exists.
+std::optional<int> answerHelpOrVersion(int &argc, char *argv[])
+{
+    CommandLine line;
+    // The toolkit's own options are not known yet and are judged after it has taken them.
+    line.parser.parse(argumentsOf(argc, argv));
+    if (line.parser.isSet(line.help)) {
+        const QCoreApplication terminal(argc, argv);
+        print(stdout, line.parser.helpText());
+        return 0;
+    }
+    if (line.parser.isSet(line.version)) {
+        print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ')
+                          + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+// What is left once the toolkit has taken its options must be nothing at all.
+std::optional<int> refuseTheRest()
+{
+    CommandLine line;
+    QString problem;
+    if (!line.parser.parse(QCoreApplication::arguments()))
+        problem = line.parser.errorText();
+    else if (!line.parser.positionalArguments().isEmpty())
+        problem = QStringLiteral("Unexpected argument '%1'.").arg(line.parser.positionalArguments().constFirst());
+    if (problem.isEmpty())
+        return std::nullopt;
+    print(stderr, QStringLiteral("vidoma: %1\nTry 'vidoma --help' for the options.\n").arg(problem));
+    return 1;
+}
+
+// While the application object connects to the window system, the toolkit's messages are
+// held back: when no platform plugin can be started it would print several lines and abort
+// with a core dump, where one line of what is missing and exit status 1 are wanted. When the
+// connection is made, the held messages go out as they would have.
+class StartUpMessages {
+public:
+    explicit StartUpMessages(const windowsystem::Environment &environment)
+        : m_environment(environment)
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&StartUpMessages::handle);
+    }
+    StartUpMessages(const StartUpMessages &) = delete;
+    StartUpMessages &operator=(const StartUpMessages &) = delete;
+    ~StartUpMessages()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+        for (const Held &m : m_held)
+            m_previous(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+    }
+
+private:
+    // The context's strings are the toolkit's static ones, so they can be kept.
+    struct Held {
+        QtMsgType type;
+        const char *file;
+        int line;
+        const char *function;
+        const char *category;
+        QString text;
+    };
+
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        StartUpMessages &self = *s_current;
+        if (type == QtFatalMsg) {
+            QStringList texts;
+            for (const Held &m : self.m_held)
+                texts << m.text;
+            texts << text;
+            const QString line = windowsystem::failedPlatform(texts, self.m_environment);
+            if (!line.isEmpty()) {
+                print(stderr, line + QLatin1Char('\n'));
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+            for (const Held &m : self.m_held)
+                self.m_previous(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+            self.m_held.clear();
+            self.m_previous(type, context, text);
+            return;
+        }
+        self.m_held.push_back({type, context.file, context.line, context.function, context.category, text});
+    }
+
+    static inline StartUpMessages *s_current = nullptr;
+    windowsystem::Environment m_environment;
+    QtMessageHandler m_previous = nullptr;
+    std::vector<Held> m_held;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    look::setUpIdentity();
+    if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
+        return *answered;
+
+    const windowsystem::Environment environment = windowsystem::Environment::current(argc, argv);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (const QString missing = windowsystem::missingDisplay(environment); !missing.isEmpty()) {
+        print(stderr, missing + QLatin1Char('\n'));
+        return 1;
+    }
+    if (windowsystem::busMissing(environment))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", windowsystem::noBus);
+#endif
+    if (const QByteArray platform = windowsystem::platformFor(environment); !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+
+    std::optional<StartUpMessages> startUp(std::in_place, environment);
+    QApplication application(argc, argv);
+    startUp.reset();
+    if (const std::optional<int> refused = refuseTheRest())
+        return *refused;
+    look::setUpApplication();
+
+    MessageBoxFeedback feedback;
+    ClockRandom random;
+    App app(feedback, random);
+    registerExerciseWindows(app);
+    app.start();
+    const int status = QApplication::exec();
+    for (const QPointer<QWidget> &w : App::windows())
+        delete w.data();
+    return status;
+}

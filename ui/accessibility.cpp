@@ -1,0 +1,788 @@
+#include "ui/accessibility.h"
+
+#include "core/textboundary.h"
+#include "ui/atspievents.h"
+
+#include <QAccessibleWidget>
+#include <QFocusFrame>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextCursor>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+
+namespace accessibility {
+
+namespace {
+
+const char *const RoleProperty = "vidomaAccessibleRole";
+const char *const ArrangedProperty = "vidomaShownChildrenOnly";
+const char *const OrderProperty = "vidomaReadingOrder";
+const char *const ListItemsProperty = "vidomaListItems";
+const char *const ListSeparatorProperty = "vidomaListSeparator";
+
+const char *const LanguageProperty = "vidomaLanguage";
+const char *const QuotedLanguageProperty = "vidomaQuotedLanguage";
+const char *const AnnouncementProperty = "vidomaAnnouncement";
+
+using Order = QList<QPointer<QWidget>>;
+
+// The language a widget's text is in: its own mark, else the program's.
+QString languageOf(const QWidget *w)
+{
+    const QVariant marked = w->property(LanguageProperty);
+    return marked.isValid() ? marked.toString() : QLocale().name().section(u'_', 0, 0);
+}
+
+// The children that the toolkit itself would list, less those that are hidden.
+QList<QWidget *> shownChildren(const QWidget *container)
+{
+    QList<QWidget *> shown;
+    for (QObject *o : container->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow() || w->isHidden() || qobject_cast<QMenu *>(w) || qobject_cast<QFocusFrame *>(w))
+            continue;
+        shown << w;
+    }
+    return shown;
+}
+
+class ArrangedWidget : public QAccessibleWidget {
+public:
+    ArrangedWidget(QWidget *w, QAccessible::Role role)
+        : QAccessibleWidget(w, role)
+    {
+    }
+
+    int childCount() const override { return int(children().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> list = children();
+        if (index < 0 || index >= list.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(list.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        return int(children().indexOf(qobject_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QList<QWidget *> children() const
+    {
+        QList<QWidget *> list = shownChildren(widget());
+        const QVariant stored = widget()->property(OrderProperty);
+        if (!stored.isValid())
+            return list;
+        QList<QWidget *> ordered;
+        for (const QPointer<QWidget> &w : stored.value<Order>()) {
+            if (w && list.contains(w.data()))
+                ordered << w.data();
+        }
+        // The ordered widgets take the places that they hold among the children between them.
+        qsizetype next = 0;
+        for (QWidget *&w : list) {
+            if (ordered.contains(w))
+                w = ordered.at(next++);
+        }
+        return list;
+    }
+};
+
+// One item of a label read as a list; it has no object of its own, and its list owns it.
+class ListItem : public QAccessibleInterface {
+public:
+    ListItem(QAccessibleInterface *list, int index, QString text)
+        : m_list(list)
+        , m_index(index)
+        , m_text(std::move(text))
+    {
+    }
+
+    bool isValid() const override { return m_list->isValid(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_list->window(); }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return m_list; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return m_rect(m_index); }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = m_list->state();
+        s.focusable = false;
+        s.focused = false;
+        s.selectable = false;
+        return s;
+    }
+
+    std::function<QRect(int)> m_rect;
+
+private:
+    QAccessibleInterface *m_list;
+    int m_index;
+    QString m_text;
+};
+
+class LabelList : public QAccessibleWidget {
+public:
+    explicit LabelList(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::List)
+    {
+        const QStringList items = label->property(ListItemsProperty).toStringList();
+        for (int i = 0; i < items.size(); ++i) {
+            auto *item = new ListItem(this, i, items.at(i));
+            item->m_rect = [this](int k) { return itemRect(k); };
+            m_items << item;
+            m_ids << 0;
+        }
+    }
+
+    ~LabelList() override
+    {
+        for (qsizetype i = 0; i < m_items.size(); ++i) {
+            if (m_ids[i])
+                QAccessible::deleteAccessibleInterface(m_ids[i]);
+            else
+                delete m_items[i];
+        }
+    }
+
+    int childCount() const override { return int(m_items.size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= m_items.size())
+            return nullptr;
+        // Registered once asked for, so that the toolkit's cache knows the item by an id.
+        if (!m_ids[index])
+            m_ids[index] = QAccessible::registerAccessibleInterface(m_items[index]);
+        return m_items[index];
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(m_items.indexOf(static_cast<const ListItem *>(child)));
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            if (itemRect(i).contains(x, y))
+                return child(i);
+        }
+        return nullptr;
+    }
+
+private:
+    // Where the part of the text that the item stands for is drawn, on the screen.
+    QRect itemRect(int index) const
+    {
+        const auto *label = static_cast<const QLabel *>(widget());
+        const QString separator = label->property(ListSeparatorProperty).toString();
+        const QStringList parts = label->text().split(separator);
+        const QFontMetrics metrics(label->font());
+        const QRect inside = label->contentsRect();
+        const int whole = metrics.horizontalAdvance(label->text());
+        int x = inside.left() + (label->alignment() & Qt::AlignHCenter ? (inside.width() - whole) / 2 : 0);
+        for (int i = 0; i < index && i < parts.size(); ++i)
+            x += metrics.horizontalAdvance(parts.at(i) + separator);
+        const int width = index < parts.size() ? metrics.horizontalAdvance(parts.at(index)) : 0;
+        const QRect local(x, inside.top(), width, inside.height());
+        return QRect(label->mapToGlobal(local.topLeft()), local.size());
+    }
+
+    QList<ListItem *> m_items;
+    mutable QList<QAccessible::Id> m_ids;
+};
+
+
+textboundary::Unit unitOf(QAccessible::TextBoundaryType type)
+{
+    switch (type) {
+    case QAccessible::CharBoundary:
+        return textboundary::Unit::Character;
+    case QAccessible::WordBoundary:
+        return textboundary::Unit::Word;
+    case QAccessible::SentenceBoundary:
+        return textboundary::Unit::Sentence;
+    case QAccessible::ParagraphBoundary:
+        return textboundary::Unit::Paragraph;
+    case QAccessible::LineBoundary:
+        return textboundary::Unit::Line;
+    case QAccessible::NoBoundary:
+        break;
+    }
+    return textboundary::Unit::Whole;
+}
+
+QString pieceOf(const QString &text, int offset, QAccessible::TextBoundaryType type, textboundary::Where where,
+                int *start, int *end)
+{
+    const textboundary::Piece p = textboundary::piece(text, offset, unitOf(type), where);
+    *start = p.start;
+    *end = p.end;
+    return text.mid(p.start, p.end - p.start);
+}
+
+// The text questions answered from the text itself: the toolkit's own answer to a word or
+// sentence question can loop for ever, and an answer box or label would freeze the program
+// with it.
+class TextPieces : public QAccessibleTextInterface {
+public:
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return pieceOf(whole(), offset, type, textboundary::Where::Before, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return pieceOf(whole(), offset, type, textboundary::Where::At, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return pieceOf(whole(), offset, type, textboundary::Where::After, start, end);
+    }
+    QString text(int start, int end) const override
+    {
+        const QString t = whole();
+        const int n = int(t.size());
+        start = qBound(0, start, n);
+        // AT-SPI asks for "to the end" with -1.
+        end = end < 0 ? n : qBound(start, end, n);
+        return t.mid(start, end - start);
+    }
+    int characterCount() const override { return int(whole().size()); }
+    QString attributes(int offset, int *start, int *end) const override
+    {
+        // One run over the whole text, in the text's language.
+        *start = 0;
+        *end = characterCount();
+        if (offset < 0 || offset > *end) {
+            *start = *end = offset < 0 ? 0 : *end;
+            return {};
+        }
+        const QString language = languageRun(offset, start, end);
+        return language.isEmpty() ? QString() : QStringLiteral("language:%1;").arg(language);
+    }
+
+protected:
+    virtual QString whole() const = 0;
+    virtual const QWidget *carrier() const = 0;
+
+private:
+    // The run of one language that holds the offset: the words between guillemets are in the
+    // quoted language, if the widget has one.
+    QString languageRun(int offset, int *start, int *end) const
+    {
+        const QString base = languageOf(carrier());
+        const QString quoted = carrier()->property(QuotedLanguageProperty).toString();
+        if (quoted.isEmpty())
+            return base;
+        const QString t = whole();
+        const int n = int(t.size());
+        // Runs of the base language up to and with each opening guillemet, quoted runs up to
+        // the closing one.
+        struct Run {
+            int start;
+            int end;
+            bool quoted;
+        };
+        QList<Run> runs;
+        int from = 0;
+        for (int i = 0; i < n; ++i) {
+            if (t.at(i) != u'\u00AB')
+                continue;
+            const int close = int(t.indexOf(u'\u00BB', i + 1));
+            if (close < 0)
+                break;
+            runs.append({from, i + 1, false});
+            runs.append({i + 1, close, true});
+            from = close;
+            i = close;
+        }
+        runs.append({from, n, false});
+        for (const Run &r : runs) {
+            if (r.start < r.end && (offset < r.end || r.end == n)) {
+                *start = r.start;
+                *end = r.end;
+                return r.quoted ? quoted : base;
+            }
+        }
+        return base;
+    }
+};
+
+// What the learner types into: a single-line answer box, as the toolkit's own line edit reads,
+// with the text questions answered by TextPieces.
+class AnswerBox : public QAccessibleWidget, public TextPieces, public QAccessibleEditableTextInterface {
+public:
+    explicit AnswerBox(QLineEdit *box)
+        : QAccessibleWidget(box, QAccessible::EditableText)
+    {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    QLineEdit *box() const { return static_cast<QLineEdit *>(widget()); }
+
+    // Both texts: the name or value, and a range of the text.
+    using TextPieces::text;
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Value:
+            return box()->displayText();
+        case QAccessible::Name:
+            return box()->accessibleName();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        if (writable())
+            box()->setText(text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !box()->isReadOnly();
+        s.readOnly = box()->isReadOnly();
+        s.selectableText = true;
+        s.passwordEdit = box()->echoMode() != QLineEdit::Normal;
+        return s;
+    }
+
+    // The text interface, as the box shows it.
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index != 0 || !box()->hasSelectedText())
+            return;
+        *start = box()->selectionStart();
+        *end = *start + box()->selectionLength();
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            box()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index != 0)
+            return;
+        const int n = characterCount();
+        start = qBound(0, start, n);
+        end = end < 0 ? n : qBound(0, end, n);
+        box()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(qBound(0, position, characterCount())); }
+    QRect characterRect(int offset) const override
+    {
+        const QString t = box()->displayText();
+        if (offset < 0 || offset > t.size())
+            return {};
+        // Measured from where the box would put its cursor before the character.
+        const QFontMetrics metrics(box()->font());
+        const int width = offset < t.size() ? metrics.horizontalAdvance(t.at(offset)) : 1;
+        int x = 0;
+        for (int dx = 0; dx < box()->width(); ++dx) {
+            if (box()->cursorPositionAt(QPoint(dx, box()->height() / 2)) >= offset) {
+                x = dx;
+                break;
+            }
+        }
+        const QRect local(x, (box()->height() - metrics.height()) / 2, width, metrics.height());
+        return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint local = box()->mapFromGlobal(point);
+        if (!box()->rect().contains(local))
+            return -1;
+        return box()->cursorPositionAt(local);
+    }
+    void scrollToSubstring(int start, int) override { setCursorPosition(start); }
+
+    // Editing by an assistive technology, only where the learner could type.
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        if (!writable())
+            return;
+        const QString t = box()->text();
+        const int n = int(t.size());
+        start = qBound(0, start, n);
+        end = end < 0 ? n : qBound(start, end, n);
+        box()->setText(t.left(start) + text + t.mid(end));
+        box()->setCursorPosition(start + int(text.size()));
+    }
+
+protected:
+    QString whole() const override { return box()->displayText(); }
+    const QWidget *carrier() const override { return widget(); }
+
+private:
+    bool writable() const { return box()->isEnabled() && !box()->isReadOnly(); }
+};
+
+// Exercise 2's ending box, a plain-text editor, read as the toolkit reads one, with the text
+// questions answered by TextPieces: the toolkit's own answers there miss the offset asked for.
+class PlainAnswerBox : public QAccessibleWidget, public TextPieces, public QAccessibleEditableTextInterface {
+public:
+    explicit PlainAnswerBox(QPlainTextEdit *box)
+        : QAccessibleWidget(box, QAccessible::EditableText)
+    {
+    }
+
+    QPlainTextEdit *box() const { return static_cast<QPlainTextEdit *>(widget()); }
+
+    using TextPieces::text;
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->toPlainText();
+        if (t == QAccessible::Name)
+            return box()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        if (writable())
+            box()->setPlainText(text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !box()->isReadOnly();
+        s.readOnly = box()->isReadOnly();
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    void selection(int index, int *start, int *end) const override
+    {
+        const QTextCursor c = box()->textCursor();
+        *start = *end = 0;
+        if (index != 0 || !c.hasSelection())
+            return;
+        *start = c.selectionStart();
+        *end = c.selectionEnd();
+    }
+    int selectionCount() const override { return box()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index != 0)
+            return;
+        QTextCursor c = box()->textCursor();
+        c.clearSelection();
+        box()->setTextCursor(c);
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index != 0)
+            return;
+        const int n = characterCount();
+        QTextCursor c = box()->textCursor();
+        c.setPosition(qBound(0, start, n));
+        c.setPosition(end < 0 ? n : qBound(0, end, n), QTextCursor::KeepAnchor);
+        box()->setTextCursor(c);
+    }
+    int cursorPosition() const override { return box()->textCursor().position(); }
+    void setCursorPosition(int position) override
+    {
+        QTextCursor c = box()->textCursor();
+        c.setPosition(qBound(0, position, characterCount()));
+        box()->setTextCursor(c);
+    }
+    QRect characterRect(int offset) const override
+    {
+        if (offset < 0 || offset > characterCount())
+            return {};
+        QTextCursor c = box()->textCursor();
+        c.setPosition(offset);
+        const QRect at = box()->cursorRect(c);
+        const QFontMetrics metrics(box()->font());
+        const QString t = whole();
+        const int width = offset < t.size() ? metrics.horizontalAdvance(t.at(offset)) : 1;
+        const QRect local(at.left(), at.top(), width, at.height());
+        return QRect(box()->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint local = box()->viewport()->mapFromGlobal(point);
+        if (!box()->viewport()->rect().contains(local))
+            return -1;
+        return box()->cursorForPosition(local).position();
+    }
+    void scrollToSubstring(int start, int) override { setCursorPosition(start); }
+
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        if (!writable())
+            return;
+        const int n = characterCount();
+        QTextCursor c = box()->textCursor();
+        c.setPosition(qBound(0, start, n));
+        c.setPosition(end < 0 ? n : qBound(0, end, n), QTextCursor::KeepAnchor);
+        c.insertText(text);
+        box()->setTextCursor(c);
+    }
+
+protected:
+    QString whole() const override { return box()->toPlainText(); }
+    const QWidget *carrier() const override { return widget(); }
+
+private:
+    bool writable() const { return box()->isEnabled() && !box()->isReadOnly(); }
+};
+
+// A label's text, read as the toolkit's own label reads it, with the text questions answered
+// by TextPieces.
+class LabelText : public QAccessibleWidget, public TextPieces {
+public:
+    explicit LabelText(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QLabel *label() const { return static_cast<QLabel *>(widget()); }
+
+    using TextPieces::text;
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const QString name = label()->accessibleName();
+            return name.isEmpty() ? shown() : name;
+        }
+        if (t == QAccessible::Value)
+            return {};
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectableText = label()->textInteractionFlags() & Qt::TextSelectableByMouse;
+        return s;
+    }
+
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
+protected:
+    QString whole() const override { return shown(); }
+    const QWidget *carrier() const override { return widget(); }
+
+private:
+    QString shown() const
+    {
+        // An ampersand before a letter marks an access key when the label has a buddy.
+        QString t = label()->text();
+        if (label()->buddy())
+            t.remove(u'&');
+        return t;
+    }
+};
+
+// What an announcement says, read once it is shown.
+class Announcement : public QAccessibleWidget {
+public:
+    explicit Announcement(QWidget *w)
+        : QAccessibleWidget(w, QAccessible::Notification)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->property(AnnouncementProperty).toString() : QString();
+    }
+};
+
+QAccessibleInterface *factory(const QString &, QObject *object)
+{
+    auto *w = qobject_cast<QWidget *>(object);
+    if (!w)
+        return nullptr;
+    if (w->property(AnnouncementProperty).isValid())
+        return new Announcement(w);
+    if (auto *label = qobject_cast<QLabel *>(w); label && label->property(ListItemsProperty).isValid())
+        return new LabelList(label);
+    const QVariant role = w->property(RoleProperty);
+    if (role.isValid())
+        return new ArrangedWidget(w, QAccessible::Role(role.toInt()));
+    if (w->property(ArrangedProperty).toBool())
+        return new ArrangedWidget(w, QAccessible::Client);
+    if (auto *box = qobject_cast<QLineEdit *>(w))
+        return new AnswerBox(box);
+    if (auto *box = qobject_cast<QPlainTextEdit *>(w))
+        return new PlainAnswerBox(box);
+    if (auto *label = qobject_cast<QLabel *>(w); label && label->pixmap().isNull() && !label->movie())
+        return new LabelText(label);
+    return nullptr;
+}
+
+// A widget may have been asked for its interface before it was marked (a label reports its
+// text as it is made): that one is dropped, so that the next question gets the marked one.
+template<typename Wanted>
+void takeMarkedInterface(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    if (iface && !dynamic_cast<Wanted *>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+} // namespace
+
+void install()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    setUpLocale();
+    QAccessible::installFactory(factory);
+}
+
+void setRole(QWidget *window, QAccessible::Role role)
+{
+    window->setProperty(RoleProperty, int(role));
+    takeMarkedInterface<ArrangedWidget>(window);
+}
+
+void listShownChildrenOnly(QWidget *container)
+{
+    container->setProperty(ArrangedProperty, true);
+    takeMarkedInterface<ArrangedWidget>(container);
+}
+
+void setReadingOrder(QWidget *container, const QList<QWidget *> &order)
+{
+    listShownChildrenOnly(container);
+    Order kept(order.cbegin(), order.cend());
+    container->setProperty(OrderProperty, QVariant::fromValue(kept));
+}
+
+void readAsList(QLabel *label, const QStringList &items, const QString &separator)
+{
+    label->setProperty(ListItemsProperty, items);
+    label->setProperty(ListSeparatorProperty, separator);
+    takeMarkedInterface<LabelList>(label);
+}
+
+void describe(QWidget *widget, const QString &name, const QString &description)
+{
+    // Each setter reports a change to an active screen reader, even to the same text; only
+    // real changes are worth its hearing.
+    if (widget->accessibleDescription() != description) {
+        widget->setAccessibleDescription(description);
+        atspievents::propertyChanged(widget, atspievents::Property::Description, description);
+    }
+    if (widget->accessibleName() != name) {
+        widget->setAccessibleName(name);
+        atspievents::propertyChanged(widget, atspievents::Property::Name, name);
+    }
+}
+
+void announce(QWidget *container, const QString &text)
+{
+    auto *note = container->findChild<QWidget *>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly);
+    if (!note) {
+        note = new QWidget(container);
+        note->setObjectName(QStringLiteral("announcement"));
+        note->setProperty(AnnouncementProperty, QString());
+        note->setFocusPolicy(Qt::NoFocus);
+        note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note->setGeometry(0, 0, 1, 1);
+        note->hide();
+        takeMarkedInterface<Announcement>(note);
+    }
+    // Its appearing is what a screen reader speaks; one already shown appears again.
+    note->hide();
+    note->setProperty(AnnouncementProperty, text);
+    note->show();
+}
+
+void setLanguage(QWidget *widget, const QString &language, const QString &quotedLanguage)
+{
+    widget->setProperty(LanguageProperty, language);
+    if (!quotedLanguage.isEmpty())
+        widget->setProperty(QuotedLanguageProperty, quotedLanguage);
+}
+
+void setUpLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+} // namespace accessibility

@@ -1,0 +1,134 @@
+#include "ui/alap.h"
+
+#include "platform/setwindowpos.h"
+#include "ui/accessibility.h"
+#include "ui/anipushbutton.h"
+#include "ui/feedback.h"
+#include "ui/host.h"
+#include "ui/look.h"
+#include "ui/module1.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace {
+
+struct MenuRow {
+    const char *button;
+    const char *exercise; // what a screen reader calls the button's exercise
+    const char *caption;
+    int buttonTop;
+    Exercise target;
+    const char *heading;
+    QRect headingPlace;
+    const char *subHeading;
+    QRect subHeadingPlace;
+};
+
+const MenuRow rows[] = {
+    {"Button1", "Exercise 1", "&1", 88, Exercise::Ex1,
+     "Make sentences according to the              pictures in  spoken and/or written form. ",
+     QRect(96, 80, 297, 41), "(Adverbs of place: the most important postpositions.)", QRect(96, 120, 289, 17)},
+    {"Button2", "Exercise 2/a", "2&a", 152, Exercise::Ex2a, "Put in the correct suffixes.", QRect(96, 152, 273, 25),
+     "(Verb conjugation: the singular of the present tense.)", QRect(96, 176, 297, 17)},
+    {"AniPushButton1", "Exercise 2/b", "2&b", 208, Exercise::Ex2b, "Put in the correct suffixes.", QRect(96, 208, 273, 25),
+     "(Verb conjugation: the singular of the present tense.)", QRect(96, 232, 297, 17)},
+    {"Button3", "Exercise 3", "&3", 264, Exercise::Ex3, "Put in the missing adverbs and postpositions of place.",
+     QRect(96, 264, 297, 41), "", QRect(96, 304, 289, 17)},
+    {"Button4", "Exercise 4", "&4", 328, Exercise::Ex4, "Fill in the gaps.", QRect(96, 328, 273, 25),
+     "(Verbal and adverbial suffixes.)", QRect(96, 352, 193, 17)},
+};
+
+} // namespace
+
+alap::alap(Host &app)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("alap"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOntop = addOnTopItem(mnuOptions, QStringLiteral("&OnTop"), this);
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&About..."));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    mnuHow = mnuHelp->addAction(QStringLiteral("&How to ..."));
+    mnuHow->setObjectName(QStringLiteral("mnuHow"));
+
+    auto *client = new QWidget;
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(399, 461);
+    look::setBackground(client, QColor(0xC0, 0xC0, 0xC0));
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QFont heading = look::font(QStringLiteral("Times New Roman"), 12, true);
+    const QFont subHeading = look::font(QStringLiteral("Times New Roman"), 9.75, false, true);
+    AniPushButton **buttons[] = {&Button1, &Button2, &AniPushButton1, &Button3, &Button4};
+    int row = 0;
+    for (const MenuRow &r : rows) {
+        auto *b = new AniPushButton(QString::fromUtf8(r.caption), client);
+        b->setObjectName(QLatin1String(r.button));
+        b->setGeometry(16, r.buttonTop, 73, 42);
+        // The caption is only the exercise's number; the labels beside it say what it is.
+        // Named apart from the fonts above: a QString passed where a QFont is expected would
+        // silently become a font of a family named by the text.
+        const QString headingText = QString::fromUtf8(r.heading).simplified();
+        const QString subText = QString::fromUtf8(r.subHeading).simplified();
+        accessibility::describe(b, QStringLiteral("%1: %2").arg(QLatin1String(r.exercise), headingText),
+                                subText.isEmpty() ? headingText : subText.mid(1, subText.size() - 2));
+        const Exercise target = r.target;
+        connect(b, &QPushButton::clicked, this, [this, target] { m_app.OpenExercise(target, this); });
+        *buttons[row] = b;
+        ++row;
+        look::label(client, QStringLiteral("heading%1").arg(row), QString::fromUtf8(r.heading),
+                    r.headingPlace, heading);
+        look::label(client, QStringLiteral("subHeading%1").arg(row), QString::fromUtf8(r.subHeading),
+                    r.subHeadingPlace, subHeading);
+    }
+
+    Panel3D1 = look::label(client, QStringLiteral("Panel3D1"),
+                           QStringLiteral("Choose an exercise and click the icon"), QRect(16, 16, 361, 50),
+                           look::font(QStringLiteral("Times New Roman"), 14.25, true), Qt::AlignCenter);
+    Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel3D1->setLineWidth(2);
+
+    Command1 = look::button(client, QStringLiteral("Command1"), QStringLiteral("&End"),
+                            QRect(152, 400, 81, 33), look::font(QStringLiteral("MS Sans Serif"), 12, true));
+
+    connect(Command1, &QPushButton::clicked, this, [this] { m_app.endProgram(); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { m_app.ShowAboutWindow(); });
+    connect(mnuHow, &QAction::triggered, this, [this] {
+        m_app.feedback().message(QMessageBox::Information, m_app.module().TitleText + QStringLiteral("     How to ..."),
+                               howToText(), {}, this);
+    });
+
+    // Load.
+    m_app.showBackground();
+    Module1::CenterForm(this);
+    m_app.module().InitMessages();
+    // Top-most from the start, yet the OnTop item stays unmarked.
+    winpos::SetWindowPos(this, winpos::InsertAfter::TopMost, 0, 0, 0, 0, winpos::NoMove | winpos::NoSize);
+    setWindowTitle(m_app.module().TitleText);
+}
+
+QString alap::howToText()
+{
+    return QStringLiteral("Select the exercise you want to work with by clicking on its number. "
+                          "(All of them correspond to those in the part D of  \"Zumirka\".)");
+}
+
+void alap::closeEvent(QCloseEvent *event)
+{
+    // No close box: the menu goes only when an exercise is chosen or End is pressed.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}

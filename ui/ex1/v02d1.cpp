@@ -1,0 +1,342 @@
+#include "ui/ex1/v02d1.h"
+
+#include "core/answertext.h"
+#include "core/diagnosis.h"
+#include "core/randomsource.h"
+#include "ui/accessibility.h"
+#include "ui/answerbox.h"
+#include "ui/host.h"
+#include "ui/look.h"
+#include "ui/module1.h"
+#include "ui/pictures.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+
+namespace {
+
+const FrameDesign frame{
+    .windowName = "v02d1",
+    .background = QColor(), // the system's button face
+    .closeName = "Cerrar",
+    .closeX = 72,
+    .goToLabelName = "Label3",
+    .goToLabelPlace = QRect(256, 8, 121, 25),
+    .goToLabelAlignment = Qt::AlignLeft | Qt::AlignTop,
+    .goTo = {{
+        {.name = "Command6", .x = 376, .width = 49, .kind = GoToButton::Own},
+        {.name = "Command1", .x = 424, .width = 49},
+        {.name = "Command2", .x = 472, .width = 49},
+        {.name = "Command3", .x = 520, .width = 49},
+        {.name = "Command4", .x = 568, .width = 49},
+    }},
+    .charName = "Command5",
+    .charPlace = QRect(16, 328, 49, 33),
+    .keyTableName = "Label6",
+    .keyTableX = 16,
+    .charFocusesAnswer = true,
+    .optionsMenuName = "mnuOpciones",
+    .onTopCaption = "&OnTop",
+    .help = HelpText::PictureSentences,
+};
+
+const QString Picked = QStringLiteral("b");
+
+// A new text is laid out whole, which a long answer makes slow; a correction that changed
+// nothing leaves the box as it is, with the cursor at the end as a new text puts it.
+void showCorrected(QLineEdit *box, const QString &text)
+{
+    if (box->text() == text) {
+        box->end(false);
+        return;
+    }
+    box->setText(text);
+}
+
+} // namespace
+
+v02d1::v02d1(Host &app)
+    : ExerciseFrame(app, frame)
+{
+    using sentencerules::ItemCount;
+    QWidget *c = client();
+    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    const QFont buttonFont = look::font(sansSerif, 9.75, true);
+
+    Comenzar = look::button(c, QStringLiteral("Comenzar"), QStringLiteral("&Start"), QRect(0, 0, 73, 33), buttonFont);
+    Solucion = look::button(c, QStringLiteral("Solución"), QStringLiteral("So&lution"),
+                            QRect(144, 0, 73, 33), buttonFont);
+    Modelo = look::button(c, QStringLiteral("Modelo"), QStringLiteral("&Example"), QRect(488, 120, 89, 33), buttonFont);
+    Siguiente = look::button(c, QStringLiteral("Siguiente"), QStringLiteral("&Next"), QRect(488, 160, 89, 33),
+                             buttonFont);
+    Plusd1 = look::button(c, QStringLiteral("Plusd1"), QStringLiteral("&Plus"), QRect(520, 312, 57, 41), buttonFont);
+    Solucion->hide();
+    Siguiente->hide();
+
+    Label4 = look::label(c, QStringLiteral("Label4"), QStringLiteral("1. Make sentences:"), QRect(8, 48, 169, 25),
+                         look::font(QStringLiteral("Times New Roman"), 14.25, true));
+    Label5 = look::label(c, QStringLiteral("Label5"), QString(), QRect(32, 72, 129, 25),
+                         look::font(QStringLiteral("Arial"), 9.75, true));
+
+    Picture1 = new QFrame(c);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(184, 40, 273, 193);
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Picture1->setLineWidth(2);
+    look::setBackground(Picture1, QColor(0xC0, 0xFF, 0xFF));
+    // The picture's place counts from inside the box's border.
+    Image1 = new ClickableImage(Picture1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(Picture1->lineWidth() + 5, Picture1->lineWidth() + 4, 262, 183);
+    // A group around the picture; a plain frame would read as a window of its own.
+    accessibility::setRole(Picture1, QAccessible::Grouping);
+    Picture1->setAccessibleName(QStringLiteral("Picture"));
+    // A picture even while it shows none, so that its role does not change under a reader.
+    accessibility::setRole(Image1, QAccessible::Graphic);
+
+    Text1 = new QLineEdit(c);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(40, 240, 537, 33);
+    Text1->setFont(look::font(QStringLiteral("MS Serif"), 12, true));
+    Text1->hide();
+    answerbox::setUp(Text1);
+    setAnswerBox(Text1);
+
+    Label1 = look::boxedLabel(c, QStringLiteral("Label1"), QString(), QRect(40, 280, 537, 25),
+                              look::font(sansSerif, 12, true), Qt::AlignLeft | Qt::AlignTop,
+                              QColor(0xFF, 0xFF, 0xFF));
+    Label1->hide();
+    accessibility::setLanguage(Label1, QStringLiteral("hu"));
+    Label2 = look::boxedLabel(c, QStringLiteral("Label2"),
+                              QStringLiteral(" If you want to practise with an extended variant  of this exercise, "
+                                             "click the \"Plus\" button:"),
+                              QRect(184, 312, 329, 41), buttonFont, Qt::AlignLeft | Qt::AlignTop,
+                              QColor(0xC0, 0xFF, 0xC0));
+
+    // The store lies just below the client area, out of the learner's sight. A picture is
+    // read as it is shown: one is on show at a time, and a run shows six.
+    for (int i = 0; i < ItemCount; ++i) {
+        auto *store = new QLabel(c);
+        store->setObjectName(QStringLiteral("Image2(%1)").arg(i));
+        store->setGeometry(8 + 16 * i, ClientHeight, 225, 137);
+        store->setScaledContents(true);
+        // Hidden as well, so that no screen reader finds them either.
+        store->hide();
+        Image2[std::size_t(i)] = store;
+    }
+
+    connect(Comenzar, &QPushButton::clicked, this, &v02d1::startClicked);
+    connect(Plusd1, &QPushButton::clicked, this, &v02d1::plusClicked);
+    connect(Modelo, &QPushButton::clicked, this, &v02d1::exampleClicked);
+    connect(Solucion, &QPushButton::clicked, this, &v02d1::solutionClicked);
+    connect(Siguiente, &QPushButton::clicked, this, &v02d1::nextClicked);
+    connect(Image1, &ClickableImage::clicked, this, &v02d1::pictureClicked);
+    // The keyboard's way to the nouns: the picture takes no focus, so as not to change Tab.
+    auto *hint = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(hint, &QShortcut::activated, this, &v02d1::pictureClicked);
+    connect(Text1, &QLineEdit::textChanged, Label1, &QLabel::hide);
+
+    showPicture(-1);
+
+    centre();
+    toggleOnTop();
+    disableOwnButton();
+    mondlista();
+    szolista();
+    show();
+    Comenzar->setFocus();
+    setCaption(QStringLiteral(" 1."));
+}
+
+QPixmap v02d1::storedPicture(int item) const
+{
+    // Only the picture on show is held: the others are let go, to be read again if they
+    // come back, as an extended run would otherwise hold all 17 at once.
+    for (int i = 0; i < sentencerules::ItemCount; ++i) {
+        if (i != item && !Image2[std::size_t(i)]->pixmap().isNull())
+            Image2[std::size_t(i)]->clear();
+    }
+    QLabel *store = Image2[std::size_t(item)];
+    if (store->pixmap().isNull())
+        store->setPixmap(pictures::exercise1(item));
+    return store->pixmap();
+}
+
+void v02d1::mondlista()
+{
+    Sentences = sentencerules::sentences();
+}
+
+void v02d1::szolista()
+{
+    NounHints = sentencerules::nounHints();
+}
+
+void v02d1::startClicked()
+{
+    Text1->show();
+    Text1->setFocus();
+    Marks.fill(Picked);
+    m_tally.restart();
+    FirstItem(0, hi());
+    Siguiente->show();
+    setDefaultButton(Siguiente);
+    Solucion->show();
+    Label1->hide();
+    Modelo->hide();
+    Comenzar->setEnabled(false);
+    Plusd1->setEnabled(false);
+}
+
+void v02d1::plusClicked()
+{
+    PlusMode = 1;
+    Comenzar->setFocus();
+    Label5->setText(QStringLiteral("(Extended)"));
+    accessibility::announce(client(), Label5->text());
+    Label2->hide();
+    Plusd1->hide();
+}
+
+void v02d1::exampleClicked()
+{
+    Label1->setText(Sentences[0]);
+    Label1->show();
+    showPicture(0);
+    Comenzar->setFocus();
+}
+
+void v02d1::solutionClicked()
+{
+    m_tally.solutionShown(ItemNo);
+    Label1->show();
+    Text1->setFocus();
+    // The model sentence appears where no focus goes.
+    accessibility::announce(client(), Label1->text());
+}
+
+void v02d1::pictureClicked()
+{
+    // Outside a run the picture is only an example, and has no hint.
+    if (Siguiente->isHidden())
+        return;
+    message(QMessageBox::Information, NounHints[std::size_t(ItemNo)]);
+}
+
+void v02d1::nextClicked()
+{
+    Label1->hide();
+    // Read first, so that what the learner cannot see takes no part in the corrections; the
+    // box shows what was read, as it shows every correction.
+    showCorrected(Text1, answertext::read(Text1->text()));
+    Squeeze();
+    Upper();
+    pontok();
+    const QString answer = answertext::trimBlanks(Text1->text());
+    // The model sentence, which Solution shows, and the other ways standard Hungarian says it.
+    QStringList accepted = sentencerules::acceptedSentences()[std::size_t(ItemNo)];
+    accepted.first() = Sentences[std::size_t(ItemNo)];
+    // The run's range is taken before the draw: the end of a run sets PlusMode back to 0.
+    if (accepted.contains(answer)) {
+        NextItem(0, hi());
+        Text1->clear();
+    } else {
+        m_tally.wrongTry();
+        beep();
+        message(QMessageBox::Warning, m().MsgWrong,
+                diagnosis::diagnose(answer, accepted, {.sentence = true}).text);
+    }
+    Text1->setFocus();
+}
+
+void v02d1::FirstItem(int lo, int hi)
+{
+    ItemNo = drawIndex(app().random(), lo, hi);
+    showItem();
+    Marks[std::size_t(ItemNo)].clear();
+    DrawnCount = 1;
+}
+
+void v02d1::NextItem(int lo, int hi)
+{
+    const int n = hi - lo + 1;
+    if (DrawnCount < n) {
+        // While fewer than n are drawn, one of the range still has its mark, so this ends.
+        do
+            ItemNo = drawIndex(app().random(), lo, hi);
+        while (Marks[std::size_t(ItemNo)].isEmpty());
+        showItem();
+        Marks[std::size_t(ItemNo)].clear();
+        ++DrawnCount;
+        return;
+    }
+    beep();
+    message(QMessageBox::Warning, m().MsgDone, m_tally.summary(n, diagnosis::Unit::Items));
+    Comenzar->setText(QStringLiteral("&Restart"));
+    Change();
+}
+
+void v02d1::showItem()
+{
+    showPicture(ItemNo);
+    Label1->setText(Sentences[std::size_t(ItemNo)]);
+}
+
+void v02d1::showPicture(int item)
+{
+    if (item < 0) {
+        Image1->clear();
+        accessibility::describe(Image1, QStringLiteral("no picture"), QString());
+        accessibility::describe(Text1, QStringLiteral("Your sentence"), QString());
+        return;
+    }
+    Image1->setPixmap(storedPicture(item));
+    const QString shows = sentencerules::pictureDescriptions()[std::size_t(item)];
+    accessibility::describe(Image1, shows,
+                            QStringLiteral("The picture to say in a sentence. During a run, F2 shows the nouns to use."));
+    accessibility::describe(Text1, QStringLiteral("Your sentence"), QStringLiteral("The picture shows ") + shows + u'.');
+}
+
+void v02d1::Change()
+{
+    ItemNo = 0;
+    DrawnCount = 0;
+    PlusMode = 0;
+    showPicture(-1);
+    Comenzar->setEnabled(true);
+    Comenzar->setFocus();
+    Plusd1->setEnabled(true);
+    Label5->clear();
+    Plusd1->show();
+    Modelo->show();
+    Label2->show();
+    Siguiente->hide();
+    Solucion->hide();
+}
+
+void v02d1::Squeeze()
+{
+    showCorrected(Text1, answertext::squeezeBlanks(Text1->text()));
+}
+
+void v02d1::Upper()
+{
+    const sentencerules::Corrected corrected = sentencerules::capitalFirst(Text1->text());
+    showCorrected(Text1, corrected.text);
+    if (corrected.warn) {
+        beep();
+        message(QMessageBox::Warning, m().MsgCapitals);
+    }
+}
+
+void v02d1::pontok()
+{
+    const sentencerules::Corrected corrected = sentencerules::fullStop(Text1->text());
+    showCorrected(Text1, corrected.text);
+    if (corrected.warn)
+        message(QMessageBox::Warning, m().MsgFullStop);
+}

@@ -1,0 +1,75 @@
+// The window of exercise 1: the learner writes one sentence that says where things are in
+// the picture on show, for 6 pictures or, after Plus, for all 17.
+#pragma once
+
+#include "core/diagnosis.h"
+#include "kinds/sentencerules.h"
+#include "ui/frame/exerciseframe.h"
+
+#include <QPixmap>
+
+#include <array>
+
+class ClickableImage;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class v02d1 : public ExerciseFrame {
+    Q_OBJECT
+public:
+    explicit v02d1(Host &app);
+
+private:
+    QPushButton *Comenzar;
+    QPushButton *Solucion; // objectName "Solución"
+    QPushButton *Modelo;
+    QPushButton *Siguiente;
+    QPushButton *Plusd1;
+    QLabel *Label4;
+    QLabel *Label5;
+    QFrame *Picture1;
+    ClickableImage *Image1;
+    QLineEdit *Text1;
+    QLabel *Label1;
+    QLabel *Label2;
+    std::array<QLabel *, sentencerules::ItemCount> Image2;
+
+    // Picture i of the store, read when it is asked for and kept there until another one is.
+    QPixmap storedPicture(int item) const;
+
+    std::array<QString, sentencerules::ItemCount> Sentences;
+    std::array<QString, sentencerules::ItemCount> NounHints;
+
+    int ItemNo = 0;
+    int DrawnCount = 0;
+    int PlusMode = 0; // 0 = items 0..5, 1 = items 0..16
+    std::array<QString, sentencerules::ItemCount> Marks; // "b" = still to be drawn
+
+    // This run's tally for the completion box: wrong answers given, items whose solution
+    // was looked at.
+    diagnosis::RunTally m_tally;
+
+    void mondlista();
+    void szolista();
+
+    void startClicked();
+    void plusClicked();
+    void exampleClicked();
+    void solutionClicked();
+    void nextClicked();
+    void pictureClicked();
+
+    void FirstItem(int lo, int hi);
+    void NextItem(int lo, int hi);
+    void showItem();
+    // Image1 gets picture item, or none for -1, and says what it shows.
+    void showPicture(int item);
+    void Change();
+    void Squeeze();
+    void Upper();
+    void pontok();
+
+    int hi() const { return PlusMode == 1 ? sentencerules::ItemCount - 1 : 5; }
+};

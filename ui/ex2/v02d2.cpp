@@ -1,0 +1,323 @@
+#include "ui/ex2/v02d2.h"
+
+#include "core/diagnosis.h"
+#include "core/randomsource.h"
+#include "ui/accentkeyfilter.h"
+#include "ui/accessibility.h"
+#include "ui/answerbox.h"
+#include "ui/ex2/multilinebox.h"
+#include "ui/host.h"
+#include "ui/look.h"
+#include "ui/module1.h"
+#include "ui/pictures.h"
+
+#include <QLabel>
+#include <QTextDocument>
+#include <QLineEdit>
+#include <QPushButton>
+
+
+namespace {
+
+const FrameDesign design{
+    .windowName = "v02d2",
+    .background = QColor(0xCE, 0xDD, 0xDD),
+    .closeName = "Command3",
+    .closeX = 72,
+    .goToLabelName = "Label4",
+    .goToLabelPlace = QRect(288, 8, 129, 25),
+    .goToLabelAlignment = Qt::AlignHCenter | Qt::AlignTop,
+    .goTo = {{
+        {.name = "Command10", .x = 416, .width = 41},
+        // The mode buttons: they switch between 2/a and 2/b inside the window.
+        {.name = "Command5", .x = 456, .width = 41, .kind = GoToButton::Window},
+        {.name = "Command6", .x = 496, .width = 41, .kind = GoToButton::Window},
+        {.name = "Command7", .x = 536, .width = 41},
+        {.name = "Command8", .x = 576, .width = 41},
+    }},
+    .charName = "Command11",
+    .charPlace = QRect(16, 320, 57, 33),
+    .keyTableName = "Label6",
+    .keyTableX = 16,
+    .keyTableWraps = true,
+    .charFocusesAnswer = true,
+    .help = HelpText::OneGap,
+};
+
+const QString Heading = QStringLiteral("Put in the correct suffixes:");
+
+} // namespace
+
+v02d2::v02d2(Host &app)
+    : ExerciseFrame(app, design)
+{
+    QWidget *c = client();
+    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    const QFont buttonFont = look::font(sansSerif, 9.75, true);
+    const QFont serif = look::font(QStringLiteral("MS Serif"), 12, true);
+
+    Command1 = look::button(c, QStringLiteral("Command1"), QStringLiteral("&Start"), QRect(0, 0, 73, 33), buttonFont);
+    Command4 = look::button(c, QStringLiteral("Command4"), QStringLiteral("S&olution"), QRect(144, 0, 73, 33),
+                            buttonFont);
+    Command4->setEnabled(false);
+    Command5 = goToButton(Exercise::Ex2a);
+    Command6 = goToButton(Exercise::Ex2b);
+
+    Label2 = look::label(c, QStringLiteral("Label2"), QString(), QRect(8, 40, 281, 33),
+                         look::font(QStringLiteral("Arial"), 12, true));
+    Label3 = look::boxedLabel(c, QStringLiteral("Label3"), QString(), QRect(24, 64, 569, 169), serif,
+                              Qt::AlignHCenter | Qt::AlignTop, QColor(0xFF, 0xFF, 0xFF));
+
+    Image1 = new QLabel(c);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(144, 240, 49, 49);
+    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Image1->setLineWidth(1);
+    Image1->setScaledContents(true);
+    Image1->hide();
+    // A picture even while it shows none, so that its role does not change under a reader.
+    accessibility::setRole(Image1, QAccessible::Graphic);
+
+    Label1 = look::boxedLabel(c, QStringLiteral("Label1"), QString(), QRect(200, 256, 41, 33),
+                              look::font(sansSerif, 12, true), Qt::AlignHCenter | Qt::AlignTop,
+                              QColor(0x80, 0xFF, 0x80));
+    look::setTextColour(Label1, QColor(0x00, 0x00, 0x00));
+    Label1->hide();
+    // The pronoun, the stem and the forms found are Hungarian.
+    for (QWidget *w : std::initializer_list<QWidget *>{Label1, Label3})
+        accessibility::setLanguage(w, QStringLiteral("hu"));
+
+    // The stem box ends where the gap box begins and its text sits on the gap box's line,
+    // so stem and ending read as one word.
+    Text1 = new QLineEdit(c);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(248, 256, 121, 33);
+    Text1->setFont(serif);
+    Text1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Text1->setReadOnly(true);
+    // Not an accent-key box, but it takes the learner's stem for the forms of "van".
+    Text1->setMaxLength(answerbox::MaxLength);
+    look::setBackground(Text1, QColor(0xFF, 0xFF, 0xFF));
+    accessibility::setLanguage(Text1, QStringLiteral("hu"));
+
+    Text2 = new MultiLineBox(c);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(368, 256, 49, 33);
+    Text2->setFont(serif);
+    Text2->document()->setDocumentMargin(1);
+    look::setBackground(Text2, QColor(0xFF, 0xFF, 0xFF));
+    look::setTextColour(Text2, QColor(0xFF, 0x00, 0x00));
+    Text2->setMaxLength(answerbox::MaxLength);
+    AccentKeyFilter::install(Text2);
+    accessibility::setLanguage(Text2, QStringLiteral("hu"));
+    setAnswerBox(Text2);
+
+    Command2 = look::button(c, QStringLiteral("Command2"), QStringLiteral("&Next"), QRect(256, 304, 81, 33),
+                            buttonFont);
+    Command2->setEnabled(false);
+    setDefaultButton(Command2);
+    accessibility::describe(Text1, QStringLiteral("Stem"), QString());
+    accessibility::describe(Text2, QStringLiteral("Ending"), QString());
+    accessibility::describe(Image1, QStringLiteral("Pronoun picture"), QString());
+
+    connect(Command1, &QPushButton::clicked, this, &v02d2::startClicked);
+    connect(Command2, &QPushButton::clicked, this, &v02d2::nextClicked);
+    connect(Command4, &QPushButton::clicked, this, &v02d2::solutionClicked);
+    connect(Command5, &QPushButton::clicked, this, &v02d2::mode2aClicked);
+    connect(Command6, &QPushButton::clicked, this, &v02d2::mode2bClicked);
+
+    toggleOnTop();
+    centre();
+    QString suffix;
+    if (m().ConjMode == 2) {
+        suffix = QStringLiteral(" 2/a.");
+        Label2->setText(QStringLiteral("2/a.  ") + Heading);
+    } else if (m().ConjMode == 3) {
+        suffix = QStringLiteral(" 2/b.");
+        Label2->setText(QStringLiteral("2/b. ") + Heading);
+    }
+    setCaption(suffix);
+    FillVerbs();
+    FillSuffixes();
+    SolvedCount = 0;
+    ItemNo = 0;
+    // The learner begins at Start, so Enter does not reach Close first.
+    Command1->setFocus();
+}
+
+void v02d2::openedAs(Exercise exercise)
+{
+    // Disabling the chosen mode's button after the load is what fixes the mode.
+    if (exercise == Exercise::Ex2a)
+        Command5->setEnabled(false);
+    else if (exercise == Exercise::Ex2b)
+        Command6->setEnabled(false);
+}
+
+void v02d2::FillVerbs()
+{
+    for (int n = 0; n < conjugation::ItemCount; ++n)
+        Verbs[std::size_t(n)] = conjugation::verb(n);
+}
+
+void v02d2::FillSuffixes()
+{
+    Suffixes = conjugation::endingList();
+}
+
+QString v02d2::acceptedAnswer() const
+{
+    const auto n = std::size_t(ItemNo);
+    return conjugation::acceptedAnswer(ItemNo, Verbs[n], Suffixes[n]);
+}
+
+void v02d2::nevmas()
+{
+    Image1->setPixmap(pictures::pronoun(conjugation::pronounPicture(ItemNo)));
+    Label1->setText(conjugation::pronounText(ItemNo));
+    describeItem();
+}
+
+void v02d2::describeItem()
+{
+    // What the learner sees beside the gap: the pronoun, as a word or as its picture, and
+    // the stem; the gap's description changes with each item, so a screen reader says it.
+    const bool picture = !Image1->isHidden();
+    const QString shows = QStringLiteral("a stick figure whose head is the digit %1")
+                              .arg(conjugation::person(ItemNo) + 1);
+    accessibility::describe(Image1, QStringLiteral("Pronoun picture"), picture ? shows : QString());
+    const QString who = picture ? shows : Label1->text();
+    accessibility::describe(Text2, QStringLiteral("Ending"),
+                            QStringLiteral("%1: %2___").arg(who, Text1->text()));
+}
+
+void v02d2::showItem()
+{
+    Text1->setText(Verbs[std::size_t(ItemNo)]);
+    Text2->setFocus();
+    nevmas();
+    Text1->setReadOnly(!conjugation::stemEditable(ItemNo));
+}
+
+void v02d2::startClicked()
+{
+    // The mode lives in the mode buttons: 2/a while "2a" is greyed out.
+    const bool wordMode = !Command5->isEnabled();
+    Label1->setVisible(wordMode);
+    Image1->setVisible(!wordMode);
+    Command4->setEnabled(true);
+    Command2->setEnabled(true);
+    Label3->clear();
+    m_tally.restart();
+    // Every stem slot is filled here, so the first draw takes any item.
+    ItemNo = drawIndex(app().random(), 0, conjugation::ItemCount - 1);
+    showItem();
+    Command1->setEnabled(false);
+}
+
+void v02d2::nextClicked()
+{
+    const QString answer = conjugation::answer(Text1->text(), Text2->toPlainText());
+    if (answer == acceptedAnswer())
+        RightAnswer();
+    else
+        WrongAnswer(answer);
+}
+
+void v02d2::WrongAnswer(const QString &answer)
+{
+    m_tally.wrongTry();
+    beep();
+    message(QMessageBox::Warning, m().MsgWrong,
+            diagnosis::diagnose(answer, {acceptedAnswer()}, conjugation::diagnosisContext(ItemNo)).text);
+}
+
+void v02d2::RightAnswer()
+{
+    Label3->setText(Label3->text() + conjugation::listEntry(acceptedAnswer()));
+    Text1->clear();
+    Text2->clear();
+    Verbs[std::size_t(ItemNo)].clear();
+    ++SolvedCount;
+    if (SolvedCount < conjugation::ItemCount) {
+        // An unsolved item is left while fewer than 24 are solved, so this ends.
+        do
+            ItemNo = drawIndex(app().random(), 0, conjugation::ItemCount - 1);
+        while (Verbs[std::size_t(ItemNo)].isEmpty());
+        showItem();
+        return;
+    }
+    message(QMessageBox::Warning, m().MsgDone, m_tally.summary(conjugation::ItemCount, diagnosis::Unit::Items));
+    Command2->setEnabled(false);
+    Command4->setEnabled(false);
+    FillVerbs();
+    Image1->clear();
+    Label1->clear();
+    accessibility::describe(Image1, QStringLiteral("Pronoun picture"), QString());
+    accessibility::describe(Text2, QStringLiteral("Ending"), QString());
+    SolvedCount = 0;
+    Command1->setEnabled(true);
+    Command1->setText(QStringLiteral("&Restart"));
+    // The focus waits on the window, not on Restart, where one more habitual Enter would wipe
+    // the 24 solved forms; Enter there presses the greyed-out Next, which does nothing.
+    client()->setFocus(Qt::OtherFocusReason);
+}
+
+void v02d2::solutionClicked()
+{
+    m_tally.solutionShown(ItemNo);
+    message(QMessageBox::Warning, QStringLiteral("The correct solution is: ") + acceptedAnswer());
+    Text2->setFocus();
+}
+
+void v02d2::Change()
+{
+    Command1->setEnabled(true);
+    Command1->setText(QStringLiteral("&Start"));
+    Command4->setEnabled(false);
+    Command2->setEnabled(false);
+    Text1->clear();
+    Text2->clear();
+    Label1->clear();
+    Label3->clear();
+    ItemNo = 0;
+    SolvedCount = 0;
+    Image1->clear();
+    accessibility::describe(Image1, QStringLiteral("Pronoun picture"), QString());
+    accessibility::describe(Text2, QStringLiteral("Ending"), QString());
+    FillVerbs();
+}
+
+void v02d2::mode2aClicked()
+{
+    Command6->setEnabled(true);
+    Change();
+    // The caption carries the mode; the message titles stay plain after a switch.
+    m().InitMessages();
+    setWindowTitle(m().TitleText + QStringLiteral(" 2/a."));
+    Label2->setText(QStringLiteral("2/a. ") + Heading);
+    Command5->setEnabled(false);
+    focusStartAfterSwitch();
+    accessibility::announce(client(), Label2->text());
+}
+
+void v02d2::mode2bClicked()
+{
+    m().InitMessages();
+    setWindowTitle(m().TitleText + QStringLiteral(" 2/b."));
+    Label2->setText(QStringLiteral("2/b. ") + Heading);
+    Command5->setEnabled(true);
+    Image1->show();
+    Label1->hide();
+    Change();
+    Command6->setEnabled(false);
+    focusStartAfterSwitch();
+    accessibility::announce(client(), Label2->text());
+}
+
+void v02d2::focusStartAfterSwitch()
+{
+    // The clicked mode button has just disabled itself, and Qt would hand its focus to the
+    // next button in the row, so that Enter would open another exercise or switch back.
+    Command1->setFocus();
+}

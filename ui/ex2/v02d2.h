@@ -1,0 +1,66 @@
+// The window of exercises 2/a and 2/b: the learner completes the present-tense form of a
+// verb for the pronoun on show, written out (2/a) or as a picture (2/b).
+#pragma once
+
+#include "core/diagnosis.h"
+#include "kinds/conjugation.h"
+#include "ui/frame/exerciseframe.h"
+
+class MultiLineBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class v02d2 : public ExerciseFrame {
+    Q_OBJECT
+public:
+    explicit v02d2(Host &app);
+
+    void openedAs(Exercise exercise) override;
+
+    // What the run has reached, for tests and tools that watch it: every solved item has
+    // an empty stem slot, so solvedCount() is the number of empty slots of verbs().
+    int itemNo() const { return ItemNo; }
+    int solvedCount() const { return SolvedCount; }
+    const conjugation::Slots &verbs() const { return Verbs; }
+
+private:
+    void FillVerbs();
+    void FillSuffixes();
+    void Change();
+    void nevmas();
+    void describeItem();
+
+    void startClicked();
+    void nextClicked();
+    void solutionClicked();
+    void mode2aClicked();
+    void mode2bClicked();
+    void focusStartAfterSwitch();
+
+    void WrongAnswer(const QString &answer);
+    void RightAnswer();
+    void showItem();
+    QString acceptedAnswer() const;
+
+    QPushButton *Command1;
+    QPushButton *Command2;
+    QPushButton *Command4;
+    QPushButton *Command5; // the frame's "2&a", a mode button here
+    QPushButton *Command6; // the frame's "2&b", a mode button here
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Image1;
+    QLabel *Label1;
+    QLineEdit *Text1;
+    MultiLineBox *Text2;
+
+    int ItemNo = 0;
+    int SolvedCount = 0;
+    conjugation::Slots Verbs; // an empty slot marks an item solved in this run
+    conjugation::Slots Suffixes;
+
+    // This run's tally for the completion box: wrong answers given, items whose solution
+    // was looked at.
+    diagnosis::RunTally m_tally;
+};

@@ -1,0 +1,209 @@
+#include "ui/frame/exerciseframe.h"
+
+#include "ui/accessibility.h"
+#include "ui/feedback.h"
+#include "ui/host.h"
+#include "ui/look.h"
+#include "ui/module1.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+const QString ExerciseFrame::KeyTableText =
+    QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
+
+const QStringList ExerciseFrame::KeyTableItems{
+    QStringLiteral("á: apostrophe key"), QStringLiteral("é: semicolon"),    QStringLiteral("í: grave accent"),
+    QStringLiteral("ó: equals sign"),    QStringLiteral("ö: zero"),         QStringLiteral("ő: left bracket"),
+    QStringLiteral("ú: right bracket"),  QStringLiteral("ü: hyphen"),       QStringLiteral("ű: backslash"),
+};
+
+const QString ExerciseFrame::KeyTableReading =
+    KeyTableItems.join(QStringLiteral("; ")) + QStringLiteral(". With Shift, the capital letters.");
+
+QString ExerciseFrame::helpText(HelpText help, const QString &crLf)
+{
+    const QString a = QStringLiteral(
+        "Click the \"Start\" button and put your solution. Then press the \"Enter\" key. Go on.");
+    const QString b = QStringLiteral("Click on the picture to see the nouns you have to use in the sentence.");
+    const QString c = QStringLiteral(
+        "If you want to see how to type the special Hungarian characters (á, é etc.) on an "
+        "English keyboard, click the \"Char\" button. If you want that information to desappear, "
+        "click again.");
+    const QString d = QStringLiteral(
+        "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. Go on.");
+    const QString e = QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. "
+                                     "Then press the \"Enter\" key. Go on.");
+    switch (help) {
+    case HelpText::PictureSentences:
+        return a + crLf + b + crLf + crLf + c;
+    case HelpText::OneGap:
+        return d + crLf + crLf + c;
+    case HelpText::AnyGap:
+        break;
+    }
+    return e + crLf + crLf + c;
+}
+
+ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_app(app)
+    , m_design(design)
+    , m_client(new QWidget)
+{
+    // Marked before anything asks for its interface: hidden controls stay out of the tree.
+    accessibility::listShownChildrenOnly(m_client);
+    setObjectName(QLatin1String(design.windowName));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QLatin1String(design.optionsMenuName));
+    m_onTop = addOnTopItem(options, QString::fromUtf8(design.onTopCaption), this);
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction *mnuHow = help->addAction(QStringLiteral("&How to..."));
+    mnuHow->setObjectName(QStringLiteral("mnuHow"));
+    QAction *mnuAbout = help->addAction(QStringLiteral("&About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(ClientWidth, ClientHeight);
+    look::setBackground(m_client, design.background.isValid()
+                                      ? design.background
+                                      : m_client->palette().color(QPalette::Button));
+    setCentralWidget(m_client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    m_close = look::button(m_client, QLatin1String(design.closeName), QStringLiteral("&Close"),
+                           QRect(design.closeX, 0, 73, 33), look::font(sansSerif, 9.75, true));
+    QLabel *goToLabel = look::label(m_client, QLatin1String(design.goToLabelName), QStringLiteral("Go to exercise:"),
+                                    design.goToLabelPlace, look::font(QStringLiteral("Arial"), 12, true),
+                                    design.goToLabelAlignment);
+    goToLabel->setWordWrap(false);
+    static const char *const captions[] = {"&1", "2&a", "2&b", "&3", "&4"};
+    for (std::size_t i = 0; i < m_goTo.size(); ++i) {
+        const GoToButton &g = design.goTo[i];
+        QPushButton *b = look::button(m_client, QLatin1String(g.name), QLatin1String(captions[i]),
+                                      QRect(g.x, 0, g.width, 33), look::font(sansSerif, 13.5, true));
+        m_goTo[i] = b;
+        // Heard alone, "2a" says nothing of where it goes.
+        static const char *const exercises[] = {"1", "2/a", "2/b", "3", "4"};
+        b->setAccessibleName(QStringLiteral("Exercise %1").arg(QLatin1String(exercises[i])));
+        if (g.kind == GoToButton::Opens) {
+            const auto target = Exercise(i);
+            connect(b, &QPushButton::clicked, this, [this, target] { m_app.OpenExercise(target, this); });
+        }
+    }
+    QPushButton *charButton = look::button(m_client, QLatin1String(design.charName), QStringLiteral("Cha&r"),
+                                           design.charPlace, look::font(sansSerif, 9.75, true));
+    m_keyTable = look::boxedLabel(m_client, QLatin1String(design.keyTableName), KeyTableText,
+                                  QRect(design.keyTableX, 360, 593, 25),
+                                  look::font(QStringLiteral("MS Serif"), 12, true), Qt::AlignCenter,
+                                  QColor(0xFF, 0xFF, 0xFF));
+    look::setTextColour(m_keyTable, QColor(0x40, 0x40, 0x40));
+    m_keyTable->setWordWrap(design.keyTableWraps);
+    m_keyTable->hide();
+    // Read aloud, the table's brackets and semicolons say nothing; one key after the other does.
+    accessibility::readAsList(m_keyTable, KeyTableItems, QStringLiteral(";"));
+    accessibility::describe(m_keyTable, QStringLiteral("Accent keys"), KeyTableReading);
+
+    connect(m_close, &QPushButton::clicked, this, &ExerciseFrame::closeClicked);
+    connect(charButton, &QPushButton::clicked, this, &ExerciseFrame::charClicked);
+    connect(mnuHow, &QAction::triggered, this, [this] {
+        message(QMessageBox::Information, helpText(m_design.help, m().CrLf));
+    });
+    connect(mnuAbout, &QAction::triggered, this, [this] { m_app.ShowAboutWindow(); });
+}
+
+Module1 &ExerciseFrame::m() const
+{
+    return m_app.module();
+}
+
+QPushButton *ExerciseFrame::goToButton(Exercise exercise) const
+{
+    return m_goTo[std::size_t(exercise)];
+}
+
+void ExerciseFrame::openedAs(Exercise)
+{
+}
+
+void ExerciseFrame::centre()
+{
+    Module1::CenterForm(this);
+}
+
+void ExerciseFrame::toggleOnTop()
+{
+    Module1::ToggleOnTop(this, m_onTop);
+}
+
+void ExerciseFrame::disableOwnButton()
+{
+    for (std::size_t i = 0; i < m_goTo.size(); ++i) {
+        if (m_design.goTo[i].kind == GoToButton::Own)
+            m_goTo[i]->setEnabled(false);
+    }
+}
+
+void ExerciseFrame::setCaption(const QString &suffix)
+{
+    m().InitMessages();
+    m().TitleText += suffix;
+    setWindowTitle(m().TitleText);
+}
+
+void ExerciseFrame::setDefaultButton(QPushButton *button)
+{
+    if (m_defaultButton)
+        m_defaultButton->setDefault(false);
+    m_defaultButton = button;
+    if (button)
+        button->setDefault(true);
+}
+
+void ExerciseFrame::message(QMessageBox::Icon icon, const QString &text, const QString &informative)
+{
+    m_app.feedback().message(icon, m().TitleText, text, informative, this);
+}
+
+void ExerciseFrame::beep()
+{
+    m_app.feedback().beep();
+}
+
+void ExerciseFrame::keyPressEvent(QKeyEvent *event)
+{
+    // Enter reaches the window when the focused control does not take it: a focused button
+    // clicks itself, an answer box passes it on to the default button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && m_defaultButton && m_defaultButton->isVisible() && m_defaultButton->isEnabled()) {
+        m_defaultButton->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void ExerciseFrame::charClicked()
+{
+    if (!m_keyTable->isHidden()) {
+        m_keyTable->hide();
+        return;
+    }
+    m_keyTable->show();
+    accessibility::announce(m_client, QStringLiteral("Accent keys: ") + KeyTableReading);
+    if (m_design.charFocusesAnswer && m_answerBox && !m_answerBox->isHidden())
+        m_answerBox->setFocus();
+}
+
+void ExerciseFrame::closeClicked()
+{
+    m_app.showMainMenu();
+    close();
+}

@@ -1,0 +1,380 @@
+#include "ui/gapfill/gapfillwindow.h"
+
+#include "core/diagnosis.h"
+#include "kinds/gapreading.h"
+#include "ui/accessibility.h"
+#include "ui/answerbox.h"
+#include "ui/host.h"
+#include "ui/look.h"
+#include "ui/module1.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <utility>
+
+const QString GapFillWindow::CompletedText = QStringLiteral(
+    "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
+
+namespace {
+
+const QString RestartCaption = QStringLiteral("&Restart");
+
+QFont textFont()
+{
+    return look::font(QStringLiteral("MS Serif"), 12, true);
+}
+
+} // namespace
+
+GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, gaprules::GapRules rules)
+    : ExerciseFrame(app, design.frame)
+    , m_design(design)
+    , m_rules(std::move(rules))
+{
+    QWidget *c = client();
+    const QFont buttonFont = look::font(QStringLiteral("MS Sans Serif"), 9.75, true);
+    const QFont headingFont = look::font(QStringLiteral("Arial"), 12, true);
+
+    // Every piece of the text with what a screen reader reads of it, to be put in reading order.
+    struct Placed {
+        QWidget *widget;
+        gapreading::Element element;
+        bool inSentence;
+    };
+    QList<Placed> text;
+    for (const TextPiece &p : design.pieces) {
+        const QString name = QLatin1String(p.name);
+        QLabel *l = nullptr;
+        switch (p.kind) {
+        case TextPiece::Piece:
+            l = look::boxedLabel(c, name, p.text, p.place, textFont(), p.alignment, QColor(0xFF, 0xFF, 0xFF));
+            accessibility::setLanguage(l, QStringLiteral("hu"));
+            break;
+        case TextPiece::Heading:
+            l = look::label(c, name, p.text, p.place, headingFont, p.alignment);
+            break;
+        case TextPiece::SubHeading:
+            l = look::label(c, name, p.text, p.place, headingFont, p.alignment);
+            look::setBackground(l, design.frame.background);
+            break;
+        }
+        text.append({l, {gapreading::Element::Text, p.text}, p.kind == TextPiece::Piece});
+    }
+
+    for (int k = 0; k < int(design.gaps.size()); ++k) {
+        const GapPlace &g = design.gaps[std::size_t(k)];
+        auto *gap = new QLineEdit(c);
+        gap->setObjectName(QStringLiteral("Text1(%1)").arg(k));
+        gap->setGeometry(g.place);
+        gap->setFont(textFont());
+        gap->setAlignment(g.alignment);
+        answerbox::setUp(gap);
+        gap->installEventFilter(this);
+        Text1 << gap;
+        setOpenLook(k);
+        // A left-aligned gap takes an ending, which joins the word before it.
+        const bool ending = (g.alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
+        text.append({gap, {gapreading::Element::Gap, {}, ending}, true});
+    }
+
+    if (const std::optional<gaprules::Stem> &stem = m_rules.stem()) {
+        Text2 = new QLineEdit(stem->text, c);
+        Text2->setObjectName(QStringLiteral("Text2"));
+        Text2->setGeometry(design.stemPlace);
+        Text2->setFont(textFont());
+        Text2->setAlignment(Qt::AlignRight);
+        // A plain white field, not the window's grey that it would inherit.
+        look::setBackground(Text2, QColor(0xFF, 0xFF, 0xFF));
+        answerbox::setUp(Text2);
+        text.append({Text2, {gapreading::Element::Stem, stem->text}, true});
+        const int gap = stem->gap + 1;
+        accessibility::describe(Text2, QStringLiteral("stem of gap %1 of %2").arg(gap).arg(gapCount()),
+                                QStringLiteral("The word that gap %1 completes, read together with it; "
+                                               "change it where the ending needs it.")
+                                    .arg(gap));
+        connect(Text2, &QLineEdit::textChanged, this, &GapFillWindow::describeGaps);
+    }
+
+    // Lines from the top, pieces on a line from the left: the order in which the text reads.
+    std::stable_sort(text.begin(), text.end(), [](const Placed &a, const Placed &b) {
+        const QPoint pa = a.widget->pos();
+        const QPoint pb = b.widget->pos();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QList<QWidget *> readingOrder;
+    for (const Placed &p : text) {
+        readingOrder << p.widget;
+        if (p.inSentence)
+            m_reading << p.element;
+    }
+    accessibility::setReadingOrder(c, readingOrder);
+
+    Command1 = look::button(c, QStringLiteral("Command1"), QStringLiteral("&Start"), QRect(0, 0, 73, 33), buttonFont);
+    Command4 = look::button(c, QStringLiteral("Command4"), QLatin1String(design.solutionCaption),
+                            QRect(72, 0, 73, 33), buttonFont);
+    Command2 = look::button(c, QStringLiteral("Command2"), QStringLiteral("&Next"), design.nextPlace, buttonFont);
+    Command4->setEnabled(false);
+    Command2->setEnabled(false);
+    // A click on these leaves the focus in the gap, so only the button's own action runs,
+    // as with Enter; otherwise the click would first check the gap it takes the focus from.
+    for (QPushButton *b : {Command1, Command4, Command2})
+        b->setFocusPolicy(Qt::TabFocus);
+    setDefaultButton(Command2);
+
+    // The gaps first, in reading order, the stem field just before its gap, then the
+    // engine's buttons.
+    QList<QWidget *> order(Text1.cbegin(), Text1.cend());
+    if (Text2)
+        order.insert(m_rules.stem()->gap, Text2);
+    order << Command1 << Command4 << Command2;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    connect(Command1, &QPushButton::clicked, this, &GapFillWindow::startClicked);
+    connect(Command2, &QPushButton::clicked, this, &GapFillWindow::nextClicked);
+    connect(Command4, &QPushButton::clicked, this, &GapFillWindow::solutionClicked);
+    m_tally.restart();
+
+    describeGaps();
+    if (!Text1.isEmpty())
+        Text1.first()->setFocus();
+}
+
+gapreading::GapShows GapFillWindow::showsOf(int gap) const
+{
+    return {isLocked(gap) || gap == m_lockingGap, Text1[gap]->text()};
+}
+
+void GapFillWindow::describeGaps()
+{
+    // The stem field reads as it stands now.
+    for (gapreading::Element &e : m_reading) {
+        if (e.kind == gapreading::Element::Stem && Text2)
+            e.text = Text2->text();
+    }
+    QList<gapreading::GapShows> shows;
+    for (int k = 0; k < gapCount(); ++k)
+        shows << showsOf(k);
+    const int stemGap = Text2 ? m_rules.stem()->gap : -1;
+    for (int k = 0; k < gapCount(); ++k) {
+        QString description = gapreading::sentenceAround(m_reading, k, shows);
+        // The focus comes to this gap from the one before, past the stem field.
+        if (k == stemGap)
+            description += QStringLiteral(" The word before the gap changes too: it is in the field just before "
+                                          "the gap, Shift+Tab.");
+        accessibility::describe(Text1[k], gapreading::gapName(k, gapCount(), shows[k]), description);
+    }
+}
+
+void GapFillWindow::addAnswers(const QStringList &answers)
+{
+    Q_ASSERT(answers.size() == gapCount());
+    m_rules.addList(answers);
+}
+
+void GapFillWindow::addVariants(const QList<QStringList> &variants)
+{
+    Q_ASSERT(variants.size() == gapCount());
+    m_rules.addVariants(variants);
+}
+
+void GapFillWindow::setContexts(const QList<diagnosis::Context> &contexts)
+{
+    Q_ASSERT(contexts.size() == gapCount());
+    m_rules.setContexts(contexts);
+}
+
+int GapFillWindow::rightCount() const
+{
+    // Counted, not kept: a right answer is a locked gap, and nothing else locks one.
+    int locked = 0;
+    for (int k = 0; k < gapCount(); ++k)
+        locked += isLocked(k) ? 1 : 0;
+    return locked;
+}
+
+bool GapFillWindow::isLocked(int gap) const
+{
+    // The gap's own state, whatever its window's.
+    return !Text1[gap]->isEnabledTo(client());
+}
+
+bool GapFillWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const qsizetype gap = Text1.indexOf(qobject_cast<QLineEdit *>(watched));
+        if (gap >= 0) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (event->type() == QEvent::FocusIn)
+                gapGotFocus(int(gap), reason);
+            else
+                gapLostFocus(reason);
+        }
+    }
+    return ExerciseFrame::eventFilter(watched, event);
+}
+
+namespace {
+
+// A message box, another window, a menu (by mouse, Alt or an access key) or an access key
+// shared by two controls moves the focus without the learner going to another gap.
+bool isPassingFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+        || reason == Qt::MenuBarFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+} // namespace
+
+void GapFillWindow::gapGotFocus(int gap, Qt::FocusReason reason)
+{
+    // The focus coming back that way may return to a gap that the check is about to leave.
+    if (isPassingFocus(reason))
+        return;
+    CurrentGap = gap;
+}
+
+void GapFillWindow::gapLostFocus(Qt::FocusReason reason)
+{
+    // Checking then would open box after box for one wrong answer, or lock a gap unasked.
+    if (isPassingFocus(reason))
+        return;
+    if (m_rules.isCheckedOnLeaving(CurrentGap, Text1[CurrentGap]->text()))
+        nextClicked();
+}
+
+void GapFillWindow::startClicked()
+{
+    if (Command1->text() == RestartCaption) {
+        for (int k = 0; k < gapCount(); ++k) {
+            Text1[k]->setEnabled(true);
+            Text1[k]->clear();
+            setOpenLook(k);
+        }
+        m_tally.restart();
+        accessibility::describe(client(), QString(), QString());
+        describeGaps();
+    }
+    Command2->setEnabled(true);
+    Command4->setEnabled(true);
+    if (Text2)
+        Text2->setText(m_rules.stem()->text);
+    // A locked gap 0 cannot take the focus, which then stays where it was.
+    const bool focusStays = Text1.first()->hasFocus();
+    Text1.first()->setFocus();
+    // Started from the gap itself, nothing moves; a screen reader hears where the text begins.
+    if (focusStays)
+        accessibility::announce(client(), Text1.first()->accessibleName() + QStringLiteral(". ")
+                                              + Text1.first()->accessibleDescription());
+}
+
+void GapFillWindow::nextClicked()
+{
+    // A check in progress is not entered again from its own focus moves; a gap already
+    // locked was counted once and is not checked again.
+    if (m_checking || isLocked(CurrentGap))
+        return;
+    const QScopedValueRollback checking(m_checking, true);
+    if (m_rules.isRight(CurrentGap, Text1[CurrentGap]->text(), Text2 ? Text2->text() : QString()))
+        Oke();
+    else
+        Hiba();
+}
+
+void GapFillWindow::Hiba()
+{
+    m_tally.wrongTry();
+    const QString stem = Text2 ? Text2->text() : QString();
+    const gaprules::Compared c = m_rules.compared(CurrentGap, Text1[CurrentGap]->text(), stem);
+    // A gap stays open through any number of tries; what was typed before this one is done with.
+    answerbox::forgetEdits(Text1[CurrentGap]);
+    if (Text2)
+        answerbox::forgetEdits(Text2);
+    beep();
+    message(QMessageBox::Warning, m().MsgWrong,
+            diagnosis::diagnose(c.answer, c.accepted, m_rules.context(CurrentGap)).text);
+    Text1[CurrentGap]->setFocus();
+}
+
+void GapFillWindow::Oke()
+{
+    const int gap = CurrentGap;
+    const bool completed = rightCount() + 1 == gapCount();
+    setLockedLook(gap);
+    // Renamed while it still has the focus, so that a screen reader says that it is done,
+    // and then where the focus goes.
+    m_lockingGap = gap;
+    describeGaps();
+    m_lockingGap = -1;
+    if (completed)
+        accessibility::describe(client(), QStringLiteral("Exercise completed: %1 of %1 gaps right").arg(gapCount()),
+                                CompletedText);
+    // The focus leaves the gap before it is locked: locking the focused gap would make the
+    // toolkit move the focus on by itself, to a gap or button that dodo did not choose.
+    // Once the last gap is right the focus waits on the window, not on Restart, where one
+    // more habitual Enter would wipe the finished text.
+    if (completed)
+        client()->setFocus(Qt::OtherFocusReason);
+    else
+        dodo();
+    Text1[gap]->setEnabled(false);
+    if (completed) {
+        message(QMessageBox::Critical, CompletedText,
+                m_tally.summary(gapCount(), diagnosis::Unit::Gaps));
+        Command1->setText(RestartCaption);
+        Command2->setEnabled(false);
+        Command4->setEnabled(false);
+    }
+}
+
+void GapFillWindow::dodo()
+{
+    const int last = gapCount() - 1;
+    // Oke calls this only while another gap is open, so the search ends. The gap it starts
+    // from is not tried again: Oke is about to lock it.
+    for (int tried = 0; tried < last; ++tried) {
+        CurrentGap = CurrentGap < last ? CurrentGap + 1 : 0;
+        // CurrentGap names the new gap before the focus moves, so the focus-lost step of the
+        // gap the focus leaves looks at the gap that receives it.
+        if (!isLocked(CurrentGap)) {
+            Text1[CurrentGap]->setFocus();
+            return;
+        }
+    }
+}
+
+void GapFillWindow::solutionClicked()
+{
+    m_tally.solutionShown(CurrentGap);
+    message(QMessageBox::Warning, m_rules.solution(CurrentGap));
+    Text1[CurrentGap]->setFocus();
+}
+
+void GapFillWindow::setOpenLook(int gap)
+{
+    const GapColours &c = m_design.colours[std::size_t(m_design.gaps[std::size_t(gap)].colours)];
+    look::setBackground(Text1[gap], c.openBackground);
+    if (c.openText.isValid())
+        look::setTextColour(Text1[gap], c.openText);
+}
+
+void GapFillWindow::setLockedLook(int gap)
+{
+    const GapColours &c = m_design.colours[std::size_t(m_design.gaps[std::size_t(gap)].colours)];
+    look::setBackground(Text1[gap], c.lockedBackground);
+    if (c.lockedText.isValid()) {
+        look::setTextColour(Text1[gap], c.lockedText);
+        return;
+    }
+    // Otherwise the grey text of a disabled field, dark enough to read on the light gap
+    // colours (the style's own is barely visible there).
+    QPalette p = Text1[gap]->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    Text1[gap]->setPalette(p);
+}

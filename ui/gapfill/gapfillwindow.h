@@ -1,0 +1,128 @@
+// The gap-fill engine that exercises 3 and 4 run on: a text with gaps that are checked,
+// locked and counted in turn, laid out by one window's table and checked by its rules.
+#pragma once
+
+#include "core/diagnosis.h"
+#include "kinds/gapreading.h"
+#include "kinds/gaprules.h"
+#include "ui/frame/exerciseframe.h"
+
+#include <QColor>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+class QLineEdit;
+class QPushButton;
+
+// The alignments of the texts' pieces: a single line at the top of its box.
+inline constexpr Qt::Alignment PieceLeft = Qt::AlignLeft | Qt::AlignTop;
+inline constexpr Qt::Alignment PieceCentre = Qt::AlignHCenter | Qt::AlignTop;
+inline constexpr Qt::Alignment PieceRight = Qt::AlignRight | Qt::AlignTop;
+
+// One fixed text piece (or heading) of the window.
+struct TextPiece {
+    enum Kind {
+        Piece,      // white, thin border, "MS Serif" 12 bold
+        Heading,    // transparent, no border, "Arial" 12 bold
+        SubHeading, // the window's background, no border, "Arial" 12 bold
+    };
+    const char *name = "";
+    QRect place{};
+    Qt::Alignment alignment = PieceLeft;
+    Kind kind = Piece;
+    QString text{}; // blanks exactly as shown
+};
+
+// The colours of one group of gaps; an invalid text colour leaves the style's own.
+struct GapColours {
+    QColor openBackground{};
+    QColor openText{};
+    QColor lockedBackground{};
+    QColor lockedText{};
+};
+
+// One gap: its place, its alignment and its group of colours.
+struct GapPlace {
+    QRect place{};
+    Qt::Alignment alignment = Qt::AlignCenter;
+    int colours = 0; // index into GapFillDesign::colours
+};
+
+// Where and how the gap-fill windows differ; what the gaps accept is the rules' matter.
+struct GapFillDesign {
+    const FrameDesign &frame;
+    const char *solutionCaption = "";
+    QRect nextPlace{};
+    std::span<const TextPiece> pieces{};
+    std::span<const GapPlace> gaps{};
+    std::span<const GapColours> colours{};
+    QRect stemPlace{}; // the stem field's, where the rules have a stem
+};
+
+class GapFillWindow : public ExerciseFrame {
+    Q_OBJECT
+public:
+    static const QString CompletedText;
+
+    // The gap being worked on: the last one to take the focus, or the one dodo moved on to.
+    int currentGap() const { return CurrentGap; }
+    // The right answers since the window opened or restarted: the locked gaps.
+    int rightCount() const;
+    int gapCount() const { return int(Text1.size()); }
+    // What the gaps accept, as the load gathered it.
+    const gaprules::GapRules &rules() const { return m_rules; }
+
+protected:
+    GapFillWindow(Host &app, const GapFillDesign &design, gaprules::GapRules rules);
+
+    // One list of accepted answers, for the load's postlista and its kin; see GapRules::addList.
+    void addAnswers(const QStringList &answers);
+    // The further standard forms each gap accepts; see GapRules::addVariants.
+    void addVariants(const QList<QStringList> &variants);
+    // What the diagnosis knows of each gap; see GapRules::setContexts.
+    void setContexts(const QList<diagnosis::Context> &contexts);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void dodo();
+    void Hiba();
+    void Oke();
+
+    void startClicked();
+    void nextClicked();
+    void solutionClicked();
+    void gapGotFocus(int gap, Qt::FocusReason reason);
+    void gapLostFocus(Qt::FocusReason reason);
+
+    bool isLocked(int gap) const;
+    // Each gap's name and sentence for a screen reader, as the gaps stand now.
+    void describeGaps();
+    gapreading::GapShows showsOf(int gap) const;
+    void setOpenLook(int gap);
+    void setLockedLook(int gap);
+
+    const GapFillDesign &m_design;
+    gaprules::GapRules m_rules;
+
+    QPushButton *Command1; // Start/Restart
+    QPushButton *Command2; // Next
+    QPushButton *Command4; // Solution
+    QList<QLineEdit *> Text1;
+    QLineEdit *Text2 = nullptr; // the stem field, where the rules have a stem
+
+    int CurrentGap = 0;
+    // This run's tally for the completion box: wrong answers given, gaps whose solution was
+    // looked at. A restart begins a new run.
+    diagnosis::RunTally m_tally;
+    // A check runs to its end before another may start: the focus moves it makes itself
+    // (Hiba's return, dodo, Oke's) are not the learner leaving a gap.
+    bool m_checking = false;
+    // The text in reading order, as its sentences are read; and the gap that Oke is locking.
+    QList<gapreading::Element> m_reading;
+    int m_lockingGap = -1;
+};

@@ -1,0 +1,156 @@
+#include "ui/gapfill/v02d4.h"
+
+#include <array>
+
+namespace {
+
+const FrameDesign frame{
+    .windowName = "v02d4",
+    .background = QColor(0xE0, 0xE0, 0xE0),
+    .closeName = "Command3",
+    .closeX = 144,
+    .goToLabelName = "Label4",
+    .goToLabelPlace = QRect(272, 8, 137, 25),
+    .goToLabelAlignment = PieceCentre,
+    .goTo = {{
+        {.name = "Command5", .x = 400, .width = 41},
+        {.name = "Command6", .x = 440, .width = 49},
+        {.name = "Command7", .x = 488, .width = 49},
+        {.name = "Command8", .x = 536, .width = 41},
+        {.name = "Command9", .x = 576, .width = 41, .kind = GoToButton::Own},
+    }},
+    .charName = "Command10",
+    .charPlace = QRect(16, 328, 49, 33),
+    .keyTableName = "Label3",
+    .keyTableX = 16,
+    .help = HelpText::AnyGap,
+};
+
+// Most pieces are right-aligned, which sets a stem flush against the suffix gap after it.
+const std::array<TextPiece, 28> pieces{{
+    {.name = "Label2(0)", .place = {8, 40, 249, 33}, .alignment = PieceLeft, .kind = TextPiece::Heading,
+     .text = QStringLiteral("4. Put in the right suffixes.")},
+    {.name = "Label1(0)", .place = {40, 72, 129, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("Én Nagy János")},
+    {.name = "Label1(1)", .place = {232, 72, 89, 25}, .alignment = PieceRight,
+     .text = QStringLiteral(".  Nem ül")},
+    {.name = "Label1(2)", .place = {352, 72, 169, 25}, .alignment = PieceRight,
+     .text = QStringLiteral(".  Az asztal mellett áll")},
+    {.name = "Label1(3)", .place = {552, 72, 41, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral(",  és")},
+    {.name = "Label1(4)", .place = {40, 112, 65, 25}, .alignment = PieceRight,
+     .text = QStringLiteral("beszél")},
+    {.name = "Label1(5)", .place = {136, 112, 97, 25}, .alignment = PieceRight,
+     .text = QStringLiteral(".  Te beszél")},
+    {.name = "Label1(6)", .place = {360, 112, 145, 25}, .alignment = PieceRight,
+     .text = QStringLiteral("?  Én csak magyar")},
+    {.name = "Label1(7)", .place = {536, 112, 41, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("és")},
+    {.name = "Label1(8)", .place = {40, 152, 57, 25}, .alignment = PieceRight,
+     .text = QStringLiteral("német")},
+    {.name = "Label1(9)", .place = {128, 152, 57, 25}, .alignment = PieceRight,
+     .text = QStringLiteral("beszél")},
+    {.name = "Label1(10)", .place = {216, 152, 89, 25}, .alignment = PieceRight,
+     .text = QStringLiteral(".  Ki beszél")},
+    {.name = "Label1(11)", .place = {336, 152, 73, 25}, .alignment = PieceRight,
+     .text = QStringLiteral("itt angol")},
+    {.name = "Label1(12)", .place = {440, 152, 121, 25}, .alignment = PieceLeft,
+     .text = QStringLiteral("?  Az újságíró.")},
+    {.name = "Label1(13)", .place = {40, 192, 81, 25}, .alignment = PieceRight,
+     .text = QStringLiteral("Ő beszél")},
+    {.name = "Label1(14)", .place = {152, 192, 57, 25}, .alignment = PieceRight,
+     .text = QStringLiteral("angol")},
+    {.name = "Label1(15)", .place = {240, 192, 73, 25}, .alignment = PieceRight,
+     .text = QStringLiteral(", lengyel")},
+    {.name = "Label1(16)", .place = {344, 192, 81, 25}, .alignment = PieceRight,
+     .text = QStringLiteral(", spanyol")},
+    {.name = "Label1(17)", .place = {456, 192, 65, 25}, .alignment = PieceRight,
+     .text = QStringLiteral("és arab")},
+    {.name = "Label1(18)", .place = {552, 192, 17, 25}, .alignment = PieceLeft,
+     .text = QStringLiteral(". ")},
+    {.name = "Label1(19)", .place = {40, 232, 41, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("Hol")},
+    {.name = "Label1(20)", .place = {136, 232, 225, 25}, .alignment = PieceRight,
+     .text = QStringLiteral("Péter?  Ő az épület előtt vár")},
+    {.name = "Label1(21)", .place = {392, 232, 177, 25}, .alignment = PieceLeft,
+     .text = QStringLiteral(". Éva nem vár.  A folyó")},
+    {.name = "Label1(22)", .place = {40, 280, 97, 25}, .alignment = PieceRight,
+     .text = QStringLiteral("mellett sétál")},
+    {.name = "Label1(23)", .place = {168, 280, 105, 25}, .alignment = PieceRight,
+     .text = QStringLiteral(". Én nem vár")},
+    {.name = "Label1(24)", .place = {304, 280, 105, 25}, .alignment = PieceRight,
+     .text = QStringLiteral("és nem sétál")},
+    {.name = "Label1(25)", .place = {440, 280, 49, 25}, .alignment = PieceRight,
+     .text = QStringLiteral(". Siet")},
+    {.name = "Label1(26)", .place = {520, 280, 25, 25}, .alignment = PieceLeft,
+     .text = QStringLiteral(".")},
+}};
+
+// Group 0: the gaps of -ul/-ül; group 1: verb forms and the gaps that stay empty.
+constexpr int Ul = 0;
+constexpr int Verb = 1;
+
+// Left-aligned, which joins a typed ending to the stem before it.
+constexpr Qt::Alignment Ending = Qt::AlignLeft | Qt::AlignVCenter;
+
+const std::array<GapPlace, 22> gaps{{
+    {.place = {168, 72, 65, 27}, .alignment = Qt::AlignCenter, .colours = Verb},
+    {.place = {320, 72, 33, 27}, .alignment = Ending, .colours = Verb},
+    {.place = {520, 72, 33, 27}, .alignment = Ending, .colours = Verb},
+    {.place = {104, 112, 33, 27}, .alignment = Ending, .colours = Verb},
+    {.place = {232, 112, 33, 27}, .alignment = Ending, .colours = Verb},
+    {.place = {328, 112, 33, 27}, .alignment = Ending, .colours = Ul},
+    {.place = {504, 112, 33, 27}, .alignment = Ending, .colours = Ul},
+    {.place = {96, 152, 33, 27}, .alignment = Ending, .colours = Ul},
+    {.place = {184, 152, 33, 27}, .alignment = Ending, .colours = Verb},
+    {.place = {304, 152, 33, 27}, .alignment = Qt::AlignCenter, .colours = Verb},
+    {.place = {408, 152, 33, 27}, .alignment = Ending, .colours = Ul},
+    {.place = {120, 192, 33, 27}, .alignment = Qt::AlignCenter, .colours = Verb},
+    {.place = {208, 192, 33, 27}, .alignment = Ending, .colours = Ul},
+    {.place = {312, 192, 33, 27}, .alignment = Ending, .colours = Ul},
+    {.place = {424, 192, 33, 27}, .alignment = Ending, .colours = Ul},
+    {.place = {520, 192, 33, 27}, .alignment = Ending, .colours = Ul},
+    {.place = {80, 232, 57, 27}, .alignment = Qt::AlignCenter, .colours = Verb},
+    {.place = {360, 232, 33, 27}, .alignment = Ending, .colours = Verb},
+    {.place = {136, 280, 33, 27}, .alignment = Qt::AlignCenter, .colours = Verb},
+    {.place = {272, 280, 33, 27}, .alignment = Ending, .colours = Verb},
+    {.place = {408, 280, 33, 27}, .alignment = Ending, .colours = Verb},
+    {.place = {488, 280, 33, 27}, .alignment = Ending, .colours = Verb},
+}};
+
+const std::array<GapColours, 2> colours{{
+    // A locked -ul/-ül gap keeps its open background.
+    {.openBackground = QColor(0xFF, 0xE0, 0xC0), .openText = QColor(),
+     .lockedBackground = QColor(0xFF, 0xE0, 0xC0), .lockedText = QColor()},
+    {.openBackground = QColor(0xFF, 0xC0, 0xC0), .openText = QColor(0x00, 0x00, 0x00),
+     .lockedBackground = QColor(0xFF, 0xC0, 0xCC), .lockedText = QColor(0xFF, 0x00, 0x00)},
+}};
+
+const GapFillDesign design{
+    .frame = frame,
+    .solutionCaption = "So&lution",
+    .nextPlace = QRect(256, 312, 73, 33),
+    .pieces = pieces,
+    .gaps = gaps,
+    .colours = colours,
+    .stemPlace = QRect(264, 112, 65, 27),
+};
+
+} // namespace
+
+v02d4::v02d4(Host &app)
+    : GapFillWindow(app, design, gaprules::GapRules(gaprules::ex4SolutionPrefix(), gaprules::ex4Stem()))
+{
+    centre();
+    toggleOnTop();
+    postlista();
+    setContexts(gaprules::ex4Contexts());
+    setCaption(QStringLiteral(" 4."));
+    disableOwnButton();
+    // RightCount starts at 0 by itself: it counts the locked gaps, and none is locked yet.
+}
+
+void v02d4::postlista()
+{
+    addAnswers(gaprules::ex4Answers());
+}
