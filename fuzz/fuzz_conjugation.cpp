@@ -20,13 +20,13 @@ void checkTable(int item)
     const QString accepted = conjugation::acceptedAnswer(item);
     require(!accepted.isEmpty() && answertext::trimBlanks(accepted) == accepted && answertext::read(accepted) == accepted,
             "every accepted form is a word as a learner can type it", {accepted});
-    require(right(item, conjugation::verb(item) + conjugation::endingList()[std::size_t(item)], QString())
+    require(right(item, conjugation::verb(item) + conjugation::ending(item), QString())
                 || !conjugation::irregularWord(item).isEmpty(),
             "the stem and its ending make the accepted form", {accepted});
     if (conjugation::stemEditable(item))
         require(right(item, accepted, QString()), "a whole word typed into the stem box is right", {accepted});
     else
-        require(right(item, conjugation::verb(item), conjugation::endingList()[std::size_t(item)]),
+        require(right(item, conjugation::verb(item), conjugation::ending(item)),
                 "the stem box and the ending make the accepted form", {accepted});
     require(conjugation::listEntry(item) == accepted + QStringLiteral("; "), "the list shows the form", {accepted});
 }

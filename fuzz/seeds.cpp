@@ -117,7 +117,7 @@ int main(int argc, char **argv)
 
     SeedDir forms(root, QStringLiteral("fuzz_conjugation"));
     for (int item = 0; item < conjugation::ItemCount; ++item) {
-        const QString ending = conjugation::endingList()[std::size_t(item)];
+        const QString ending = conjugation::ending(item);
         forms.write(unsigned(item), {ending, conjugation::verb(item)});
         forms.write(unsigned(item), {QStringLiteral(" ") + ending + QStringLiteral("\n"), conjugation::verb(item)});
         if (conjugation::stemEditable(item))

@@ -4,69 +4,94 @@
 
 namespace conjugation {
 
-const std::array<QString, VerbCount> &verbList()
+const std::array<Item, ItemCount> &items()
 {
-    static const std::array<QString, VerbCount> verbs{
-        QStringLiteral("áll"),    QStringLiteral("tanul"), QStringLiteral("vár"), QStringLiteral("beszél"),
-        QStringLiteral("siet"),   QStringLiteral("ül"),    QStringLiteral("örül"), QStringLiteral("van"),
-    };
-    return verbs;
-}
-
-QString verb(int item)
-{
-    return verbList()[std::size_t(item % VerbCount)];
-}
-
-int person(int item)
-{
-    return item / VerbCount;
-}
-
-QString pronounText(int item)
-{
-    static const std::array<QString, 3> pronouns{QStringLiteral("én"), QStringLiteral("te"), QStringLiteral("ő")};
-    return pronouns[std::size_t(person(item))];
-}
-
-int pronounPicture(int item)
-{
-    return 51 + person(item);
-}
-
-const Slots &endingList()
-{
+    const QString all = QStringLiteral("áll");
+    const QString tanul = QStringLiteral("tanul");
+    const QString var = QStringLiteral("vár");
+    const QString beszel = QStringLiteral("beszél");
+    const QString siet = QStringLiteral("siet");
+    const QString ul = QStringLiteral("ül");
+    const QString orul = QStringLiteral("örül");
+    const QString van = QStringLiteral("van");
     const QString ok = QStringLiteral("ok");
     const QString ek = QStringLiteral("ek");
     const QString ook = QStringLiteral("ök");
     const QString sz = QStringLiteral("sz");
-    const QString none; // an irregular item or the third person
-    static const Slots endings{
-        ok, ok, ok, ek, ek, ook, ook, none,
-        sz, sz, sz, sz, sz, sz, sz, none,
-        none, none, none, none, none, none, none, none,
-    };
-    return endings;
+    static const std::array<Item, ItemCount> table{{
+        {.person = 0, .stem = all, .ending = ok},
+        {.person = 0, .stem = tanul, .ending = ok},
+        {.person = 0, .stem = var, .ending = ok},
+        {.person = 0, .stem = beszel, .ending = ek},
+        {.person = 0, .stem = siet, .ending = ek},
+        {.person = 0, .stem = ul, .ending = ook},
+        {.person = 0, .stem = orul, .ending = ook},
+        {.person = 0, .stem = van, .word = QStringLiteral("vagyok"), .stemEditable = true},
+        {.person = 1, .stem = all, .ending = sz},
+        {.person = 1, .stem = tanul, .ending = sz},
+        {.person = 1, .stem = var, .ending = sz},
+        {.person = 1, .stem = beszel, .ending = sz},
+        {.person = 1, .stem = siet, .ending = sz},
+        {.person = 1, .stem = ul, .ending = sz},
+        {.person = 1, .stem = orul, .ending = sz},
+        {.person = 1, .stem = van, .word = QStringLiteral("vagy"), .stemEditable = true},
+        {.person = 2, .stem = all},
+        {.person = 2, .stem = tanul},
+        {.person = 2, .stem = var},
+        {.person = 2, .stem = beszel},
+        {.person = 2, .stem = siet},
+        {.person = 2, .stem = ul},
+        {.person = 2, .stem = orul},
+        {.person = 2, .stem = van, .stemEditable = true},
+    }};
+    return table;
 }
 
-QString irregularWord(int item)
+const Item &item(int n)
 {
-    if (item == 7)
-        return QStringLiteral("vagyok");
-    if (item == 15)
-        return QStringLiteral("vagy");
-    return QString();
+    return items()[std::size_t(n)];
 }
 
-QString acceptedAnswer(int item, const QString &stem, const QString &ending)
+QString verb(int n)
 {
-    const QString word = irregularWord(item);
+    return item(n).stem;
+}
+
+int person(int n)
+{
+    return item(n).person;
+}
+
+QString pronounText(int n)
+{
+    static const std::array<QString, 3> pronouns{QStringLiteral("én"), QStringLiteral("te"), QStringLiteral("ő")};
+    return pronouns[std::size_t(person(n))];
+}
+
+int pronounPicture(int n)
+{
+    return 51 + person(n);
+}
+
+QString ending(int n)
+{
+    return item(n).ending;
+}
+
+QString irregularWord(int n)
+{
+    return item(n).word;
+}
+
+QString acceptedAnswer(int n, const QString &stem, const QString &ending)
+{
+    const QString word = irregularWord(n);
     return word.isEmpty() ? stem + ending : word;
 }
 
-QString acceptedAnswer(int item)
+QString acceptedAnswer(int n)
 {
-    return acceptedAnswer(item, verb(item), endingList()[std::size_t(item)]);
+    return acceptedAnswer(n, verb(n), ending(n));
 }
 
 QString listEntry(const QString &accepted)
@@ -74,24 +99,24 @@ QString listEntry(const QString &accepted)
     return accepted + QStringLiteral("; ");
 }
 
-QString listEntry(int item)
+QString listEntry(int n)
 {
-    return listEntry(acceptedAnswer(item));
+    return listEntry(acceptedAnswer(n));
 }
 
-bool stemEditable(int item)
+bool stemEditable(int n)
 {
-    return item % VerbCount == 7;
+    return item(n).stemEditable;
 }
 
-diagnosis::Context diagnosisContext(int item)
+diagnosis::Context diagnosisContext(int n)
 {
     static constexpr diagnosis::Person persons[] = {diagnosis::Person::En, diagnosis::Person::Te, diagnosis::Person::O};
-    const QString stem = verb(item);
-    return {.endingFrom = irregularWord(item).isEmpty() ? stem.size() : -1,
+    const QString stem = verb(n);
+    return {.endingFrom = irregularWord(n).isEmpty() ? stem.size() : -1,
             .verb = stem,
-            .person = persons[person(item)],
-            .stemEditable = stemEditable(item)};
+            .person = persons[person(n)],
+            .stemEditable = stemEditable(n)};
 }
 
 QString answer(const QString &stemBox, const QString &gapBox)

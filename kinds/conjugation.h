@@ -13,34 +13,38 @@ namespace conjugation {
 inline constexpr int ItemCount = 24;
 inline constexpr int VerbCount = 8;
 
-using Slots = std::array<QString, ItemCount>;
+// Everything one item is: the learner sees the pronoun and the stem and types the ending.
+struct Item {
+    int person = 0;          // 0 én, 1 te, 2 ő
+    QString stem{};          // what the stem box shows
+    QString ending{};        // empty for the third person and for the irregular items
+    QString word{};          // the whole form where it is not the stem and an ending
+    bool stemEditable = false; // the forms of "van" let the learner change the stem itself
+};
 
-// "áll", "tanul", "vár", "beszél", "siet", "ül", "örül", "van".
-const std::array<QString, VerbCount> &verbList();
+// Item n: verb n mod 8 ("áll", "tanul", "vár", "beszél", "siet", "ül", "örül", "van"),
+// person n / 8.
+const std::array<Item, ItemCount> &items();
+const Item &item(int n);
 
-// Item n: verb n mod 8, person n / 8 (0 én, 1 te, 2 ő).
 QString verb(int item);
 int person(int item);
 QString pronounText(int item);
 int pronounPicture(int item); // 51, 52 or 53
-
-// The expected ending of each item; empty for the third person and for the two
-// irregular items, which are answered by a whole word.
-const Slots &endingList();
+QString ending(int item);
 
 // "vagyok" for item 7, "vagy" for item 15, empty for every other item.
 QString irregularWord(int item);
 
-// What the stem box and the gap box together must hold, from the window's own slots.
+// What the stem box and the gap box together must hold, from a given stem and ending.
 QString acceptedAnswer(int item, const QString &stem, const QString &ending);
-// The same from the fixed table.
+// The same from the item itself.
 QString acceptedAnswer(int item);
 
 // What the list of solved forms gains when an item is answered right.
 QString listEntry(const QString &accepted);
 QString listEntry(int item);
 
-// The forms of "van" let the learner change the stem itself.
 bool stemEditable(int item);
 
 // What the diagnosis of a wrong answer knows of the item: its verb, person and where the

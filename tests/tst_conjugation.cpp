@@ -113,7 +113,7 @@ void tst_conjugation::items()
     QCOMPARE(conjugation::pronounText(item), pronoun);
     QCOMPARE(conjugation::pronounPicture(item), picture);
     QCOMPARE(conjugation::verb(item), stem);
-    QCOMPARE(conjugation::endingList()[std::size_t(item)], ending);
+    QCOMPARE(conjugation::ending(item), ending);
     QCOMPARE(conjugation::acceptedAnswer(item), accepted);
     QCOMPARE(conjugation::listEntry(item), accepted + QStringLiteral("; "));
     QCOMPARE(conjugation::stemEditable(item), editable);

@@ -386,10 +386,10 @@ void tst_ex2::runThrough(const QList<int> &order, bool words, const QString &tit
         QCOMPARE(ui.Label3->text(), entries(order.mid(0, k + 1)));
         if (k + 1 < order.size()) {
             QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
-            // Solved are exactly the items answered so far: their stem slots are emptied.
+            // Solved are exactly the items answered so far.
             QCOMPARE(w->solvedCount(), int(k + 1));
             for (int n = 0; n < 24; ++n)
-                QCOMPARE(w->verbs()[std::size_t(n)].isEmpty(), order.mid(0, k + 1).contains(n));
+                QCOMPARE(w->run().isSolved(n), order.mid(0, k + 1).contains(n));
         }
     }
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{done(title)});
@@ -453,8 +453,10 @@ void tst_ex2::load()
     QVERIFY(ui.Label1->isHidden());
     QVERIFY(ui.Image1->isHidden());
     QVERIFY(ui.Text1->isReadOnly());
-    for (int n = 0; n < 24; ++n)
-        QCOMPARE(w->verbs()[std::size_t(n)], stems[n % 8]);
+    for (int n = 0; n < 24; ++n) {
+        QVERIFY(!w->run().isSolved(n));
+        QCOMPARE(conjugation::verb(n), stems[n % 8]);
+    }
 
     // The learner begins on Start: Enter begins the run in the mode the window was opened in.
     QCOMPARE(focused(), ui.Command1);
@@ -487,7 +489,7 @@ void tst_ex2::fullRun()
     QCOMPARE(ui.Label1->isHidden(), !words);
     QCOMPARE(ui.Image1->isHidden(), words);
     for (int n = 0; n < 24; ++n)
-        QCOMPARE(w->verbs()[std::size_t(n)], stems[n % 8]);
+        QVERIFY(!w->run().isSolved(n));
     QCOMPARE(w->windowTitle(), titleOf(exercise));
 
     // One more habitual Enter keeps the finished list; Restart starts the next run, where the

@@ -73,9 +73,9 @@ std::optional<Conjugation> conjugation(QWidget *window)
     Conjugation c;
     c.itemNo = w->itemNo();
     c.solvedCount = w->solvedCount();
-    c.slotCount = int(w->verbs().size());
-    for (const QString &v : w->verbs())
-        c.emptiedSlots += v.isEmpty() ? 1 : 0;
+    c.slotCount = ::conjugation::ItemCount;
+    for (int n = 0; n < ::conjugation::ItemCount; ++n)
+        c.emptiedSlots += w->run().isSolved(n) ? 1 : 0;
     c.accepted = ::conjugation::acceptedAnswer(c.itemNo);
     if (auto *list = w->findChild<QLabel *>(QStringLiteral("Label3")))
         c.solvedList = list->text();

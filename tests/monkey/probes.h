@@ -43,7 +43,7 @@ std::optional<Sentences> sentences(QWidget *window);
 struct Conjugation {
     int itemNo = 0;
     int solvedCount = 0;
-    int emptiedSlots = 0; // verb slots emptied by right answers in this run
+    int emptiedSlots = 0; // items marked solved by right answers in this run
     int slotCount = 0;
     QString accepted;     // the word the stem box and the gap box must make together
     QString solvedList;   // the list of solved forms on show

@@ -137,44 +137,26 @@ v02d2::v02d2(Host &app)
         Label2->setText(QStringLiteral("2/b. ") + Heading);
     }
     setCaption(suffix);
-    FillVerbs();
-    FillSuffixes();
-    SolvedCount = 0;
-    ItemNo = 0;
     // The learner begins at Start, so Enter does not reach Close first.
     Command1->setFocus();
 }
 
 void v02d2::openedAs(Exercise exercise)
 {
-    // Disabling the chosen mode's button after the load is what fixes the mode.
-    if (exercise == Exercise::Ex2a)
+    // The chosen mode's button is greyed out after the load.
+    if (exercise == Exercise::Ex2a) {
+        m_run.switchMode(conjugation::Mode::Words);
         Command5->setEnabled(false);
-    else if (exercise == Exercise::Ex2b)
+    } else if (exercise == Exercise::Ex2b) {
+        m_run.switchMode(conjugation::Mode::Pictures);
         Command6->setEnabled(false);
-}
-
-void v02d2::FillVerbs()
-{
-    for (int n = 0; n < conjugation::ItemCount; ++n)
-        Verbs[std::size_t(n)] = conjugation::verb(n);
-}
-
-void v02d2::FillSuffixes()
-{
-    Suffixes = conjugation::endingList();
-}
-
-QString v02d2::acceptedAnswer() const
-{
-    const auto n = std::size_t(ItemNo);
-    return conjugation::acceptedAnswer(ItemNo, Verbs[n], Suffixes[n]);
+    }
 }
 
 void v02d2::nevmas()
 {
-    Image1->setPixmap(pictures::pronoun(conjugation::pronounPicture(ItemNo)));
-    Label1->setText(conjugation::pronounText(ItemNo));
+    Image1->setPixmap(pictures::pronoun(conjugation::pronounPicture(m_run.itemNo())));
+    Label1->setText(conjugation::pronounText(m_run.itemNo()));
     describeItem();
 }
 
@@ -182,35 +164,33 @@ void v02d2::describeItem()
 {
     // What the learner sees beside the gap: the pronoun, as a word or as its picture, and
     // the stem; the gap's description changes with each item, so a screen reader says it.
-    const bool picture = !Image1->isHidden();
+    const int item = m_run.itemNo();
+    const bool picture = m_run.mode() == conjugation::Mode::Pictures;
     const QString shows = QStringLiteral("a stick figure whose head is the digit %1")
-                              .arg(conjugation::person(ItemNo) + 1);
+                              .arg(conjugation::person(item) + 1);
     accessibility::describe(Image1, QStringLiteral("Pronoun picture"), picture ? shows : QString());
-    const QString who = picture ? shows : Label1->text();
+    const QString who = picture ? shows : conjugation::pronounText(item);
     accessibility::describe(Text2, QStringLiteral("Ending"),
-                            QStringLiteral("%1: %2___").arg(who, Text1->text()));
+                            QStringLiteral("%1: %2___").arg(who, conjugation::verb(item)));
 }
 
 void v02d2::showItem()
 {
-    Text1->setText(Verbs[std::size_t(ItemNo)]);
+    Text1->setText(conjugation::verb(m_run.itemNo()));
     Text2->setFocus();
     nevmas();
-    Text1->setReadOnly(!conjugation::stemEditable(ItemNo));
+    Text1->setReadOnly(!conjugation::stemEditable(m_run.itemNo()));
 }
 
 void v02d2::startClicked()
 {
-    // The mode lives in the mode buttons: 2/a while "2a" is greyed out.
-    const bool wordMode = !Command5->isEnabled();
+    const bool wordMode = m_run.mode() == conjugation::Mode::Words;
     Label1->setVisible(wordMode);
     Image1->setVisible(!wordMode);
     Command4->setEnabled(true);
     Command2->setEnabled(true);
     Label3->clear();
-    m_tally.restart();
-    // Every stem slot is filled here, so the first draw takes any item.
-    ItemNo = drawIndex(app().random(), 0, conjugation::ItemCount - 1);
+    m_run.start(app().random());
     showItem();
     Command1->setEnabled(false);
 }
@@ -218,44 +198,38 @@ void v02d2::startClicked()
 void v02d2::nextClicked()
 {
     const QString answer = conjugation::answer(Text1->text(), Text2->toPlainText());
-    if (answer == acceptedAnswer())
-        RightAnswer();
+    const int item = m_run.itemNo();
+    const QString accepted = m_run.accepted();
+    const conjugation::Outcome outcome = m_run.check(answer, app().random());
+    if (outcome == conjugation::Outcome::Wrong)
+        WrongAnswer(answer, item, accepted);
     else
-        WrongAnswer(answer);
+        RightAnswer(accepted, outcome);
 }
 
-void v02d2::WrongAnswer(const QString &answer)
+void v02d2::WrongAnswer(const QString &answer, int item, const QString &accepted)
 {
-    m_tally.wrongTry();
     beep();
     message(QMessageBox::Warning, m().MsgWrong,
-            diagnosis::diagnose(answer, {acceptedAnswer()}, conjugation::diagnosisContext(ItemNo)).text);
+            diagnosis::diagnose(answer, {accepted}, conjugation::diagnosisContext(item)).text);
 }
 
-void v02d2::RightAnswer()
+void v02d2::RightAnswer(const QString &accepted, conjugation::Outcome outcome)
 {
-    Label3->setText(Label3->text() + conjugation::listEntry(acceptedAnswer()));
+    Label3->setText(Label3->text() + conjugation::listEntry(accepted));
     Text1->clear();
     Text2->clear();
-    Verbs[std::size_t(ItemNo)].clear();
-    ++SolvedCount;
-    if (SolvedCount < conjugation::ItemCount) {
-        // An unsolved item is left while fewer than 24 are solved, so this ends.
-        do
-            ItemNo = drawIndex(app().random(), 0, conjugation::ItemCount - 1);
-        while (Verbs[std::size_t(ItemNo)].isEmpty());
+    if (outcome == conjugation::Outcome::Next) {
         showItem();
         return;
     }
-    message(QMessageBox::Warning, m().MsgDone, m_tally.summary(conjugation::ItemCount, diagnosis::Unit::Items));
+    message(QMessageBox::Warning, m().MsgDone, m_run.summary());
     Command2->setEnabled(false);
     Command4->setEnabled(false);
-    FillVerbs();
     Image1->clear();
     Label1->clear();
     accessibility::describe(Image1, QStringLiteral("Pronoun picture"), QString());
     accessibility::describe(Text2, QStringLiteral("Ending"), QString());
-    SolvedCount = 0;
     Command1->setEnabled(true);
     Command1->setText(QStringLiteral("&Restart"));
     // The focus waits on the window, not on Restart, where one more habitual Enter would wipe
@@ -265,12 +239,12 @@ void v02d2::RightAnswer()
 
 void v02d2::solutionClicked()
 {
-    m_tally.solutionShown(ItemNo);
-    message(QMessageBox::Warning, QStringLiteral("The correct solution is: ") + acceptedAnswer());
+    m_run.solutionShown();
+    message(QMessageBox::Warning, QStringLiteral("The correct solution is: ") + m_run.accepted());
     Text2->setFocus();
 }
 
-void v02d2::Change()
+void v02d2::Change(conjugation::Mode mode)
 {
     Command1->setEnabled(true);
     Command1->setText(QStringLiteral("&Start"));
@@ -280,18 +254,16 @@ void v02d2::Change()
     Text2->clear();
     Label1->clear();
     Label3->clear();
-    ItemNo = 0;
-    SolvedCount = 0;
+    m_run.switchMode(mode);
     Image1->clear();
     accessibility::describe(Image1, QStringLiteral("Pronoun picture"), QString());
     accessibility::describe(Text2, QStringLiteral("Ending"), QString());
-    FillVerbs();
 }
 
 void v02d2::mode2aClicked()
 {
     Command6->setEnabled(true);
-    Change();
+    Change(conjugation::Mode::Words);
     // The caption carries the mode; the message titles stay plain after a switch.
     m().InitMessages();
     setWindowTitle(m().TitleText + QStringLiteral(" 2/a."));
@@ -309,7 +281,7 @@ void v02d2::mode2bClicked()
     Command5->setEnabled(true);
     Image1->show();
     Label1->hide();
-    Change();
+    Change(conjugation::Mode::Pictures);
     Command6->setEnabled(false);
     focusStartAfterSwitch();
     accessibility::announce(client(), Label2->text());

@@ -4,6 +4,7 @@
 
 #include "core/diagnosis.h"
 #include "kinds/conjugation.h"
+#include "kinds/conjugationrun.h"
 #include "ui/frame/exerciseframe.h"
 
 class MultiLineBox;
@@ -18,16 +19,13 @@ public:
 
     void openedAs(Exercise exercise) override;
 
-    // What the run has reached, for tests and tools that watch it: every solved item has
-    // an empty stem slot, so solvedCount() is the number of empty slots of verbs().
-    int itemNo() const { return ItemNo; }
-    int solvedCount() const { return SolvedCount; }
-    const conjugation::Slots &verbs() const { return Verbs; }
+    // What the run has reached, for tests and tools that watch it.
+    const conjugation::Run &run() const { return m_run; }
+    int itemNo() const { return m_run.itemNo(); }
+    int solvedCount() const { return m_run.solvedCount(); }
 
 private:
-    void FillVerbs();
-    void FillSuffixes();
-    void Change();
+    void Change(conjugation::Mode mode);
     void nevmas();
     void describeItem();
 
@@ -38,10 +36,9 @@ private:
     void mode2bClicked();
     void focusStartAfterSwitch();
 
-    void WrongAnswer(const QString &answer);
-    void RightAnswer();
+    void WrongAnswer(const QString &answer, int item, const QString &accepted);
+    void RightAnswer(const QString &accepted, conjugation::Outcome outcome);
     void showItem();
-    QString acceptedAnswer() const;
 
     QPushButton *Command1;
     QPushButton *Command2;
@@ -55,12 +52,5 @@ private:
     QLineEdit *Text1;
     MultiLineBox *Text2;
 
-    int ItemNo = 0;
-    int SolvedCount = 0;
-    conjugation::Slots Verbs; // an empty slot marks an item solved in this run
-    conjugation::Slots Suffixes;
-
-    // This run's tally for the completion box: wrong answers given, items whose solution
-    // was looked at.
-    diagnosis::RunTally m_tally;
+    conjugation::Run m_run;
 };
