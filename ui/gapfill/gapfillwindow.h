@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/diagnosis.h"
+#include "kinds/gapfillrun.h"
 #include "kinds/gapreading.h"
 #include "kinds/gaprules.h"
 #include "ui/frame/exerciseframe.h"
@@ -69,10 +70,11 @@ public:
     static const QString CompletedText;
 
     // The gap being worked on: the last one to take the focus, or the one dodo moved on to.
-    int currentGap() const { return CurrentGap; }
+    int currentGap() const { return m_run.currentGap(); }
     // The right answers since the window opened or restarted: the locked gaps.
-    int rightCount() const;
-    int gapCount() const { return int(Text1.size()); }
+    int rightCount() const { return m_run.rightCount(); }
+    int gapCount() const { return m_run.gapCount(); }
+    const gapfill::Run &run() const { return m_run; }
     // What the gaps accept, as the load gathered it.
     const gaprules::GapRules &rules() const { return m_rules; }
 
@@ -99,7 +101,6 @@ private:
     void gapGotFocus(int gap, Qt::FocusReason reason);
     void gapLostFocus(Qt::FocusReason reason);
 
-    bool isLocked(int gap) const;
     // Each gap's name and sentence for a screen reader, as the gaps stand now.
     void describeGaps();
     gapreading::GapShows showsOf(int gap) const;
@@ -115,14 +116,11 @@ private:
     QList<QLineEdit *> Text1;
     QLineEdit *Text2 = nullptr; // the stem field, where the rules have a stem
 
-    int CurrentGap = 0;
-    // This run's tally for the completion box: wrong answers given, gaps whose solution was
-    // looked at. A restart begins a new run.
-    diagnosis::RunTally m_tally;
+    // The locked gaps, the current one, the tally: what happens next is decided there.
+    gapfill::Run m_run;
     // A check runs to its end before another may start: the focus moves it makes itself
     // (Hiba's return, dodo, Oke's) are not the learner leaving a gap.
     bool m_checking = false;
-    // The text in reading order, as its sentences are read; and the gap that Oke is locking.
+    // The text in reading order, as its sentences are read.
     QList<gapreading::Element> m_reading;
-    int m_lockingGap = -1;
 };
