@@ -44,7 +44,7 @@ Run::Outcome Run::check(const gaprules::GapRules &rules, const QString &answer, 
 {
     if (gapCount() == 0 || isLocked(m_current))
         return Outcome::Ignored;
-    if (!rules.isRight(m_current, answer, stem)) {
+    if (!rules.gap(m_current).isRight(answer, stem)) {
         m_tally.wrongTry();
         return Outcome::Wrong;
     }

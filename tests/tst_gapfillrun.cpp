@@ -188,8 +188,10 @@ void TestGapFillRun::nextOpenGap()
     QFETCH(int, current);
     QFETCH(int, next);
     // Rules that take "x" in every gap, to lock the gaps the row names.
-    gaprules::GapRules rules{QString()};
-    rules.addList(QStringList(count, QStringLiteral("x")));
+    QList<gaprules::Gap> gaps;
+    for (int k = 0; k < count; ++k)
+        gaps << gaprules::Gap{.index = k, .answers = {QStringLiteral("x")}};
+    const gaprules::GapRules rules(QString(), gaps);
     Run run(count);
     for (int k : locked) {
         run.setCurrentGap(k);

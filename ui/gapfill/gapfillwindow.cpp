@@ -38,6 +38,8 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, gaprules::G
     , m_rules(std::move(rules))
     , m_run(int(design.gaps.size()))
 {
+    // The layout places every gap of the content, and no other.
+    Q_ASSERT(m_rules.gapCount() == int(design.gaps.size()));
     QWidget *c = client();
     const QFont buttonFont = look::font(QStringLiteral("MS Sans Serif"), 9.75, true);
     const QFont headingFont = look::font(QStringLiteral("Arial"), 12, true);
@@ -171,24 +173,6 @@ void GapFillWindow::describeGaps()
     }
 }
 
-void GapFillWindow::addAnswers(const QStringList &answers)
-{
-    Q_ASSERT(answers.size() == gapCount());
-    m_rules.addList(answers);
-}
-
-void GapFillWindow::addVariants(const QList<QStringList> &variants)
-{
-    Q_ASSERT(variants.size() == gapCount());
-    m_rules.addVariants(variants);
-}
-
-void GapFillWindow::setContexts(const QList<diagnosis::Context> &contexts)
-{
-    Q_ASSERT(contexts.size() == gapCount());
-    m_rules.setContexts(contexts);
-}
-
 bool GapFillWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
@@ -229,7 +213,7 @@ void GapFillWindow::gapLostFocus(Qt::FocusReason reason)
     // Checking then would open box after box for one wrong answer, or lock a gap unasked.
     if (isPassingFocus(reason))
         return;
-    if (m_rules.isCheckedOnLeaving(currentGap(), Text1[currentGap()]->text()))
+    if (m_rules.gap(currentGap()).isCheckedOnLeaving(Text1[currentGap()]->text()))
         nextClicked();
 }
 
@@ -281,7 +265,7 @@ void GapFillWindow::Hiba()
 {
     const int gap = currentGap();
     const QString stem = Text2 ? Text2->text() : QString();
-    const gaprules::Compared c = m_rules.compared(gap, Text1[gap]->text(), stem);
+    const gaprules::Compared c = m_rules.gap(gap).compared(Text1[gap]->text(), stem);
     // A gap stays open through any number of tries; what was typed before this one is done with.
     answerbox::forgetEdits(Text1[gap]);
     if (Text2)
@@ -337,7 +321,7 @@ void GapFillWindow::solutionClicked()
 
 void GapFillWindow::setOpenLook(int gap)
 {
-    const GapColours &c = m_design.colours[std::size_t(m_design.gaps[std::size_t(gap)].colours)];
+    const GapColours &c = m_design.colours[std::size_t(m_rules.gap(gap).look)];
     look::setBackground(Text1[gap], c.openBackground);
     if (c.openText.isValid())
         look::setTextColour(Text1[gap], c.openText);
@@ -345,7 +329,7 @@ void GapFillWindow::setOpenLook(int gap)
 
 void GapFillWindow::setLockedLook(int gap)
 {
-    const GapColours &c = m_design.colours[std::size_t(m_design.gaps[std::size_t(gap)].colours)];
+    const GapColours &c = m_design.colours[std::size_t(m_rules.gap(gap).look)];
     look::setBackground(Text1[gap], c.lockedBackground);
     if (c.lockedText.isValid()) {
         look::setTextColour(Text1[gap], c.lockedText);

@@ -46,11 +46,10 @@ struct GapColours {
     QColor lockedText{};
 };
 
-// One gap: its place, its alignment and its group of colours.
+// Where one gap stands and how its text aligns; its group of colours is the gap's own.
 struct GapPlace {
     QRect place{};
     Qt::Alignment alignment = Qt::AlignCenter;
-    int colours = 0; // index into GapFillDesign::colours
 };
 
 // Where and how the gap-fill windows differ; what the gaps accept is the rules' matter.
@@ -60,7 +59,7 @@ struct GapFillDesign {
     QRect nextPlace{};
     std::span<const TextPiece> pieces{};
     std::span<const GapPlace> gaps{};
-    std::span<const GapColours> colours{};
+    std::span<const GapColours> colours{}; // indexed by each gap's look
     QRect stemPlace{}; // the stem field's, where the rules have a stem
 };
 
@@ -75,18 +74,11 @@ public:
     int rightCount() const { return m_run.rightCount(); }
     int gapCount() const { return m_run.gapCount(); }
     const gapfill::Run &run() const { return m_run; }
-    // What the gaps accept, as the load gathered it.
+    // What the gaps accept.
     const gaprules::GapRules &rules() const { return m_rules; }
 
 protected:
     GapFillWindow(Host &app, const GapFillDesign &design, gaprules::GapRules rules);
-
-    // One list of accepted answers, for the load's postlista and its kin; see GapRules::addList.
-    void addAnswers(const QStringList &answers);
-    // The further standard forms each gap accepts; see GapRules::addVariants.
-    void addVariants(const QList<QStringList> &variants);
-    // What the diagnosis knows of each gap; see GapRules::setContexts.
-    void setContexts(const QList<diagnosis::Context> &contexts);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
