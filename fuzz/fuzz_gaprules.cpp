@@ -42,19 +42,19 @@ QString readAnswer(const QString &typed)
 
 void checkAccepted(const gaprules::Gap &gap)
 {
-    const QStringList named = gaprules::solutionAnswer(gap).split(QStringLiteral(" / "));
+    const QStringList named = gap.solutionAnswer().split(QStringLiteral(" / "));
     if (gap.stem) {
         require(named == QStringList{gap.stem->answer}, "Solution names the whole word of the stem's gap");
         return;
     }
     if (gap.answers == QStringList{QString()})
-        require(gaprules::solutionAnswer(gap) == QStringLiteral("(nothing: leave this gap empty and press Enter)"),
-                "Solution says to leave an empty gap empty", {gaprules::solutionAnswer(gap)});
+        require(gap.solutionAnswer() == QStringLiteral("(nothing: leave this gap empty and press Enter)"),
+                "Solution says to leave an empty gap empty", {gap.solutionAnswer()});
     else
-        require(named == gap.answers, "Solution names every answer of the lists", {gaprules::solutionAnswer(gap)});
+        require(named == gap.answers, "Solution names every answer of the gap", {gap.solutionAnswer()});
     for (const QString &a : gap.answers + gap.variants) {
-        require(gaprules::check(gap, a), "an accepted answer is right", {a});
-        require(gaprules::isCheckedOnLeaving(gap, a) == !a.isEmpty(), "leaving a filled gap checks it", {a});
+        require(gap.isRight(a), "an accepted answer is right", {a});
+        require(gap.isCheckedOnLeaving(a) == !a.isEmpty(), "leaving a filled gap checks it", {a});
     }
     for (const QString &v : gap.variants)
         require(!named.contains(v), "Solution names no variant", {v});
@@ -62,21 +62,21 @@ void checkAccepted(const gaprules::Gap &gap)
 
 void checkAnswer(const gaprules::Gap &gap, const QString &answer, const QString &stem)
 {
-    const bool right = gaprules::check(gap, answer, stem);
+    const bool right = gap.isRight(answer, stem);
     for (const QString &pad : Pads) {
-        require(gaprules::check(gap, pad + answer, stem) == right, "a blank before the answer changes nothing", {answer, pad});
-        require(gaprules::check(gap, answer + pad, stem) == right, "a blank after the answer changes nothing", {answer, pad});
+        require(gap.isRight(pad + answer, stem) == right, "a blank before the answer changes nothing", {answer, pad});
+        require(gap.isRight(answer + pad, stem) == right, "a blank after the answer changes nothing", {answer, pad});
         if (gap.stem) {
-            require(gaprules::check(gap, answer, pad + stem) == right, "a blank before the stem changes nothing", {stem, pad});
-            require(gaprules::check(gap, answer, stem + pad) == right, "a blank after the stem changes nothing", {stem, pad});
+            require(gap.isRight(answer, pad + stem) == right, "a blank before the stem changes nothing", {stem, pad});
+            require(gap.isRight(answer, stem + pad) == right, "a blank after the stem changes nothing", {stem, pad});
         }
     }
     if (answertext::read(answer).isEmpty())
-        require(!gaprules::isCheckedOnLeaving(gap, answer), "a gap that looks empty is not checked on leaving", {answer});
+        require(!gap.isCheckedOnLeaving(answer), "a gap that looks empty is not checked on leaving", {answer});
     if (gap.stem)
-        require(!gaprules::isCheckedOnLeaving(gap, answer), "the stem's gap is checked by Next alone", {answer});
+        require(!gap.isCheckedOnLeaving(answer), "the stem's gap is checked by Next alone", {answer});
     if (!right) {
-        const gaprules::Compared compared = gaprules::compared(gap, answer, stem);
+        const gaprules::Compared compared = gap.compared(answer, stem);
         require(!compared.accepted.contains(compared.answer), "the check says wrong where the comparison differs", {answer});
         return;
     }
@@ -92,9 +92,9 @@ void checkAnswer(const gaprules::Gap &gap, const QString &answer, const QString 
             continue;
         QString split = read;
         split.insert(i, QChar(u' '));
-        require(!gaprules::check(gap, split, stem), "a blank inside the word makes it wrong", {answer, split});
+        require(!gap.isRight(split, stem), "a blank inside the word makes it wrong", {answer, split});
     }
-    const gaprules::Compared compared = gaprules::compared(gap, answer, stem);
+    const gaprules::Compared compared = gap.compared(answer, stem);
     require(compared.accepted.contains(compared.answer), "the check says right where the comparison matches", {answer});
     const diagnosis::Context context = contextOf(gap);
     require(diagnosis::diagnose(compared.answer, compared.accepted, context).kind == diagnosis::Kind::None,
@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // The word split where the fuzzer says, as a learner may retype part of the stem.
         const QString &word = gap.stem->answer;
         const qsizetype at = input.texts.isEmpty() ? 0 : input.texts.at(0).size() % (word.size() + 1);
-        require(gaprules::check(gap, word.mid(at), word.left(at)), "any split of the word is right", {word.left(at)});
+        require(gap.isRight(word.mid(at), word.left(at)), "any split of the word is right", {word.left(at)});
         checkAnswer(gap, word.mid(at), word.left(at));
     }
     return 0;

@@ -29,7 +29,7 @@ inline const QList<Question> &questions()
         // The gaps as their windows compare them, each with what its window tells the diagnosis.
         for (const gaprules::GapRules &rules : {gaprules::exercise3Rules(), gaprules::exercise4Rules()}) {
             for (const gaprules::Gap &gap : rules.gaps())
-                list.append({gaprules::compared(gap, QString()).accepted, rules.context(gap.index)});
+                list.append({gap.compared(QString()).accepted, rules.context(gap.index)});
         }
         return list;
     }();

@@ -13,49 +13,38 @@ QString readAnswer(const QString &typed)
     return answertext::trimBlanks(answertext::read(typed));
 }
 
+QStringList words(std::initializer_list<const char16_t *> list)
+{
+    QStringList all;
+    for (const char16_t *w : list)
+        all << QString::fromUtf16(w);
+    return all;
+}
+
 } // namespace
 
-const QStringList &ex3Answers()
+const QList<Gap> &exercise3Gaps()
 {
     // The gaps under "a)", then those of the three sentences under "b)".
-    static const QStringList answers{
-        QStringLiteral("fent"), QStringLiteral("bent"), QStringLiteral("ott"),
-        QStringLiteral("mellett"), QStringLiteral("fölött"), QStringLiteral("alatt"),
-        QStringLiteral("előtt"), QStringLiteral("mellett"), QStringLiteral("mögött"),
-        QStringLiteral("előtt"), QStringLiteral("mellett"), QStringLiteral("között"),
+    const auto gap = [](int index, std::initializer_list<const char16_t *> answers,
+                        std::initializer_list<const char16_t *> variants = {}) {
+        return Gap{.index = index, .answers = words(answers), .variants = words(variants)};
     };
-    return answers;
-}
-
-const QStringList &ex3SecondAnswers()
-{
-    static const QStringList answers{
-        QStringLiteral("fent"), QStringLiteral("bent"), QStringLiteral("ott"),
-        QStringLiteral("előtt"), QStringLiteral("fölött"), QStringLiteral("alatt"),
-        QStringLiteral("előtt"), QStringLiteral("mellett"), QStringLiteral("mögött"),
-        QStringLiteral("alatt"), QStringLiteral("mellett"), QStringLiteral("között"),
+    static const QList<Gap> gaps{
+        gap(0, {u"fent"}, {u"fenn"}),
+        gap(1, {u"bent"}, {u"benn"}),
+        gap(2, {u"ott"}),
+        gap(3, {u"mellett", u"előtt", u"mögött"}),
+        gap(4, {u"fölött"}, {u"felett"}),
+        gap(5, {u"alatt"}),
+        gap(6, {u"előtt"}),
+        gap(7, {u"mellett"}),
+        gap(8, {u"mögött"}),
+        gap(9, {u"előtt", u"alatt"}),
+        gap(10, {u"mellett"}),
+        gap(11, {u"között"}, {u"közt"}),
     };
-    return answers;
-}
-
-const QStringList &ex3ThirdAnswers()
-{
-    static const QStringList answers{
-        QStringLiteral("fent"), QStringLiteral("bent"), QStringLiteral("ott"),
-        QStringLiteral("mögött"), QStringLiteral("fölött"), QStringLiteral("alatt"),
-        QStringLiteral("előtt"), QStringLiteral("mellett"), QStringLiteral("mögött"),
-        QStringLiteral("előtt"), QStringLiteral("mellett"), QStringLiteral("között"),
-    };
-    return answers;
-}
-
-const QList<QStringList> &ex3Variants()
-{
-    static const QList<QStringList> variants{
-        {QStringLiteral("fenn")}, {QStringLiteral("benn")}, {}, {}, {QStringLiteral("felett")}, {}, {}, {}, {}, {}, {},
-        {QStringLiteral("közt")},
-    };
-    return variants;
+    return gaps;
 }
 
 const QString &ex3SolutionPrefix()
@@ -77,20 +66,6 @@ const QStringList &ex3PlaceWords()
     return words;
 }
 
-const QStringList &ex4Answers()
-{
-    // Gaps 0 to 21, four to a line; gap 5 is the stem's.
-    static const QStringList answers{
-        QStringLiteral("vagyok"), QStringLiteral("ök"), QStringLiteral("ok"), QStringLiteral("ek"),
-        QStringLiteral("sz"), QStringLiteral("ul"), QStringLiteral("ul"), QStringLiteral("ül"),
-        QStringLiteral("ek"), QString(), QStringLiteral("ul"), QString(),
-        QStringLiteral("ul"), QStringLiteral("ül"), QStringLiteral("ul"), QStringLiteral("ul"),
-        QStringLiteral("van"), QString(), QString(), QStringLiteral("ok"),
-        QStringLiteral("ok"), QStringLiteral("ek"),
-    };
-    return answers;
-}
-
 const QString &ex4SolutionPrefix()
 {
     static const QString prefix = QStringLiteral("The correct form is: ");
@@ -103,163 +78,110 @@ const Stem &ex4Stem()
     return stem;
 }
 
-const QList<diagnosis::Context> &ex4Contexts()
+const QList<Gap> &exercise4Gaps()
 {
+    using diagnosis::Context;
     using diagnosis::Person;
-    const auto word = [](const char16_t *verb, Person person) {
-        return diagnosis::Context{.verb = QString::fromUtf16(verb), .person = person};
+    // A verb form typed whole; an ending after the verb's stem; -ul/-ül; no ending at all.
+    const auto word = [](int index, const char16_t *answer, const char16_t *verb, Person person) {
+        return Gap{.index = index, .answers = {QString::fromUtf16(answer)},
+                   .context = Context{.verb = QString::fromUtf16(verb), .person = person}, .look = Ex4VerbLook};
     };
-    const auto ending = [](const char16_t *verb, Person person) {
-        return diagnosis::Context{.endingFrom = 0, .verb = QString::fromUtf16(verb), .person = person, .stemTyped = false};
+    const auto ending = [](int index, const char16_t *answer, const char16_t *verb, Person person) {
+        return Gap{.index = index, .answers = {QString::fromUtf16(answer)},
+                   .context = Context{.endingFrom = 0, .verb = QString::fromUtf16(verb), .person = person,
+                                      .stemTyped = false},
+                   .look = Ex4VerbLook};
     };
-    const diagnosis::Context ul{.endingFrom = 0};
+    const auto ul = [](int index, const char16_t *answer) {
+        return Gap{.index = index, .answers = {QString::fromUtf16(answer)}, .context = Context{.endingFrom = 0},
+                   .look = Ex4UlLook};
+    };
     // "franciául": the ending after the lengthened stem "franciá".
-    const diagnosis::Context stemGap{.endingFrom = ex4Stem().answer.size() - 2};
-    static const QList<diagnosis::Context> contexts{
-        word(u"van", Person::En),     ending(u"ül", Person::En),     ending(u"áll", Person::En),
-        ending(u"beszél", Person::En), ending(u"beszél", Person::Te), stemGap,
-        ul,                           ul,                            ending(u"beszél", Person::En),
-        ending(u"beszél", Person::O),  ul,                            ending(u"beszél", Person::O),
-        ul,                           ul,                            ul,
-        ul,                           word(u"van", Person::O),       ending(u"vár", Person::O),
-        ending(u"sétál", Person::O),   ending(u"vár", Person::En),    ending(u"sétál", Person::En),
-        ending(u"siet", Person::En),
+    Gap stemGap = ul(5, u"ul");
+    stemGap.stem = ex4Stem();
+    stemGap.context = Context{.endingFrom = ex4Stem().answer.size() - 2};
+    // Gaps 0 to 21, four to a line.
+    static const QList<Gap> gaps{
+        word(0, u"vagyok", u"van", Person::En), ending(1, u"ök", u"ül", Person::En),
+        ending(2, u"ok", u"áll", Person::En),   ending(3, u"ek", u"beszél", Person::En),
+        ending(4, u"sz", u"beszél", Person::Te), stemGap,
+        ul(6, u"ul"),                           ul(7, u"ül"),
+        ending(8, u"ek", u"beszél", Person::En), ending(9, u"", u"beszél", Person::O),
+        ul(10, u"ul"),                          ending(11, u"", u"beszél", Person::O),
+        ul(12, u"ul"),                          ul(13, u"ül"),
+        ul(14, u"ul"),                          ul(15, u"ul"),
+        word(16, u"van", u"van", Person::O),    ending(17, u"", u"vár", Person::O),
+        ending(18, u"", u"sétál", Person::O),   ending(19, u"ok", u"vár", Person::En),
+        ending(20, u"ok", u"sétál", Person::En), ending(21, u"ek", u"siet", Person::En),
     };
-    return contexts;
+    return gaps;
 }
 
-Compared compared(const Gap &gap, const QString &answer, const QString &stem)
+Compared Gap::compared(const QString &answer, const QString &stemText) const
 {
-    if (gap.stem)
-        return {readAnswer(stem) + readAnswer(answer), {gap.stem->answer}};
-    return {readAnswer(answer), gap.answers + gap.variants};
+    if (stem)
+        return {readAnswer(stemText) + readAnswer(answer), {stem->answer}};
+    return {readAnswer(answer), answers + variants};
 }
 
-bool check(const Gap &gap, const QString &answer, const QString &stem)
+bool Gap::isRight(const QString &answer, const QString &stemText) const
 {
-    const Compared c = compared(gap, answer, stem);
+    const Compared c = compared(answer, stemText);
     return c.accepted.contains(c.answer);
 }
 
-bool isCheckedOnLeaving(const Gap &gap, const QString &answer)
+bool Gap::isCheckedOnLeaving(const QString &answer) const
 {
     // Not trimmed: a gap holding only blanks is checked too, and refused where a word is due.
-    return !gap.stem && !answertext::read(answer).isEmpty();
+    return !stem && !answertext::read(answer).isEmpty();
 }
 
-QString solutionAnswer(const Gap &gap)
+QString Gap::solutionAnswer() const
 {
-    if (gap.stem)
-        return gap.stem->answer;
-    if (gap.answers == QStringList{QString()})
+    if (stem)
+        return stem->answer;
+    if (staysEmpty())
         return QStringLiteral("(nothing: leave this gap empty and press Enter)");
-    return gap.answers.join(QStringLiteral(" / "));
+    return answers.join(QStringLiteral(" / "));
 }
 
-GapRules::GapRules(QString solutionPrefix, std::optional<Stem> stem, QStringList placeWords)
+GapRules::GapRules(QString solutionPrefix, QList<Gap> gaps, QStringList placeWords)
     : m_solutionPrefix(std::move(solutionPrefix))
-    , m_stem(std::move(stem))
+    , m_gaps(std::move(gaps))
     , m_placeWords(std::move(placeWords))
 {
 }
 
-void GapRules::addList(const QStringList &answers)
-{
-    m_lists << answers;
-}
-
-void GapRules::addVariants(const QList<QStringList> &variants)
-{
-    m_variants = variants;
-}
-
-void GapRules::setContexts(const QList<diagnosis::Context> &contexts)
-{
-    m_contexts = contexts;
-}
-
 diagnosis::Context GapRules::context(int k) const
 {
-    if (k >= 0 && k < m_contexts.size())
-        return m_contexts.at(k);
+    if (k >= 0 && k < gapCount() && m_gaps.at(k).context)
+        return *m_gaps.at(k).context;
     return {.placeWords = m_placeWords};
 }
 
-int GapRules::gapCount() const
+std::optional<Stem> GapRules::stem() const
 {
-    return m_lists.isEmpty() ? 0 : int(m_lists.first().size());
-}
-
-Gap GapRules::gap(int k) const
-{
-    Gap g{.index = k};
-    for (const QStringList &list : m_lists) {
-        if (k < list.size() && !g.answers.contains(list.at(k)))
-            g.answers << list.at(k);
+    for (const Gap &g : m_gaps) {
+        if (g.stem)
+            return g.stem;
     }
-    for (const QString &v : m_variants.value(k)) {
-        if (!g.answers.contains(v) && !g.variants.contains(v))
-            g.variants << v;
-    }
-    if (m_stem && m_stem->gap == k)
-        g.stem = m_stem;
-    return g;
-}
-
-QList<Gap> GapRules::gaps() const
-{
-    QList<Gap> all;
-    for (int k = 0; k < gapCount(); ++k)
-        all << gap(k);
-    return all;
-}
-
-bool GapRules::isRight(int k, const QString &answer, const QString &stem) const
-{
-    return check(gap(k), answer, stem);
-}
-
-Compared GapRules::compared(int k, const QString &answer, const QString &stem) const
-{
-    return gaprules::compared(gap(k), answer, stem);
-}
-
-bool GapRules::isCheckedOnLeaving(int k, const QString &answer) const
-{
-    return gaprules::isCheckedOnLeaving(gap(k), answer);
+    return std::nullopt;
 }
 
 QString GapRules::solution(int k) const
 {
-    return m_solutionPrefix + solutionAnswer(gap(k));
+    return m_solutionPrefix + gap(k).solutionAnswer();
 }
 
 GapRules exercise3Rules()
 {
-    GapRules rules(ex3SolutionPrefix(), std::nullopt, ex3PlaceWords());
-    rules.addList(ex3Answers());
-    rules.addList(ex3SecondAnswers());
-    rules.addList(ex3ThirdAnswers());
-    rules.addVariants(ex3Variants());
-    return rules;
+    return GapRules(ex3SolutionPrefix(), exercise3Gaps(), ex3PlaceWords());
 }
 
 GapRules exercise4Rules()
 {
-    GapRules rules(ex4SolutionPrefix(), ex4Stem());
-    rules.addList(ex4Answers());
-    rules.setContexts(ex4Contexts());
-    return rules;
-}
-
-QList<Gap> exercise3Gaps()
-{
-    return exercise3Rules().gaps();
-}
-
-QList<Gap> exercise4Gaps()
-{
-    return exercise4Rules().gaps();
+    return GapRules(ex4SolutionPrefix(), exercise4Gaps());
 }
 
 } // namespace gaprules

@@ -1,12 +1,13 @@
 // The widget-free rules of the two gap-fill texts: what each gap accepts, the check of one
 // gap's answer, and what Solution names.
 //
-// For a caller outside the windows (a test, a fuzzer) the pure API is:
-//   exercise3Gaps(), exercise4Gaps()  every gap of a text, in reading order;
-//   check(gap, answer, stem)          whether the gap holding answer is right;
-//   isCheckedOnLeaving(gap, answer)   whether leaving the gap runs that check;
-//   solutionAnswer(gap)               what Solution names after the text's prefix;
-//   compared(gap, answer, stem)       what the check compares, and with what.
+// Each text is one table of gaps (exercise3Gaps(), exercise4Gaps()), each gap holding all
+// that is known of it; a gap answers the questions about itself:
+//   gap.isRight(answer, stem)         whether the gap holding answer is right;
+//   gap.isCheckedOnLeaving(answer)    whether leaving the gap runs that check;
+//   gap.solutionAnswer()              what Solution names after the text's prefix;
+//   gap.compared(answer, stem)        what the check compares, and with what.
+// GapRules adds what belongs to the text as a whole: Solution's prefix, the words of place.
 // Answers are read as every exercise reads them (answertext): invisible characters out,
 // letters composed, blanks trimmed at both ends; then compared exactly.
 #pragma once
@@ -31,26 +32,6 @@ struct Stem {
     friend bool operator==(const Stem &, const Stem &) = default;
 };
 
-// One gap of a text.
-struct Gap {
-    int index = 0;
-    // Every accepted answer once, in the order of the lists. An empty answer: the gap needs
-    // no ending, and the right answer is to leave it empty.
-    QStringList answers{};
-    // Standard forms accepted as well, which Solution does not name: "fenn" beside "fent".
-    QStringList variants{};
-    // The stem field in front of this gap, if there is one.
-    std::optional<Stem> stem{};
-
-    friend bool operator==(const Gap &, const Gap &) = default;
-};
-
-// Whether the gap is right holding answer. A gap without a stem: the answer, read and
-// trimmed, equals one of its accepted answers exactly. The stem's gap: the stem field's text
-// and the answer, each read and trimmed, together read the stem's answer; any split of the
-// word between the two is right. stem is ignored for every other gap.
-bool check(const Gap &gap, const QString &answer, const QString &stem = QString());
-
 // What the check compares: the answer as read and trimmed, and the answers it must equal
 // one of, its variants after them. For the stem's gap, the stem field's text and the answer joined, and the word.
 struct Compared {
@@ -59,47 +40,60 @@ struct Compared {
 
     friend bool operator==(const Compared &, const Compared &) = default;
 };
-Compared compared(const Gap &gap, const QString &answer, const QString &stem = QString());
 
-// Whether leaving the gap checks it: it holds something once read (blanks count, only
-// invisible characters do not), and it is not the stem's gap, which only Next checks.
-bool isCheckedOnLeaving(const Gap &gap, const QString &answer);
+// One gap of a text.
+struct Gap {
+    int index = 0;
+    // Every accepted answer once, the first the one the text was written with. An empty
+    // answer: the gap needs no ending, and the right answer is to leave it empty.
+    QStringList answers{};
+    // Standard forms accepted as well, which Solution does not name: "fenn" beside "fent".
+    QStringList variants{};
+    // The stem field in front of this gap, if there is one.
+    std::optional<Stem> stem{};
+    // What the diagnosis of a wrong answer knows of the gap; without it, the text's words of place.
+    std::optional<diagnosis::Context> context{};
+    // The group of colours the gap is shown in, open and locked.
+    int look = 0;
 
-// What Solution names: every answer of the lists, " / " between; not the variants. For the
-// stem's gap the whole word that field and gap must make, since the gap's ending alone would
-// be refused. A gap that stays empty says so.
-QString solutionAnswer(const Gap &gap);
+    // Right answers leave it empty.
+    bool staysEmpty() const { return answers == QStringList{QString()}; }
 
-// The rules of one text, with the answer lists that its window's load adds one by one.
+    // Whether the gap is right holding answer. A gap without a stem: the answer, read and
+    // trimmed, equals one of its accepted answers exactly. The stem's gap: the stem field's
+    // text and the answer, each read and trimmed, together read the stem's answer; any split
+    // of the word between the two is right. stem is ignored for every other gap.
+    bool isRight(const QString &answer, const QString &stem = QString()) const;
+    Compared compared(const QString &answer, const QString &stem = QString()) const;
+    // Whether leaving the gap checks it: it holds something once read (blanks count, only
+    // invisible characters do not), and it is not the stem's gap, which only Next checks.
+    bool isCheckedOnLeaving(const QString &answer) const;
+    // What Solution names: every answer, " / " between; not the variants. For the stem's gap
+    // the whole word that field and gap must make, since the gap's ending alone would be
+    // refused. A gap that stays empty says so.
+    QString solutionAnswer() const;
+
+    friend bool operator==(const Gap &, const Gap &) = default;
+};
+
+// The rules of one text: its gaps in reading order, and what Solution and the diagnosis say
+// of the text as a whole.
 class GapRules {
 public:
-    explicit GapRules(QString solutionPrefix, std::optional<Stem> stem = std::nullopt,
-                      QStringList placeWords = {});
+    explicit GapRules(QString solutionPrefix, QList<Gap> gaps = {}, QStringList placeWords = {});
 
-    // Entry k is an accepted answer of gap k. The check tries the lists, and Solution names
-    // their answers, in the order in which they were added.
-    void addList(const QStringList &answers);
-    // Entry k holds the further forms that gap k accepts.
-    void addVariants(const QList<QStringList> &variants);
-    // Entry k is what the diagnosis of a wrong answer in gap k knows of it; without them, each
-    // gap knows the text's words of place.
-    void setContexts(const QList<diagnosis::Context> &contexts);
+    int gapCount() const { return int(m_gaps.size()); }
+    const Gap &gap(int k) const { return m_gaps.at(k); }
+    const QList<Gap> &gaps() const { return m_gaps; }
     diagnosis::Context context(int k) const;
 
-    // The number of gaps: the length of the lists.
-    int gapCount() const;
-    Gap gap(int k) const;
-    QList<Gap> gaps() const;
-
     const QString &solutionPrefix() const { return m_solutionPrefix; }
-    const std::optional<Stem> &stem() const { return m_stem; }
+    // The stem field of the text, where one of its gaps has one.
+    std::optional<Stem> stem() const;
     // The words of place the text works with, any of which a learner may put in the wrong
     // gap; empty for a text of endings.
     const QStringList &placeWords() const { return m_placeWords; }
 
-    bool isRight(int k, const QString &answer, const QString &stem) const;
-    Compared compared(int k, const QString &answer, const QString &stem) const;
-    bool isCheckedOnLeaving(int k, const QString &answer) const;
     // The prefix, then what Solution names for gap k.
     QString solution(int k) const;
 
@@ -107,39 +101,31 @@ public:
 
 private:
     QString m_solutionPrefix;
-    std::optional<Stem> m_stem;
+    QList<Gap> m_gaps;
     QStringList m_placeWords;
-    QList<QStringList> m_lists;
-    QList<QStringList> m_variants;
-    QList<diagnosis::Context> m_contexts;
 };
 
-// Exercise 3, adverbs and postpositions of place. Entry k of each list is an accepted answer
-// of gap k; where a gap has only one, all three lists hold it.
-const QStringList &ex3Answers();       // each gap's first answer
-const QStringList &ex3SecondAnswers(); // the second answer of gaps 3 and 9
-const QStringList &ex3ThirdAnswers();  // the third answer of gap 3
-// The standard twins each gap accepts as well ("fenn" for "fent"), not named by Solution.
-const QList<QStringList> &ex3Variants();
+// Exercise 3, adverbs and postpositions of place: gaps 3 and 9 take more than one answer,
+// and four gaps a standard twin ("fenn" for "fent") that Solution does not name.
+const QList<Gap> &exercise3Gaps();
 const QString &ex3SolutionPrefix();
 // The adverbs and postpositions of place of exercise 3: every answer of its gaps, and those
 // its text gives ("lent", "kint", "itt").
 const QStringList &ex3PlaceWords();
 
 // Exercise 4, verb endings, forms of "van" and -ul/-ül: one answer per gap, empty where the
-// gap needs no ending.
-const QStringList &ex4Answers();
+// gap needs no ending; the verb and person of a verb form, where an ending starts, for the
+// diagnosis.
+const QList<Gap> &exercise4Gaps();
 const QString &ex4SolutionPrefix();
 // The stem "francia" in front of gap 5: with the gap it must read "franciául".
 const Stem &ex4Stem();
-// What the diagnosis knows of each gap: the verb and person of a verb form, where an ending
-// starts.
-const QList<diagnosis::Context> &ex4Contexts();
+// The groups of colours of exercise 4's gaps.
+inline constexpr int Ex4UlLook = 0;   // the gaps of -ul/-ül
+inline constexpr int Ex4VerbLook = 1; // verb forms and the gaps that stay empty
 
-// Each text's rules with all its lists, in the order its window's load adds them.
+// Each text's rules.
 GapRules exercise3Rules();
 GapRules exercise4Rules();
-QList<Gap> exercise3Gaps();
-QList<Gap> exercise4Gaps();
 
 } // namespace gaprules

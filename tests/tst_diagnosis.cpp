@@ -35,7 +35,7 @@ diagnosis::Context contextOf(Where where)
 // stem's gap the whole word.
 QStringList acceptedOf(const gaprules::Gap &gap)
 {
-    return gaprules::compared(gap, QString()).accepted;
+    return gap.compared(QString()).accepted;
 }
 
 // Every accepted answer of the four exercises' items and gaps, with what its window tells the
@@ -467,7 +467,8 @@ void tst_diagnosis::gapsThatNeedNothing()
             continue;
         ++empty;
         // Whatever it holds, even the right answer of another gap, the gap takes no ending.
-        for (const QString &typed : gaprules::ex4Answers()) {
+        for (const gaprules::Gap &other : gaprules::exercise4Gaps()) {
+            const QString &typed = other.answers.first();
             const diagnosis::Diagnosis d = diagnosis::diagnose(typed, acceptedOf(gap));
             if (typed.isEmpty())
                 QCOMPARE(d.kind, Kind::None);

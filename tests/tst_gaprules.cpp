@@ -344,13 +344,13 @@ void tst_gaprules::check()
 {
     QFETCH(int, row);
     const CheckRow &r = checkRows[row];
-    QCOMPARE(gaprules::check(gapOf(r.text, r.gap), r.typed, r.stem), r.right);
+    QCOMPARE(gapOf(r.text, r.gap).isRight(r.typed, r.stem), r.right);
     // The window asks its rules by index, with the same outcome.
-    QCOMPARE(rulesOf(r.text).isRight(r.gap, r.typed, r.stem), r.right);
+    QCOMPARE(rulesOf(r.text).gap(r.gap).isRight(r.typed, r.stem), r.right);
     // What the check compares, as the diagnosis of a wrong answer is given it.
-    const Compared c = rulesOf(r.text).compared(r.gap, r.typed, r.stem);
+    const Compared c = rulesOf(r.text).gap(r.gap).compared(r.typed, r.stem);
     QCOMPARE(c.accepted.contains(c.answer), r.right);
-    QCOMPARE(gaprules::compared(gapOf(r.text, r.gap), r.typed, r.stem), c);
+    QCOMPARE(gapOf(r.text, r.gap).compared(r.typed, r.stem), c);
 }
 
 void tst_gaprules::solution()
@@ -359,7 +359,7 @@ void tst_gaprules::solution()
     const SolutionRow &r = solutionRows[row];
     const GapRules rules = rulesOf(r.text);
     QCOMPARE(rules.solution(r.gap), r.solution);
-    QCOMPARE(rules.solutionPrefix() + solutionAnswer(gapOf(r.text, r.gap)), r.solution);
+    QCOMPARE(rules.solutionPrefix() + gapOf(r.text, r.gap).solutionAnswer(), r.solution);
 }
 
 void tst_gaprules::solutionNamesWhatTheCheckAccepts_data()
@@ -379,33 +379,31 @@ void tst_gaprules::solutionNamesWhatTheCheckAccepts()
     QFETCH(int, text);
     QFETCH(int, gap);
     const Gap g = gapOf(Text(text), gap);
-    const QString named = solutionAnswer(g);
+    const QString named = g.solutionAnswer();
     QVERIFY2(!named.contains(QStringLiteral("  ")), qPrintable(named));
     // A gap that stays empty is named by what to do with it.
     if (g.answers == QStringList{QString()}) {
         QCOMPARE(named, QStringLiteral("(nothing: leave this gap empty and press Enter)"));
-        QVERIFY(gaprules::check(g, QString(), QString()));
-        QVERIFY(!gaprules::check(g, named, QString()));
+        QVERIFY(g.isRight(QString(), QString()));
+        QVERIFY(!g.isRight(named, QString()));
         return;
     }
     for (const QString &answer : named.split(QStringLiteral(" / ")))
-        QVERIFY2(gaprules::check(g, answer, QString()), qPrintable(answer));
+        QVERIFY2(g.isRight(answer, QString()), qPrintable(answer));
 }
 
 void tst_gaprules::leavingChecks()
 {
     QFETCH(int, row);
     const LeavingRow &r = leavingRows[row];
-    QCOMPARE(isCheckedOnLeaving(gapOf(r.text, r.gap), r.typed), r.checked);
-    QCOMPARE(rulesOf(r.text).isCheckedOnLeaving(r.gap, r.typed), r.checked);
+    QCOMPARE(gapOf(r.text, r.gap).isCheckedOnLeaving(r.typed), r.checked);
+    QCOMPARE(rulesOf(r.text).gap(r.gap).isCheckedOnLeaving(r.typed), r.checked);
 }
 
 void tst_gaprules::everyListHasOneEntryPerGap()
 {
-    QCOMPARE(ex3Answers().size(), 12);
-    QCOMPARE(ex3SecondAnswers().size(), 12);
-    QCOMPARE(ex3ThirdAnswers().size(), 12);
-    QCOMPARE(ex4Answers().size(), 22);
+    QCOMPARE(exercise3Gaps().size(), 12);
+    QCOMPARE(exercise4Gaps().size(), 22);
     QCOMPARE(exercise3Rules().gapCount(), 12);
     QCOMPARE(exercise4Rules().gapCount(), 22);
 }
@@ -437,7 +435,7 @@ void tst_gaprules::answersOfEachGap_data()
     QTest::addColumn<int>("text");
     QTest::addColumn<int>("gap");
     QTest::addColumn<QStringList>("answers");
-    // Each accepted answer once, in the order of the lists; elsewhere the one answer.
+    // Each accepted answer once, the first the one the text was written with; elsewhere the one answer.
     QTest::newRow("ex3_gap0") << int(Text::Ex3) << 0 << QStringList{QStringLiteral("fent")};
     QTest::newRow("ex3_gap3_three") << int(Text::Ex3) << 3
                                     << QStringList{QStringLiteral("mellett"), QStringLiteral("előtt"),
@@ -464,8 +462,8 @@ void tst_gaprules::stemField()
     QCOMPARE(stem.text, QStringLiteral("francia"));
     QCOMPARE(stem.answer, QStringLiteral("franciául"));
     // The list keeps the suffix alone; the check of gap 5 reads the stem field with it.
-    QCOMPARE(ex4Answers().at(5), QStringLiteral("ul"));
-    QVERIFY(!gaprules::check(gapOf(Text::Ex4, 5), ex4Answers().at(5), stem.text));
+    QCOMPARE(gapOf(Text::Ex4, 5).answers, QStringList{QStringLiteral("ul")});
+    QVERIFY(!gapOf(Text::Ex4, 5).isRight(QStringLiteral("ul"), stem.text));
     QCOMPARE(gapOf(Text::Ex4, 5).stem, std::optional<Stem>(stem));
     QCOMPARE(exercise4Rules().stem(), std::optional<Stem>(stem));
     QVERIFY(!exercise3Rules().stem());
@@ -504,7 +502,7 @@ void tst_gaprules::compared()
     QFETCH(QString, stem);
     QFETCH(QString, answer);
     QFETCH(QStringList, accepted);
-    const Compared c = rulesOf(Text(text)).compared(gap, typed, stem);
+    const Compared c = rulesOf(Text(text)).gap(gap).compared(typed, stem);
     QCOMPARE(c.answer, answer);
     QCOMPARE(c.accepted, accepted);
 }

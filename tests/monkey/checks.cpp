@@ -35,7 +35,7 @@ QString wronglyLocked(const probes::GapFill &g)
         QLineEdit *gap = g.gaps[k];
         if (gap->isEnabledTo(gap->window()) || k == g.stemGap)
             continue;
-        if (!gaprules::check(g.rules.gap(k), gap->text()))
+        if (!g.rules.gap(k).isRight(gap->text()))
             return QStringLiteral("%1 holds \"%2\"").arg(gap->objectName(), gap->text().left(40));
     }
     return {};

@@ -36,7 +36,10 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, gaprules::G
     : ExerciseFrame(app, design.frame)
     , m_design(design)
     , m_rules(std::move(rules))
+    , m_run(int(design.gaps.size()))
 {
+    // The layout places every gap of the content, and no other.
+    Q_ASSERT(m_rules.gapCount() == int(design.gaps.size()));
     QWidget *c = client();
     const QFont buttonFont = look::font(QStringLiteral("MS Sans Serif"), 9.75, true);
     const QFont headingFont = look::font(QStringLiteral("Arial"), 12, true);
@@ -139,8 +142,6 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, gaprules::G
     connect(Command1, &QPushButton::clicked, this, &GapFillWindow::startClicked);
     connect(Command2, &QPushButton::clicked, this, &GapFillWindow::nextClicked);
     connect(Command4, &QPushButton::clicked, this, &GapFillWindow::solutionClicked);
-    m_tally.restart();
-
     describeGaps();
     if (!Text1.isEmpty())
         Text1.first()->setFocus();
@@ -148,7 +149,7 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, gaprules::G
 
 gapreading::GapShows GapFillWindow::showsOf(int gap) const
 {
-    return {isLocked(gap) || gap == m_lockingGap, Text1[gap]->text()};
+    return {m_run.isLocked(gap), Text1[gap]->text()};
 }
 
 void GapFillWindow::describeGaps()
@@ -170,39 +171,6 @@ void GapFillWindow::describeGaps()
                                           "the gap, Shift+Tab.");
         accessibility::describe(Text1[k], gapreading::gapName(k, gapCount(), shows[k]), description);
     }
-}
-
-void GapFillWindow::addAnswers(const QStringList &answers)
-{
-    Q_ASSERT(answers.size() == gapCount());
-    m_rules.addList(answers);
-}
-
-void GapFillWindow::addVariants(const QList<QStringList> &variants)
-{
-    Q_ASSERT(variants.size() == gapCount());
-    m_rules.addVariants(variants);
-}
-
-void GapFillWindow::setContexts(const QList<diagnosis::Context> &contexts)
-{
-    Q_ASSERT(contexts.size() == gapCount());
-    m_rules.setContexts(contexts);
-}
-
-int GapFillWindow::rightCount() const
-{
-    // Counted, not kept: a right answer is a locked gap, and nothing else locks one.
-    int locked = 0;
-    for (int k = 0; k < gapCount(); ++k)
-        locked += isLocked(k) ? 1 : 0;
-    return locked;
-}
-
-bool GapFillWindow::isLocked(int gap) const
-{
-    // The gap's own state, whatever its window's.
-    return !Text1[gap]->isEnabledTo(client());
 }
 
 bool GapFillWindow::eventFilter(QObject *watched, QEvent *event)
@@ -237,7 +205,7 @@ void GapFillWindow::gapGotFocus(int gap, Qt::FocusReason reason)
     // The focus coming back that way may return to a gap that the check is about to leave.
     if (isPassingFocus(reason))
         return;
-    CurrentGap = gap;
+    m_run.setCurrentGap(gap);
 }
 
 void GapFillWindow::gapLostFocus(Qt::FocusReason reason)
@@ -245,19 +213,18 @@ void GapFillWindow::gapLostFocus(Qt::FocusReason reason)
     // Checking then would open box after box for one wrong answer, or lock a gap unasked.
     if (isPassingFocus(reason))
         return;
-    if (m_rules.isCheckedOnLeaving(CurrentGap, Text1[CurrentGap]->text()))
+    if (m_rules.gap(currentGap()).isCheckedOnLeaving(Text1[currentGap()]->text()))
         nextClicked();
 }
 
 void GapFillWindow::startClicked()
 {
-    if (Command1->text() == RestartCaption) {
+    if (m_run.start()) {
         for (int k = 0; k < gapCount(); ++k) {
             Text1[k]->setEnabled(true);
             Text1[k]->clear();
             setOpenLook(k);
         }
-        m_tally.restart();
         accessibility::describe(client(), QString(), QString());
         describeGaps();
     }
@@ -276,42 +243,47 @@ void GapFillWindow::startClicked()
 
 void GapFillWindow::nextClicked()
 {
-    // A check in progress is not entered again from its own focus moves; a gap already
-    // locked was counted once and is not checked again.
-    if (m_checking || isLocked(CurrentGap))
+    // A check in progress is not entered again from its own focus moves.
+    if (m_checking)
         return;
     const QScopedValueRollback checking(m_checking, true);
-    if (m_rules.isRight(CurrentGap, Text1[CurrentGap]->text(), Text2 ? Text2->text() : QString()))
-        Oke();
-    else
+    const int gap = currentGap();
+    switch (m_run.check(m_rules, Text1[gap]->text(), Text2 ? Text2->text() : QString())) {
+    case gapfill::Run::Outcome::Ignored:
+        break;
+    case gapfill::Run::Outcome::Wrong:
         Hiba();
+        break;
+    case gapfill::Run::Outcome::Right:
+    case gapfill::Run::Outcome::Completed:
+        Oke();
+        break;
+    }
 }
 
 void GapFillWindow::Hiba()
 {
-    m_tally.wrongTry();
+    const int gap = currentGap();
     const QString stem = Text2 ? Text2->text() : QString();
-    const gaprules::Compared c = m_rules.compared(CurrentGap, Text1[CurrentGap]->text(), stem);
+    const gaprules::Compared c = m_rules.gap(gap).compared(Text1[gap]->text(), stem);
     // A gap stays open through any number of tries; what was typed before this one is done with.
-    answerbox::forgetEdits(Text1[CurrentGap]);
+    answerbox::forgetEdits(Text1[gap]);
     if (Text2)
         answerbox::forgetEdits(Text2);
     beep();
-    message(QMessageBox::Warning, m().MsgWrong,
-            diagnosis::diagnose(c.answer, c.accepted, m_rules.context(CurrentGap)).text);
-    Text1[CurrentGap]->setFocus();
+    message(QMessageBox::Warning, m().MsgWrong, diagnosis::diagnose(c.answer, c.accepted, m_rules.context(gap)).text);
+    Text1[gap]->setFocus();
 }
 
 void GapFillWindow::Oke()
 {
-    const int gap = CurrentGap;
-    const bool completed = rightCount() + 1 == gapCount();
+    // The run has locked the gap already; the field follows once the focus has left it.
+    const int gap = currentGap();
+    const bool completed = m_run.isCompleted();
     setLockedLook(gap);
     // Renamed while it still has the focus, so that a screen reader says that it is done,
     // and then where the focus goes.
-    m_lockingGap = gap;
     describeGaps();
-    m_lockingGap = -1;
     if (completed)
         accessibility::describe(client(), QStringLiteral("Exercise completed: %1 of %1 gaps right").arg(gapCount()),
                                 CompletedText);
@@ -325,8 +297,7 @@ void GapFillWindow::Oke()
         dodo();
     Text1[gap]->setEnabled(false);
     if (completed) {
-        message(QMessageBox::Critical, CompletedText,
-                m_tally.summary(gapCount(), diagnosis::Unit::Gaps));
+        message(QMessageBox::Critical, CompletedText, m_run.tally().summary(gapCount(), diagnosis::Unit::Gaps));
         Command1->setText(RestartCaption);
         Command2->setEnabled(false);
         Command4->setEnabled(false);
@@ -335,30 +306,22 @@ void GapFillWindow::Oke()
 
 void GapFillWindow::dodo()
 {
-    const int last = gapCount() - 1;
-    // Oke calls this only while another gap is open, so the search ends. The gap it starts
-    // from is not tried again: Oke is about to lock it.
-    for (int tried = 0; tried < last; ++tried) {
-        CurrentGap = CurrentGap < last ? CurrentGap + 1 : 0;
-        // CurrentGap names the new gap before the focus moves, so the focus-lost step of the
-        // gap the focus leaves looks at the gap that receives it.
-        if (!isLocked(CurrentGap)) {
-            Text1[CurrentGap]->setFocus();
-            return;
-        }
-    }
+    // The run names the new gap before the focus moves, so the focus-lost step of the gap the
+    // focus leaves looks at the gap that receives it.
+    m_run.moveToNextOpenGap();
+    Text1[currentGap()]->setFocus();
 }
 
 void GapFillWindow::solutionClicked()
 {
-    m_tally.solutionShown(CurrentGap);
-    message(QMessageBox::Warning, m_rules.solution(CurrentGap));
-    Text1[CurrentGap]->setFocus();
+    m_run.solutionShown();
+    message(QMessageBox::Warning, m_rules.solution(currentGap()));
+    Text1[currentGap()]->setFocus();
 }
 
 void GapFillWindow::setOpenLook(int gap)
 {
-    const GapColours &c = m_design.colours[std::size_t(m_design.gaps[std::size_t(gap)].colours)];
+    const GapColours &c = m_design.colours[std::size_t(m_rules.gap(gap).look)];
     look::setBackground(Text1[gap], c.openBackground);
     if (c.openText.isValid())
         look::setTextColour(Text1[gap], c.openText);
@@ -366,7 +329,7 @@ void GapFillWindow::setOpenLook(int gap)
 
 void GapFillWindow::setLockedLook(int gap)
 {
-    const GapColours &c = m_design.colours[std::size_t(m_design.gaps[std::size_t(gap)].colours)];
+    const GapColours &c = m_design.colours[std::size_t(m_rules.gap(gap).look)];
     look::setBackground(Text1[gap], c.lockedBackground);
     if (c.lockedText.isValid()) {
         look::setTextColour(Text1[gap], c.lockedText);

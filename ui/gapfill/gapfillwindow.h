@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/diagnosis.h"
+#include "kinds/gapfillrun.h"
 #include "kinds/gapreading.h"
 #include "kinds/gaprules.h"
 #include "ui/frame/exerciseframe.h"
@@ -45,11 +46,10 @@ struct GapColours {
     QColor lockedText{};
 };
 
-// One gap: its place, its alignment and its group of colours.
+// Where one gap stands and how its text aligns; its group of colours is the gap's own.
 struct GapPlace {
     QRect place{};
     Qt::Alignment alignment = Qt::AlignCenter;
-    int colours = 0; // index into GapFillDesign::colours
 };
 
 // Where and how the gap-fill windows differ; what the gaps accept is the rules' matter.
@@ -59,7 +59,7 @@ struct GapFillDesign {
     QRect nextPlace{};
     std::span<const TextPiece> pieces{};
     std::span<const GapPlace> gaps{};
-    std::span<const GapColours> colours{};
+    std::span<const GapColours> colours{}; // indexed by each gap's look
     QRect stemPlace{}; // the stem field's, where the rules have a stem
 };
 
@@ -69,22 +69,16 @@ public:
     static const QString CompletedText;
 
     // The gap being worked on: the last one to take the focus, or the one dodo moved on to.
-    int currentGap() const { return CurrentGap; }
+    int currentGap() const { return m_run.currentGap(); }
     // The right answers since the window opened or restarted: the locked gaps.
-    int rightCount() const;
-    int gapCount() const { return int(Text1.size()); }
-    // What the gaps accept, as the load gathered it.
+    int rightCount() const { return m_run.rightCount(); }
+    int gapCount() const { return m_run.gapCount(); }
+    const gapfill::Run &run() const { return m_run; }
+    // What the gaps accept.
     const gaprules::GapRules &rules() const { return m_rules; }
 
 protected:
     GapFillWindow(Host &app, const GapFillDesign &design, gaprules::GapRules rules);
-
-    // One list of accepted answers, for the load's postlista and its kin; see GapRules::addList.
-    void addAnswers(const QStringList &answers);
-    // The further standard forms each gap accepts; see GapRules::addVariants.
-    void addVariants(const QList<QStringList> &variants);
-    // What the diagnosis knows of each gap; see GapRules::setContexts.
-    void setContexts(const QList<diagnosis::Context> &contexts);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -99,7 +93,6 @@ private:
     void gapGotFocus(int gap, Qt::FocusReason reason);
     void gapLostFocus(Qt::FocusReason reason);
 
-    bool isLocked(int gap) const;
     // Each gap's name and sentence for a screen reader, as the gaps stand now.
     void describeGaps();
     gapreading::GapShows showsOf(int gap) const;
@@ -115,14 +108,11 @@ private:
     QList<QLineEdit *> Text1;
     QLineEdit *Text2 = nullptr; // the stem field, where the rules have a stem
 
-    int CurrentGap = 0;
-    // This run's tally for the completion box: wrong answers given, gaps whose solution was
-    // looked at. A restart begins a new run.
-    diagnosis::RunTally m_tally;
+    // The locked gaps, the current one, the tally: what happens next is decided there.
+    gapfill::Run m_run;
     // A check runs to its end before another may start: the focus moves it makes itself
     // (Hiba's return, dodo, Oke's) are not the learner leaving a gap.
     bool m_checking = false;
-    // The text in reading order, as its sentences are read; and the gap that Oke is locking.
+    // The text in reading order, as its sentences are read.
     QList<gapreading::Element> m_reading;
-    int m_lockingGap = -1;
 };

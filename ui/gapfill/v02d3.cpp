@@ -110,31 +110,11 @@ const GapFillDesign design{
 } // namespace
 
 v02d3::v02d3(Host &app)
-    : GapFillWindow(app, design,
-                    gaprules::GapRules(gaprules::ex3SolutionPrefix(), std::nullopt, gaprules::ex3PlaceWords()))
+    : GapFillWindow(app, design, gaprules::exercise3Rules())
 {
     centre();
     toggleOnTop();
-    postlista();
-    postblista();
-    postclista();
-    addVariants(gaprules::ex3Variants());
     setCaption(QStringLiteral(" 3."));
     disableOwnButton();
     // RightCount starts at 0 by itself: it counts the locked gaps, and none is locked yet.
-}
-
-void v02d3::postblista()
-{
-    addAnswers(gaprules::ex3SecondAnswers());
-}
-
-void v02d3::postclista()
-{
-    addAnswers(gaprules::ex3ThirdAnswers());
-}
-
-void v02d3::postlista()
-{
-    addAnswers(gaprules::ex3Answers());
 }

@@ -7,9 +7,4 @@ class v02d3 : public GapFillWindow {
     Q_OBJECT
 public:
     explicit v02d3(Host &app);
-
-private:
-    void postblista();
-    void postclista();
-    void postlista();
 };

@@ -86,38 +86,35 @@ const std::array<TextPiece, 28> pieces{{
      .text = QStringLiteral(".")},
 }};
 
-// Group 0: the gaps of -ul/-ül; group 1: verb forms and the gaps that stay empty.
-constexpr int Ul = 0;
-constexpr int Verb = 1;
-
 // Left-aligned, which joins a typed ending to the stem before it.
 constexpr Qt::Alignment Ending = Qt::AlignLeft | Qt::AlignVCenter;
 
 const std::array<GapPlace, 22> gaps{{
-    {.place = {168, 72, 65, 27}, .alignment = Qt::AlignCenter, .colours = Verb},
-    {.place = {320, 72, 33, 27}, .alignment = Ending, .colours = Verb},
-    {.place = {520, 72, 33, 27}, .alignment = Ending, .colours = Verb},
-    {.place = {104, 112, 33, 27}, .alignment = Ending, .colours = Verb},
-    {.place = {232, 112, 33, 27}, .alignment = Ending, .colours = Verb},
-    {.place = {328, 112, 33, 27}, .alignment = Ending, .colours = Ul},
-    {.place = {504, 112, 33, 27}, .alignment = Ending, .colours = Ul},
-    {.place = {96, 152, 33, 27}, .alignment = Ending, .colours = Ul},
-    {.place = {184, 152, 33, 27}, .alignment = Ending, .colours = Verb},
-    {.place = {304, 152, 33, 27}, .alignment = Qt::AlignCenter, .colours = Verb},
-    {.place = {408, 152, 33, 27}, .alignment = Ending, .colours = Ul},
-    {.place = {120, 192, 33, 27}, .alignment = Qt::AlignCenter, .colours = Verb},
-    {.place = {208, 192, 33, 27}, .alignment = Ending, .colours = Ul},
-    {.place = {312, 192, 33, 27}, .alignment = Ending, .colours = Ul},
-    {.place = {424, 192, 33, 27}, .alignment = Ending, .colours = Ul},
-    {.place = {520, 192, 33, 27}, .alignment = Ending, .colours = Ul},
-    {.place = {80, 232, 57, 27}, .alignment = Qt::AlignCenter, .colours = Verb},
-    {.place = {360, 232, 33, 27}, .alignment = Ending, .colours = Verb},
-    {.place = {136, 280, 33, 27}, .alignment = Qt::AlignCenter, .colours = Verb},
-    {.place = {272, 280, 33, 27}, .alignment = Ending, .colours = Verb},
-    {.place = {408, 280, 33, 27}, .alignment = Ending, .colours = Verb},
-    {.place = {488, 280, 33, 27}, .alignment = Ending, .colours = Verb},
+    {.place = {168, 72, 65, 27}, .alignment = Qt::AlignCenter},
+    {.place = {320, 72, 33, 27}, .alignment = Ending},
+    {.place = {520, 72, 33, 27}, .alignment = Ending},
+    {.place = {104, 112, 33, 27}, .alignment = Ending},
+    {.place = {232, 112, 33, 27}, .alignment = Ending},
+    {.place = {328, 112, 33, 27}, .alignment = Ending},
+    {.place = {504, 112, 33, 27}, .alignment = Ending},
+    {.place = {96, 152, 33, 27}, .alignment = Ending},
+    {.place = {184, 152, 33, 27}, .alignment = Ending},
+    {.place = {304, 152, 33, 27}, .alignment = Qt::AlignCenter},
+    {.place = {408, 152, 33, 27}, .alignment = Ending},
+    {.place = {120, 192, 33, 27}, .alignment = Qt::AlignCenter},
+    {.place = {208, 192, 33, 27}, .alignment = Ending},
+    {.place = {312, 192, 33, 27}, .alignment = Ending},
+    {.place = {424, 192, 33, 27}, .alignment = Ending},
+    {.place = {520, 192, 33, 27}, .alignment = Ending},
+    {.place = {80, 232, 57, 27}, .alignment = Qt::AlignCenter},
+    {.place = {360, 232, 33, 27}, .alignment = Ending},
+    {.place = {136, 280, 33, 27}, .alignment = Qt::AlignCenter},
+    {.place = {272, 280, 33, 27}, .alignment = Ending},
+    {.place = {408, 280, 33, 27}, .alignment = Ending},
+    {.place = {488, 280, 33, 27}, .alignment = Ending},
 }};
 
+// By the gaps' looks: the -ul/-ül gaps, then verb forms and the gaps that stay empty.
 const std::array<GapColours, 2> colours{{
     // A locked -ul/-ül gap keeps its open background.
     {.openBackground = QColor(0xFF, 0xE0, 0xC0), .openText = QColor(),
@@ -139,18 +136,11 @@ const GapFillDesign design{
 } // namespace
 
 v02d4::v02d4(Host &app)
-    : GapFillWindow(app, design, gaprules::GapRules(gaprules::ex4SolutionPrefix(), gaprules::ex4Stem()))
+    : GapFillWindow(app, design, gaprules::exercise4Rules())
 {
     centre();
     toggleOnTop();
-    postlista();
-    setContexts(gaprules::ex4Contexts());
     setCaption(QStringLiteral(" 4."));
     disableOwnButton();
     // RightCount starts at 0 by itself: it counts the locked gaps, and none is locked yet.
-}
-
-void v02d4::postlista()
-{
-    addAnswers(gaprules::ex4Answers());
 }

@@ -7,7 +7,4 @@ class v02d4 : public GapFillWindow {
     Q_OBJECT
 public:
     explicit v02d4(Host &app);
-
-private:
-    void postlista();
 };
