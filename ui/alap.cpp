@@ -88,6 +88,7 @@ alap::alap(Host &app)
         connect(b, &QPushButton::clicked, this, [this, target] { m_app.OpenExercise(target, this); });
         if (row < std::size(buttons))
             *buttons[row] = b;
+        m_exerciseButtons << b;
         look::label(client, QStringLiteral("heading%1").arg(row + 1), QString::fromUtf8(exercise.heading),
                     r.headingPlace, heading);
         look::label(client, QStringLiteral("subHeading%1").arg(row + 1), QString::fromUtf8(exercise.subHeading),
@@ -123,6 +124,16 @@ QString alap::howToText()
 {
     return QStringLiteral("Select the exercise you want to work with by clicking on its number. "
                           "(All of them correspond to those in the part D of  \"Zumirka\".)");
+}
+
+QPushButton *alap::exerciseButton(Exercise exercise) const
+{
+    const std::span<const CatalogueEntry> exercises = catalogue::entries();
+    for (qsizetype i = 0; i < m_exerciseButtons.size(); ++i) {
+        if (exercises[std::size_t(i)].key == exercise)
+            return m_exerciseButtons.at(i);
+    }
+    return nullptr;
 }
 
 void alap::closeEvent(QCloseEvent *event)
