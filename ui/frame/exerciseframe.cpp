@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <cstring>
+
 const QString ExerciseFrame::KeyTableText =
     QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
 
@@ -67,7 +69,10 @@ ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design)
         const CatalogueEntry &exercise = exercises[i];
         // An exercise the window was not laid out for goes after the last button, overlapping
         // its edge as the laid-out ones do.
-        const GoToButton g = i < design.goTo.size() ? design.goTo[i] : GoToButton{.name = "", .x = nextX, .width = 41};
+        const bool own = std::strcmp(exercise.windowName, design.windowName) == 0;
+        const GoToButton g = i < design.goTo.size()
+                               ? design.goTo[i]
+                               : GoToButton{.name = "", .x = nextX, .width = 41, .kind = own ? GoToButton::Own : GoToButton::Opens};
         nextX = g.x + g.width - 1;
         const QString name = *g.name ? QLatin1String(g.name) : QStringLiteral("goTo%1").arg(QLatin1String(exercise.id));
         QPushButton *b = look::button(m_client, name, QString::fromUtf8(exercise.goToCaption),
@@ -132,8 +137,11 @@ void ExerciseFrame::toggleOnTop()
 
 void ExerciseFrame::disableOwnButton()
 {
-    for (std::size_t i = 0; i < m_goTo.size() && i < m_design.goTo.size(); ++i) {
-        if (m_design.goTo[i].kind == GoToButton::Own)
+    const std::span<const CatalogueEntry> exercises = catalogue::entries();
+    for (std::size_t i = 0; i < m_goTo.size(); ++i) {
+        const bool own = i < m_design.goTo.size() ? m_design.goTo[i].kind == GoToButton::Own
+                                                  : std::strcmp(exercises[i].windowName, m_design.windowName) == 0;
+        if (own)
             m_goTo[i]->setEnabled(false);
     }
 }
