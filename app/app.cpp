@@ -34,9 +34,9 @@ hatter *App::background() const
     return m_background;
 }
 
-void App::setExerciseWindow(Exercise exercise, ExerciseFactory factory)
+void App::setExerciseWindow(ExerciseKind kind, ExerciseFactory factory)
 {
-    m_factories[exercise] = std::move(factory);
+    m_factories[kind] = std::move(factory);
 }
 
 void App::start()
@@ -46,7 +46,8 @@ void App::start()
 
 void App::OpenExercise(Exercise target, QWidget *caller)
 {
-    const auto found = m_factories.find(target);
+    const CatalogueEntry &exercise = catalogue::entry(target);
+    const auto found = m_factories.find(exercise.kind);
     if (found == m_factories.end())
         return;
     // A window that is already closing has been replaced: a second request from it would
@@ -57,7 +58,7 @@ void App::OpenExercise(Exercise target, QWidget *caller)
         m_module.ConjMode = 2;
     else if (target == Exercise::Ex2b)
         m_module.ConjMode = 3;
-    ExerciseFrame *window = found->second(*this);
+    ExerciseFrame *window = found->second(*this, exercise);
     window->show();
     // The load has run; the window's own step after it (the conjugation window fixes its
     // mode there) comes before the caller goes.

@@ -2,7 +2,7 @@
 // operations that move the learner between windows.
 #pragma once
 
-#include "content/exercises.h"
+#include "content/catalogue.h"
 #include "ui/host.h"
 #include "ui/module1.h"
 
@@ -22,11 +22,12 @@ class alap;
 class hatter;
 class sobre;
 
-// Makes a fresh window of one exercise; the window's load runs in it.
+// Makes a fresh window of one kind for the exercise of the catalogue it is given; the
+// window's load runs in it.
 class App;
-using ExerciseFactory = std::function<ExerciseFrame *(App &)>;
+using ExerciseFactory = std::function<ExerciseFrame *(App &, const CatalogueEntry &)>;
 
-// Makes every exercise window known to the application object.
+// Makes every kind's window known to the application object.
 void registerExerciseWindows(App &app);
 
 class App final : public Host {
@@ -40,8 +41,9 @@ public:
     Feedback &feedback() const override { return m_feedback; }
     RandomSource &random() const override { return m_random; }
 
-    // Each exercise window makes itself known here; until then its buttons open nothing.
-    void setExerciseWindow(Exercise exercise, ExerciseFactory factory);
+    // Each kind's window makes itself known here; until then the buttons of its exercises
+    // open nothing.
+    void setExerciseWindow(ExerciseKind kind, ExerciseFactory factory);
 
     // Program start: the About window in splash mode.
     void start();
@@ -69,7 +71,7 @@ private:
     Feedback &m_feedback;
     RandomSource &m_random;
     std::function<void()> m_quit;
-    std::map<Exercise, ExerciseFactory> m_factories;
+    std::map<ExerciseKind, ExerciseFactory> m_factories;
     QPointer<sobre> m_about;
     QPointer<alap> m_menu;
     QPointer<hatter> m_background;

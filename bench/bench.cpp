@@ -244,7 +244,7 @@ private:
     QWidget *open(const drive::ExerciseRow &row);
     bool chosen(const drive::ExerciseRow &row) const
     {
-        return m_exercise.isEmpty() || m_exercise == QLatin1String(row.key);
+        return m_exercise.isEmpty() || m_exercise == row.key;
     }
     double timed(const std::function<void()> &action, QWidget *painted = nullptr, bool *sawPaint = nullptr);
     QString json(const QJsonObject &print) const
@@ -281,21 +281,21 @@ void Bench::describeWindows()
     m_menu = blueprint::describe(m_app.mainMenu());
     delete m_app.mainMenu();
     delete m_app.background();
-    for (const drive::ExerciseRow &row : drive::exercises) {
+    for (const drive::ExerciseRow &row : drive::exercises()) {
         QWidget *w = open(row);
-        m_windows[QLatin1String(row.key)] = blueprint::describe(w);
+        m_windows[row.key] = blueprint::describe(w);
         delete w;
     }
-    for (const drive::ExerciseRow &row : drive::exercises) {
+    for (const drive::ExerciseRow &row : drive::exercises()) {
         m_notes << QStringLiteral("%1 floor: QMainWindow with its menus; %2")
-                       .arg(QLatin1String(row.label), blueprint::census(m_windows[QLatin1String(row.key)]));
+                       .arg(row.label, blueprint::census(m_windows[row.key]));
     }
 }
 
 QWidget *Bench::open(const drive::ExerciseRow &row)
 {
     m_app.OpenExercise(row.exercise, nullptr);
-    QWidget *w = drive::findWindow(QLatin1String(row.window));
+    QWidget *w = drive::findWindow(row.window);
     // Focus moves, and the gaps' checks with them, need the window to be the active one.
     QElapsedTimer timer;
     timer.start();
@@ -361,14 +361,14 @@ void Bench::startRows()
 void Bench::windowRows()
 {
     const QString menu = json(m_menu);
-    for (const drive::ExerciseRow &row : drive::exercises) {
+    for (const drive::ExerciseRow &row : drive::exercises()) {
         if (!chosen(row))
             continue;
-        const QString print = json(m_windows[QLatin1String(row.key)]);
+        const QString print = json(m_windows[row.key]);
         QList<double> figure, floor;
         for (int i = 0; i < m_runs; ++i) {
             const auto one = [&] {
-                figure << double(runChild(m_startProbe, {QStringLiteral("window"), QLatin1String(row.key)})
+                figure << double(runChild(m_startProbe, {QStringLiteral("window"), row.key})
                                      .value("open"))
                               * msPerNs;
             };
@@ -384,7 +384,7 @@ void Bench::windowRows()
                 one();
             }
         }
-        m_rows << timeRow(QStringLiteral("first open of %1: create, show, first paint").arg(QLatin1String(row.label)),
+        m_rows << timeRow(QStringLiteral("first open of %1: create, show, first paint").arg(row.label),
                           median(figure), median(floor), QStringLiteral("same controls"));
     }
 }
@@ -411,9 +411,9 @@ void Bench::memoryRows()
                 runChild(m_floorProbe, {QStringLiteral("start"), QStringLiteral("texts"), splash}).value("hwm"));
             references["menu"] << double(
                 runChild(m_floorProbe, {QStringLiteral("start"), QStringLiteral("texts"), menu}).value("hwm"));
-            for (const drive::ExerciseRow &row : drive::exercises) {
-                references[QByteArray("after-") + row.key] << double(
-                    runChild(m_floorProbe, {QStringLiteral("window"), menu, json(m_windows[QLatin1String(row.key)])})
+            for (const drive::ExerciseRow &row : drive::exercises()) {
+                references[QByteArray("after-") + row.key.toLatin1()] << double(
+                    runChild(m_floorProbe, {QStringLiteral("window"), menu, json(m_windows[row.key])})
                         .value("hwm"));
             }
         };
@@ -436,8 +436,8 @@ void Bench::memoryRows()
     };
     rows(QStringLiteral("peak memory at the splash"), "splash", QStringLiteral("same texts"));
     rows(QStringLiteral("peak memory at the main menu"), "menu", QStringLiteral("same texts"));
-    for (const drive::ExerciseRow &row : drive::exercises) {
-        rows(QStringLiteral("peak memory after %1").arg(QLatin1String(row.label)), QByteArray("after-") + row.key,
+    for (const drive::ExerciseRow &row : drive::exercises()) {
+        rows(QStringLiteral("peak memory after %1").arg(row.label), QByteArray("after-") + row.key.toLatin1(),
              QStringLiteral("plain menu, then its controls"));
     }
 }
@@ -467,7 +467,7 @@ void Bench::keyRows()
     big.truncate(1024 * 1024);
     QGuiApplication::clipboard()->setText(big);
 
-    for (const drive::ExerciseRow &row : drive::exercises) {
+    for (const drive::ExerciseRow &row : drive::exercises()) {
         if (!chosen(row))
             continue;
         QList<double> typed, accent, check, paste, afterPaste, pasteCheck;
@@ -485,7 +485,7 @@ void Bench::keyRows()
                             &sawPaint);
             unpainted += sawPaint ? 0 : 1;
             if (!drive::boxText(box).endsWith(QChar(0x00E9)))
-                m_notes << QStringLiteral("%1: the accent key did not give \u00E9").arg(QLatin1String(row.label));
+                m_notes << QStringLiteral("%1: the accent key did not give \u00E9").arg(row.label);
             drive::clearBox(box);
             drive::fillRightAnswer(w);
             bench::settle();
@@ -504,17 +504,17 @@ void Bench::keyRows()
             delete w;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        m_rows << frameRow(QStringLiteral("%1: typed key / accent key / right answer checked").arg(QLatin1String(row.label)),
+        m_rows << frameRow(QStringLiteral("%1: typed key / accent key / right answer checked").arg(row.label),
                            {median(typed), median(accent), median(check)});
-        m_rows << frameRow(QStringLiteral("%1: 1 MiB paste / a key after it / its check").arg(QLatin1String(row.label)),
+        m_rows << frameRow(QStringLiteral("%1: 1 MiB paste / a key after it / its check").arg(row.label),
                            {median(paste), median(afterPaste), median(pasteCheck)});
         if (row.exercise == Exercise::Ex1) {
             m_rows << msGoalRow(QStringLiteral("v02d1: right answer checked"), median(check), spread(check),
                                 ex1CheckGoalMs);
         }
-        m_notes << QStringLiteral("%1: the paste left %2 characters in the box").arg(QLatin1String(row.label)).arg(pastedLength);
+        m_notes << QStringLiteral("%1: the paste left %2 characters in the box").arg(row.label).arg(pastedLength);
         if (unpainted)
-            m_notes << QStringLiteral("%1: %2 actions that should repaint did not").arg(QLatin1String(row.label)).arg(unpainted);
+            m_notes << QStringLiteral("%1: %2 actions that should repaint did not").arg(row.label).arg(unpainted);
     }
     m_notes << QStringLiteral("checks: %1 beeps and %2 messages counted, not shown")
                    .arg(m_feedback.beeps)

@@ -15,12 +15,35 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cstring>
+
 namespace drive {
+
+const QList<ExerciseRow> &exercises()
+{
+    static const QList<ExerciseRow> rows = [] {
+        QList<ExerciseRow> out;
+        const std::span<const CatalogueEntry> entries = catalogue::entries();
+        for (const CatalogueEntry &e : entries) {
+            const QString window = QLatin1String(e.windowName);
+            const bool shared = std::count_if(entries.begin(), entries.end(), [&e](const CatalogueEntry &other) {
+                                    return std::strcmp(other.windowName, e.windowName) == 0;
+                                }) > 1;
+            out << ExerciseRow{.key = QLatin1String(e.id),
+                               .label = shared ? window + u' ' + QString::fromUtf8(e.spokenName) : window,
+                               .exercise = e.key,
+                               .window = window};
+        }
+        return out;
+    }();
+    return rows;
+}
 
 const ExerciseRow *findExercise(const QString &key)
 {
-    for (const ExerciseRow &row : exercises) {
-        if (key == QLatin1String(row.key))
+    for (const ExerciseRow &row : exercises()) {
+        if (key == row.key)
             return &row;
     }
     return nullptr;

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -11,20 +12,14 @@ class QWidget;
 namespace drive {
 
 struct ExerciseRow {
-    const char *key;        // as given on the command line: 1, 2a, 2b, 3, 4
-    const char *label;      // in the table
+    QString key;    // as given on the command line: the catalogue's id
+    QString label;  // in the table: the window, and the exercise where a window shows several
     Exercise exercise;
-    const char *menuButton; // the main menu's button that opens it
-    const char *window;     // the window's objectName
+    QString window; // the window's objectName
 };
 
-inline constexpr ExerciseRow exercises[] = {
-    {"1", "v02d1", Exercise::Ex1, "Button1", "v02d1"},
-    {"2a", "v02d2 2/a", Exercise::Ex2a, "Button2", "v02d2"},
-    {"2b", "v02d2 2/b", Exercise::Ex2b, "AniPushButton1", "v02d2"},
-    {"3", "v02d3", Exercise::Ex3, "Button3", "v02d3"},
-    {"4", "v02d4", Exercise::Ex4, "Button4", "v02d4"},
-};
+// Every exercise of the catalogue, in its order.
+const QList<ExerciseRow> &exercises();
 
 const ExerciseRow *findExercise(const QString &key);
 

@@ -62,10 +62,10 @@ int openWindow(App &app, const drive::ExerciseRow &row)
     bench::PaintWatch watch;
     if (!waitForMenu(app, watch))
         return 1;
-    auto *button = app.mainMenu()->findChild<QPushButton *>(QLatin1String(row.menuButton));
+    auto *button = app.mainMenu()->exerciseButton(row.exercise);
     if (!button)
         return 1;
-    watch.arm(QLatin1String(row.window));
+    watch.arm(row.window);
     bench::collectBegin();
     const qint64 start = bench::nowNs();
     button->click();
@@ -107,13 +107,13 @@ int session(App &app)
         return 1;
     bench::report("menu", bench::peakMemoryKiB());
 
-    for (const drive::ExerciseRow &row : drive::exercises) {
-        auto *button = app.mainMenu()->findChild<QPushButton *>(QLatin1String(row.menuButton));
-        watch.arm(QLatin1String(row.window));
+    for (const drive::ExerciseRow &row : drive::exercises()) {
+        auto *button = app.mainMenu()->exerciseButton(row.exercise);
+        watch.arm(row.window);
         button->click();
         if (!bench::waitForPaint(watch))
             return 1;
-        QWidget *w = drive::findWindow(QLatin1String(row.window));
+        QWidget *w = drive::findWindow(row.window);
         // Exercise 1 in its extended run, which shows every picture.
         if (auto *plus = w->findChild<QPushButton *>(QStringLiteral("Plusd1")))
             plus->click();
@@ -127,14 +127,14 @@ int session(App &app)
         drive::playRun(w);
         bench::settle();
         if (!drive::runDone(w))
-            std::fprintf(stderr, "%s: the run did not end\n", row.label);
+            std::fprintf(stderr, "%s: the run did not end\n", qPrintable(row.label));
         watch.arm(QStringLiteral("alap"));
         drive::closeExercise(w);
         if (!bench::waitForPaint(watch))
             return 1;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         bench::settle();
-        bench::report(QByteArray("after-") + row.key, bench::peakMemoryKiB());
+        bench::report(QByteArray("after-") + row.key.toLatin1(), bench::peakMemoryKiB());
     }
     bench::exitNow();
 }

@@ -69,7 +69,7 @@ const FrameDesign probeDesign{
     .charPlace = QRect(16, 320, 57, 33),
     .keyTableName = "Label6",
     .keyTableX = 16,
-    .help = HelpText::AnyGap,
+    .help = Exercise::Ex4,
 };
 
 class ProbeWindow : public ExerciseFrame {
@@ -95,7 +95,7 @@ private:
 
 ExerciseFactory probeWindow(Probe &probe)
 {
-    return [&probe](App &app) -> ExerciseFrame * { return new ProbeWindow(app, probe); };
+    return [&probe](App &app, const CatalogueEntry &) -> ExerciseFrame * { return new ProbeWindow(app, probe); };
 }
 
 } // namespace
@@ -579,7 +579,7 @@ void tst_shell::returnToMenuRecreatesBackground()
     Probe probe;
     alap *menu = menuAfterSplash();
     QVERIFY(menu);
-    t->app.setExerciseWindow(Exercise::Ex3, probeWindow(probe));
+    t->app.setExerciseWindow(ExerciseKind::GapFill, probeWindow(probe));
     findWindow<hatter>(QStringLiteral("hatter"))->close();
     child<QAction>(menu, QStringLiteral("mnuOntop"))->trigger();
     QTest::mouseClick(child<QPushButton>(menu, QStringLiteral("Button3")), Qt::LeftButton);
@@ -658,7 +658,7 @@ void tst_shell::openExercise()
     Probe probe;
     alap *menu = menuAfterSplash();
     QVERIFY(menu);
-    t->app.setExerciseWindow(Exercise(exercise), probeWindow(probe));
+    t->app.setExerciseWindow(catalogue::entry(Exercise(exercise)).kind, probeWindow(probe));
     QTest::mouseClick(menu->findChild<QPushButton *>(button), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -1,5 +1,7 @@
 #include "ui/alap.h"
 
+#include "content/catalogue.h"
+
 #include "platform/setwindowpos.h"
 #include "ui/accessibility.h"
 #include "ui/anipushbutton.h"
@@ -13,32 +15,26 @@
 #include <QLayout>
 #include <QMenuBar>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
+// Where each exercise of the catalogue stands in the menu, in its order: its button, and the
+// heading and sub-heading beside it.
 struct MenuRow {
     const char *button;
-    const char *exercise; // what a screen reader calls the button's exercise
-    const char *caption;
     int buttonTop;
-    Exercise target;
-    const char *heading;
     QRect headingPlace;
-    const char *subHeading;
     QRect subHeadingPlace;
 };
 
 const MenuRow rows[] = {
-    {"Button1", "Exercise 1", "&1", 88, Exercise::Ex1,
-     "Make sentences according to the              pictures in  spoken and/or written form. ",
-     QRect(96, 80, 297, 41), "(Adverbs of place: the most important postpositions.)", QRect(96, 120, 289, 17)},
-    {"Button2", "Exercise 2/a", "2&a", 152, Exercise::Ex2a, "Put in the correct suffixes.", QRect(96, 152, 273, 25),
-     "(Verb conjugation: the singular of the present tense.)", QRect(96, 176, 297, 17)},
-    {"AniPushButton1", "Exercise 2/b", "2&b", 208, Exercise::Ex2b, "Put in the correct suffixes.", QRect(96, 208, 273, 25),
-     "(Verb conjugation: the singular of the present tense.)", QRect(96, 232, 297, 17)},
-    {"Button3", "Exercise 3", "&3", 264, Exercise::Ex3, "Put in the missing adverbs and postpositions of place.",
-     QRect(96, 264, 297, 41), "", QRect(96, 304, 289, 17)},
-    {"Button4", "Exercise 4", "&4", 328, Exercise::Ex4, "Fill in the gaps.", QRect(96, 328, 273, 25),
-     "(Verbal and adverbial suffixes.)", QRect(96, 352, 193, 17)},
+    {"Button1", 88, QRect(96, 80, 297, 41), QRect(96, 120, 289, 17)},
+    {"Button2", 152, QRect(96, 152, 273, 25), QRect(96, 176, 297, 17)},
+    {"AniPushButton1", 208, QRect(96, 208, 273, 25), QRect(96, 232, 297, 17)},
+    {"Button3", 264, QRect(96, 264, 297, 41), QRect(96, 304, 289, 17)},
+    {"Button4", 328, QRect(96, 328, 273, 25), QRect(96, 352, 193, 17)},
 };
 
 } // namespace
@@ -70,25 +66,32 @@ alap::alap(Host &app)
     const QFont heading = look::font(QStringLiteral("Times New Roman"), 12, true);
     const QFont subHeading = look::font(QStringLiteral("Times New Roman"), 9.75, false, true);
     AniPushButton **buttons[] = {&Button1, &Button2, &AniPushButton1, &Button3, &Button4};
-    int row = 0;
-    for (const MenuRow &r : rows) {
-        auto *b = new AniPushButton(QString::fromUtf8(r.caption), client);
+    const std::span<const CatalogueEntry> exercises = catalogue::entries();
+    // The menu has room for the rows laid out for it; an exercise past them is reached from
+    // the go-to rows.
+    const std::size_t shown = std::min(exercises.size(), std::size(rows));
+    for (std::size_t row = 0; row < shown; ++row) {
+        const MenuRow &r = rows[row];
+        const CatalogueEntry &exercise = exercises[row];
+        auto *b = new AniPushButton(QString::fromUtf8(exercise.goToCaption), client);
         b->setObjectName(QLatin1String(r.button));
         b->setGeometry(16, r.buttonTop, 73, 42);
         // The caption is only the exercise's number; the labels beside it say what it is.
         // Named apart from the fonts above: a QString passed where a QFont is expected would
         // silently become a font of a family named by the text.
-        const QString headingText = QString::fromUtf8(r.heading).simplified();
-        const QString subText = QString::fromUtf8(r.subHeading).simplified();
-        accessibility::describe(b, QStringLiteral("%1: %2").arg(QLatin1String(r.exercise), headingText),
+        const QString headingText = QString::fromUtf8(exercise.heading).simplified();
+        const QString subText = QString::fromUtf8(exercise.subHeading).simplified();
+        accessibility::describe(b,
+                                QStringLiteral("Exercise %1: %2").arg(QString::fromUtf8(exercise.spokenName), headingText),
                                 subText.isEmpty() ? headingText : subText.mid(1, subText.size() - 2));
-        const Exercise target = r.target;
+        const Exercise target = exercise.key;
         connect(b, &QPushButton::clicked, this, [this, target] { m_app.OpenExercise(target, this); });
-        *buttons[row] = b;
-        ++row;
-        look::label(client, QStringLiteral("heading%1").arg(row), QString::fromUtf8(r.heading),
+        if (row < std::size(buttons))
+            *buttons[row] = b;
+        m_exerciseButtons << b;
+        look::label(client, QStringLiteral("heading%1").arg(row + 1), QString::fromUtf8(exercise.heading),
                     r.headingPlace, heading);
-        look::label(client, QStringLiteral("subHeading%1").arg(row), QString::fromUtf8(r.subHeading),
+        look::label(client, QStringLiteral("subHeading%1").arg(row + 1), QString::fromUtf8(exercise.subHeading),
                     r.subHeadingPlace, subHeading);
     }
 
@@ -121,6 +124,16 @@ QString alap::howToText()
 {
     return QStringLiteral("Select the exercise you want to work with by clicking on its number. "
                           "(All of them correspond to those in the part D of  \"Zumirka\".)");
+}
+
+QPushButton *alap::exerciseButton(Exercise exercise) const
+{
+    const std::span<const CatalogueEntry> exercises = catalogue::entries();
+    for (qsizetype i = 0; i < m_exerciseButtons.size(); ++i) {
+        if (exercises[std::size_t(i)].key == exercise)
+            return m_exerciseButtons.at(i);
+    }
+    return nullptr;
 }
 
 void alap::closeEvent(QCloseEvent *event)

@@ -1,6 +1,9 @@
 // The main menu: one button per exercise, End, and the Options and Help menus.
 #pragma once
 
+#include "content/exercises.h"
+
+#include <QList>
 #include <QMainWindow>
 
 class Host;
@@ -14,6 +17,10 @@ class alap : public QMainWindow {
     Q_OBJECT
 public:
     explicit alap(Host &app);
+
+    // The buttons that open the exercises, in the catalogue's order.
+    const QList<QPushButton *> &exerciseButtons() const { return m_exerciseButtons; }
+    QPushButton *exerciseButton(Exercise exercise) const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -34,4 +41,5 @@ private:
     AniPushButton *Button3;
     AniPushButton *Button4;
     QPushButton *Command1;
+    QList<QPushButton *> m_exerciseButtons;
 };

@@ -1,6 +1,7 @@
 #include "checks.h"
 
 #include "probes.h"
+#include "content/catalogue.h"
 #include "ui/answerbox.h"
 
 #include <QAbstractButton>
@@ -16,7 +17,13 @@ const QString Restart = QStringLiteral("&Restart");
 
 bool isExerciseOrMenu(const QString &name)
 {
-    return name == u"alap" || name == u"v02d1" || name == u"v02d2" || name == u"v02d3" || name == u"v02d4";
+    if (name == u"alap")
+        return true;
+    for (const CatalogueEntry &e : catalogue::entries()) {
+        if (name == QLatin1String(e.windowName))
+            return true;
+    }
+    return false;
 }
 
 int lockedGaps(const probes::GapFill &g)

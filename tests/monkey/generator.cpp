@@ -1,9 +1,11 @@
 #include "generator.h"
 
 #include "badinput.h"
+#include "content/catalogue.h"
 #include "kinds/sentencerules.h"
 #include "input.h"
 #include "probes.h"
+#include "ui/alap.h"
 #include "ui/look.h"
 
 #include <QAbstractButton>
@@ -20,7 +22,11 @@ namespace {
 bool isExercise(const QWidget *w)
 {
     const QString n = w->objectName();
-    return n == u"v02d1" || n == u"v02d2" || n == u"v02d3" || n == u"v02d4";
+    for (const CatalogueEntry &e : catalogue::entries()) {
+        if (n == QLatin1String(e.windowName))
+            return true;
+    }
+    return false;
 }
 
 QList<QWidget *> visibleWindows()
@@ -684,8 +690,9 @@ QList<Action> Generator::plan(QWidget *window)
         return steps;
     }
     if (window->objectName() == u"alap") {
-        static const char *const buttons[] = {"Button1", "Button2", "AniPushButton1", "Button3", "Button4"};
-        if (auto *b = window->findChild<QAbstractButton *>(QLatin1String(buttons[m_rng.below(5)]))) {
+        const auto *menu = qobject_cast<const alap *>(window);
+        const QList<QPushButton *> buttons = menu ? menu->exerciseButtons() : QList<QPushButton *>{};
+        if (QAbstractButton *b = buttons.value(m_rng.below(int(buttons.size()))); b) {
             if (m_rng.chance(0.3))
                 steps << key(mnemonic(b->text()).toUpper().unicode(), Qt::AltModifier, QString(mnemonic(b->text())));
             else

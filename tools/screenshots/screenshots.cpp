@@ -1,7 +1,7 @@
 // Renders the program's windows to PNG files, for the README and for looking at layouts.
 #include "app/app.h"
 #include "app/clockrandom.h"
-#include "content/exercises.h"
+#include "content/catalogue.h"
 #include "ui/feedback.h"
 #include "ui/look.h"
 
@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <map>
 #include <QTest>
 #include <QWidget>
 
@@ -78,33 +80,33 @@ int main(int argc, char *argv[])
     save("sobre", out + QStringLiteral("/about.png"));
 
     // Each exercise as a learner sees it a moment after starting: what to click, what to type.
-    const struct {
-        Exercise exercise;
-        const char *name;
-        const char *file;
-        const char *start;
-        const char *box;
-        const char *typed;
-    } exercises[] = {
-        {Exercise::Ex1, "v02d1", "/exercise-1.png", "Comenzar", "Text1", "A taxi a fa alatt"},
-        {Exercise::Ex2a, "v02d2", "/exercise-2a.png", "Command1", "Text2", ""},
-        {Exercise::Ex2b, "v02d2", "/exercise-2b.png", "Command1", "Text2", ""},
-        {Exercise::Ex3, "v02d3", "/exercise-3.png", "Command1", "Text1(0)", "fent"},
-        {Exercise::Ex4, "v02d4", "/exercise-4.png", "Command1", "Text1(0)", "vagyok"},
+    // What the learner types into the first box of each exercise; one with none shows its
+    // empty boxes.
+    const std::map<QString, QString> typed{
+        {QStringLiteral("1"), QStringLiteral("A taxi a fa alatt")},
+        {QStringLiteral("3"), QStringLiteral("fent")},
+        {QStringLiteral("4"), QStringLiteral("vagyok")},
     };
-    for (const auto &e : exercises) {
-        app.OpenExercise(e.exercise, window("alap"));
-        if (QWidget *w = window(e.name)) {
-            if (auto *start = w->findChild<QPushButton *>(QLatin1String(e.start)))
-                start->click();
-            if (auto *box = w->findChild<QWidget *>(QLatin1String(e.box))) {
-                QTest::keyClicks(box, QLatin1String(e.typed));
-                if (qobject_cast<QLineEdit *>(box) && e.exercise >= Exercise::Ex3)
-                    QTest::keyClick(box, Qt::Key_Return);
+    for (const CatalogueEntry &e : catalogue::entries()) {
+        const char *name = e.windowName;
+        // Where each kind of window starts a run and takes its answer.
+        const char *start = e.kind == ExerciseKind::Sentences ? "Comenzar" : "Command1";
+        const char *box = e.kind == ExerciseKind::Sentences     ? "Text1"
+                        : e.kind == ExerciseKind::Conjugation ? "Text2"
+                                                              : "Text1(0)";
+        app.OpenExercise(e.key, window("alap"));
+        if (QWidget *w = window(name)) {
+            if (auto *button = w->findChild<QPushButton *>(QLatin1String(start)))
+                button->click();
+            if (auto *answer = w->findChild<QWidget *>(QLatin1String(box))) {
+                const auto text = typed.find(QLatin1String(e.id));
+                QTest::keyClicks(answer, text == typed.end() ? QString() : text->second);
+                if (qobject_cast<QLineEdit *>(answer) && e.kind == ExerciseKind::GapFill)
+                    QTest::keyClick(answer, Qt::Key_Return);
             }
         }
-        save(e.name, out + QLatin1String(e.file));
-        if (QWidget *w = window(e.name)) {
+        save(name, out + QStringLiteral("/exercise-%1.png").arg(QLatin1String(e.id)));
+        if (QWidget *w = window(name)) {
             app.showMainMenu();
             w->close();
         }

@@ -41,7 +41,7 @@ const FrameDesign frame{
     .charFocusesAnswer = true,
     .optionsMenuName = "mnuOpciones",
     .onTopCaption = "&OnTop",
-    .help = HelpText::PictureSentences,
+    .help = Exercise::Ex1,
 };
 
 const QString Picked = QStringLiteral("b");

@@ -41,7 +41,7 @@ const FrameDesign design{
     .keyTableX = 16,
     .keyTableWraps = true,
     .charFocusesAnswer = true,
-    .help = HelpText::OneGap,
+    .help = Exercise::Ex2a,
 };
 
 const QString Heading = QStringLiteral("Put in the correct suffixes:");

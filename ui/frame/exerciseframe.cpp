@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <cstring>
+
 const QString ExerciseFrame::KeyTableText =
     QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
 
@@ -23,30 +25,6 @@ const QStringList ExerciseFrame::KeyTableItems{
 
 const QString ExerciseFrame::KeyTableReading =
     KeyTableItems.join(QStringLiteral("; ")) + QStringLiteral(". With Shift, the capital letters.");
-
-QString ExerciseFrame::helpText(HelpText help, const QString &crLf)
-{
-    const QString a = QStringLiteral(
-        "Click the \"Start\" button and put your solution. Then press the \"Enter\" key. Go on.");
-    const QString b = QStringLiteral("Click on the picture to see the nouns you have to use in the sentence.");
-    const QString c = QStringLiteral(
-        "If you want to see how to type the special Hungarian characters (á, é etc.) on an "
-        "English keyboard, click the \"Char\" button. If you want that information to desappear, "
-        "click again.");
-    const QString d = QStringLiteral(
-        "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. Go on.");
-    const QString e = QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. "
-                                     "Then press the \"Enter\" key. Go on.");
-    switch (help) {
-    case HelpText::PictureSentences:
-        return a + crLf + b + crLf + crLf + c;
-    case HelpText::OneGap:
-        return d + crLf + crLf + c;
-    case HelpText::AnyGap:
-        break;
-    }
-    return e + crLf + crLf + c;
-}
 
 ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -85,17 +63,25 @@ ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design)
                                     design.goToLabelPlace, look::font(QStringLiteral("Arial"), 12, true),
                                     design.goToLabelAlignment);
     goToLabel->setWordWrap(false);
-    static const char *const captions[] = {"&1", "2&a", "2&b", "&3", "&4"};
-    for (std::size_t i = 0; i < m_goTo.size(); ++i) {
-        const GoToButton &g = design.goTo[i];
-        QPushButton *b = look::button(m_client, QLatin1String(g.name), QLatin1String(captions[i]),
+    const std::span<const CatalogueEntry> exercises = catalogue::entries();
+    int nextX = design.goToLabelPlace.right() + 1;
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        const CatalogueEntry &exercise = exercises[i];
+        // An exercise the window was not laid out for goes after the last button, overlapping
+        // its edge as the laid-out ones do.
+        const bool own = std::strcmp(exercise.windowName, design.windowName) == 0;
+        const GoToButton g = i < design.goTo.size()
+                               ? design.goTo[i]
+                               : GoToButton{.name = "", .x = nextX, .width = 41, .kind = own ? GoToButton::Own : GoToButton::Opens};
+        nextX = g.x + g.width - 1;
+        const QString name = *g.name ? QLatin1String(g.name) : QStringLiteral("goTo%1").arg(QLatin1String(exercise.id));
+        QPushButton *b = look::button(m_client, name, QString::fromUtf8(exercise.goToCaption),
                                       QRect(g.x, 0, g.width, 33), look::font(sansSerif, 13.5, true));
-        m_goTo[i] = b;
+        m_goTo.push_back(b);
         // Heard alone, "2a" says nothing of where it goes.
-        static const char *const exercises[] = {"1", "2/a", "2/b", "3", "4"};
-        b->setAccessibleName(QStringLiteral("Exercise %1").arg(QLatin1String(exercises[i])));
+        b->setAccessibleName(QStringLiteral("Exercise %1").arg(QString::fromUtf8(exercise.spokenName)));
         if (g.kind == GoToButton::Opens) {
-            const auto target = Exercise(i);
+            const Exercise target = exercise.key;
             connect(b, &QPushButton::clicked, this, [this, target] { m_app.OpenExercise(target, this); });
         }
     }
@@ -115,7 +101,7 @@ ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design)
     connect(m_close, &QPushButton::clicked, this, &ExerciseFrame::closeClicked);
     connect(charButton, &QPushButton::clicked, this, &ExerciseFrame::charClicked);
     connect(mnuHow, &QAction::triggered, this, [this] {
-        message(QMessageBox::Information, helpText(m_design.help, m().CrLf));
+        message(QMessageBox::Information, catalogue::helpText(catalogue::entry(m_design.help), m().CrLf));
     });
     connect(mnuAbout, &QAction::triggered, this, [this] { m_app.ShowAboutWindow(); });
 }
@@ -127,7 +113,12 @@ Module1 &ExerciseFrame::m() const
 
 QPushButton *ExerciseFrame::goToButton(Exercise exercise) const
 {
-    return m_goTo[std::size_t(exercise)];
+    const std::span<const CatalogueEntry> exercises = catalogue::entries();
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        if (exercises[i].key == exercise)
+            return m_goTo[i];
+    }
+    return nullptr;
 }
 
 void ExerciseFrame::openedAs(Exercise)
@@ -146,8 +137,11 @@ void ExerciseFrame::toggleOnTop()
 
 void ExerciseFrame::disableOwnButton()
 {
+    const std::span<const CatalogueEntry> exercises = catalogue::entries();
     for (std::size_t i = 0; i < m_goTo.size(); ++i) {
-        if (m_design.goTo[i].kind == GoToButton::Own)
+        const bool own = i < m_design.goTo.size() ? m_design.goTo[i].kind == GoToButton::Own
+                                                  : std::strcmp(exercises[i].windowName, m_design.windowName) == 0;
+        if (own)
             m_goTo[i]->setEnabled(false);
     }
 }

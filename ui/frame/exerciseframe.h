@@ -2,7 +2,7 @@
 // key table, Options > OnTop, Help, and their share of each window's load.
 #pragma once
 
-#include "content/exercises.h"
+#include "content/catalogue.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -10,7 +10,7 @@
 #include <QRect>
 #include <QStringList>
 
-#include <array>
+#include <vector>
 
 class Host;
 class Module1;
@@ -32,8 +32,6 @@ struct GoToButton {
     Kind kind = Opens;
 };
 
-enum class HelpText { PictureSentences, OneGap, AnyGap };
-
 // Everything in which the four windows' frames differ.
 struct FrameDesign {
     const char *windowName = "";
@@ -43,7 +41,9 @@ struct FrameDesign {
     const char *goToLabelName = "";
     QRect goToLabelPlace{};
     Qt::Alignment goToLabelAlignment{};
-    std::array<GoToButton, 5> goTo{}; // "&1", "2&a", "2&b", "&3", "&4", in the order of Exercise
+    // Where each exercise's button stands, in the order of the catalogue; an exercise past the
+    // end of the list gets a button placed after the last one.
+    std::vector<GoToButton> goTo{};
     const char *charName = "";
     QRect charPlace{};
     const char *keyTableName = "";
@@ -52,7 +52,7 @@ struct FrameDesign {
     bool charFocusesAnswer = false; // Char also puts the focus into the answer box
     const char *optionsMenuName = "mnuOptions";
     const char *onTopCaption = "On&Top";
-    HelpText help = HelpText::AnyGap;
+    Exercise help = Exercise::Ex4; // the exercise whose help the window shows
 };
 
 class ExerciseFrame : public QMainWindow {
@@ -66,7 +66,6 @@ public:
     // whole of it as one description.
     static const QStringList KeyTableItems;
     static const QString KeyTableReading;
-    static QString helpText(HelpText help, const QString &crLf);
 
     // Called once the window has been shown and its load has run, with the exercise it was
     // opened for.
@@ -107,7 +106,7 @@ private:
     const FrameDesign &m_design;
     QWidget *m_client;
     QPushButton *m_close;
-    std::array<QPushButton *, 5> m_goTo;
+    std::vector<QPushButton *> m_goTo;
     QLabel *m_keyTable;
     QAction *m_onTop;
     QWidget *m_answerBox = nullptr;

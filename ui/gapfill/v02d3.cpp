@@ -23,7 +23,7 @@ const FrameDesign frame{
     .charPlace = QRect(8, 328, 49, 33),
     .keyTableName = "Label3",
     .keyTableX = 8,
-    .help = HelpText::AnyGap,
+    .help = Exercise::Ex3,
 };
 
 // The label numbers do not all follow the reading order: Label1(18) stands before gap 11.

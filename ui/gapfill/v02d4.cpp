@@ -23,7 +23,7 @@ const FrameDesign frame{
     .charPlace = QRect(16, 328, 49, 33),
     .keyTableName = "Label3",
     .keyTableX = 16,
-    .help = HelpText::AnyGap,
+    .help = Exercise::Ex4,
 };
 
 // Most pieces are right-aligned, which sets a stem flush against the suffix gap after it.
