@@ -201,9 +201,14 @@ def press(node, opens_box=False):
 
 
 def menu_is_above(weston, name, what):
-    sr.pump(1.0)  # the compositor's next frame
-    shot = weston.screenshot(name)
-    silver = count_colour(shot, SILVER)
+    # The compositor shows the menu a frame or more after it is mapped, later on a loaded
+    # machine: the screen is looked at again until it shows the menu or time is up.
+    end = time.monotonic() + 20
+    while True:
+        sr.pump(0.3)
+        silver = count_colour(weston.screenshot(name), SILVER)
+        if silver > MENU_SILVER_PIXELS or time.monotonic() > end:
+            break
     check(silver > MENU_SILVER_PIXELS, f"{what}: the main menu is above the background ({silver} silver pixels)")
 
 
