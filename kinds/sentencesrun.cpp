@@ -21,30 +21,32 @@ bool Run::extend()
 {
     if (m_running)
         return false;
-    m_extended = true;
+    m_plusMode = 1;
     return true;
 }
 
 void Run::start()
 {
-    m_toBeDrawn.fill(false);
-    for (int i = 0; i <= last(); ++i)
-        m_toBeDrawn[std::size_t(i)] = true;
+    m_marks.fill(true);
     m_tally.restart();
     m_running = true;
-    m_drawnCount = 0;
-    m_item = drawIndex(m_random, 0, last());
-    m_toBeDrawn[std::size_t(m_item)] = false;
+    FirstItem(0, hi());
+}
+
+void Run::FirstItem(int lo, int hi)
+{
+    m_itemNo = drawIndex(m_random, lo, hi);
+    m_marks[std::size_t(m_itemNo)] = false;
     m_drawnCount = 1;
 }
 
-void Run::draw()
+void Run::NextItem(int lo, int hi)
 {
-    // While fewer than the run's count are drawn, one is still to be, so this ends.
+    // While fewer than the range's count are drawn, one is still to be, so this ends.
     do
-        m_item = drawIndex(m_random, 0, last());
-    while (!m_toBeDrawn[std::size_t(m_item)]);
-    m_toBeDrawn[std::size_t(m_item)] = false;
+        m_itemNo = drawIndex(m_random, lo, hi);
+    while (!m_marks[std::size_t(m_itemNo)]);
+    m_marks[std::size_t(m_itemNo)] = false;
     ++m_drawnCount;
 }
 
@@ -57,14 +59,14 @@ Run::Outcome Run::answer(const QString &corrected)
         return Outcome::Wrong;
     }
     if (m_drawnCount < count()) {
-        draw();
+        NextItem(0, hi());
         return Outcome::Next;
     }
     m_summary = m_tally.summary(count(), diagnosis::Unit::Items);
     m_running = false;
-    m_item = 0;
+    m_itemNo = 0;
     m_drawnCount = 0;
-    m_extended = false;
+    m_plusMode = 0;
     return Outcome::Done;
 }
 

@@ -36,35 +36,40 @@ public:
 
     // Between runs only: the next run goes through all the items, not the first six.
     bool extend();
-    bool extended() const { return m_extended; }
+    // 0: items 0 to 5; 1 (extended): items 0 to 16.
+    int PlusMode() const { return m_plusMode; }
 
     // Draws the first item.
     void start();
     bool running() const { return m_running; }
-    int item() const { return m_item; }
-    int drawnCount() const { return m_drawnCount; }
+    // The item on show; 0 before the first draw and after a run.
+    int ItemNo() const { return m_itemNo; }
+    // The items drawn in this run, the one on show included.
+    int DrawnCount() const { return m_drawnCount; }
+    // Whether each item is still to be drawn in this run.
+    const std::array<bool, sentencerules::ItemCount> &Marks() const { return m_marks; }
     // How many items a run has, now or when the next one starts.
-    int count() const { return last() + 1; }
-    bool toBeDrawn(int item) const { return m_toBeDrawn[std::size_t(item)]; }
-    const sentencerules::Item &current() const { return sentencerules::items()[std::size_t(m_item)]; }
+    int count() const { return hi() + 1; }
+    const sentencerules::Item &current() const { return sentencerules::items()[std::size_t(m_itemNo)]; }
 
     // Judges a corrected answer to the current item. Right draws the next one, or ends the
     // run when none is left: the run is then over and no longer extended.
     Outcome answer(const QString &corrected);
-    void solutionShown() { m_tally.solutionShown(m_item); }
+    void solutionShown() { m_tally.solutionShown(m_itemNo); }
     // The completion text of the run that ended last.
     const QString &summary() const { return m_summary; }
 
 private:
-    int last() const { return m_extended ? sentencerules::ItemCount - 1 : 5; }
-    void draw();
+    int hi() const { return m_plusMode == 1 ? sentencerules::ItemCount - 1 : 5; }
+    void FirstItem(int lo, int hi);
+    void NextItem(int lo, int hi);
 
     RandomSource &m_random;
-    bool m_extended = false;
+    int m_plusMode = 0;
     bool m_running = false;
-    int m_item = 0;
+    int m_itemNo = 0;
     int m_drawnCount = 0;
-    std::array<bool, sentencerules::ItemCount> m_toBeDrawn{};
+    std::array<bool, sentencerules::ItemCount> m_marks{};
     diagnosis::RunTally m_tally;
     QString m_summary;
 };

@@ -66,14 +66,14 @@ void tst_sentencesrun::drawsEachItemOnce()
     QCOMPARE(run.count(), items.size());
     QList<int> seen;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        seen << run.item();
-        QCOMPARE(run.drawnCount(), i + 1);
-        QVERIFY(!run.toBeDrawn(run.item()));
+        seen << run.ItemNo();
+        QCOMPARE(run.DrawnCount(), i + 1);
+        QVERIFY(!run.Marks()[std::size_t(run.ItemNo())]);
         const Outcome outcome = run.answer(run.current().sentence());
         QCOMPARE(outcome, i + 1 < items.size() ? Outcome::Next : Outcome::Done);
         if (outcome == Outcome::Next) {
             for (int shown : seen)
-                QVERIFY(!run.toBeDrawn(shown));
+                QVERIFY(!run.Marks()[std::size_t(shown)]);
         }
     }
     QCOMPARE(seen, items);
@@ -88,8 +88,8 @@ void tst_sentencesrun::tallyAndEnd()
     Run run(random);
     run.start();
     QCOMPARE(run.answer(QStringLiteral("Az asztal az ajtó mellett.")), Outcome::Wrong);
-    QCOMPARE(run.item(), 0);
-    QCOMPARE(run.drawnCount(), 1);
+    QCOMPARE(run.ItemNo(), 0);
+    QCOMPARE(run.DrawnCount(), 1);
     run.solutionShown();
     run.solutionShown();
     QCOMPARE(run.answer(sentence(0)), Outcome::Next);
@@ -99,7 +99,7 @@ void tst_sentencesrun::tallyAndEnd()
     QCOMPARE(run.answer(sentence(5)), Outcome::Done);
     QCOMPARE(run.summary(), QStringLiteral("6 items · 2 wrong tries · 1 solution shown"));
     QVERIFY(!run.running());
-    QCOMPARE(run.drawnCount(), 0);
+    QCOMPARE(run.DrawnCount(), 0);
     // Over: an answer is no longer judged, and nothing more is drawn.
     QCOMPARE(run.answer(sentence(0)), Outcome::Wrong);
     QCOMPARE(random.remaining(), 0);
@@ -119,7 +119,7 @@ void tst_sentencesrun::extendOnlyBetweenRuns()
     Run run(random);
     run.start();
     QVERIFY(!run.extend());
-    QVERIFY(!run.extended());
+    QCOMPARE(run.PlusMode(), 0);
     QCOMPARE(run.count(), 6);
     for (int item : {1, 0, 2, 3, 4, 5})
         run.answer(sentence(item));
@@ -136,7 +136,7 @@ void tst_sentencesrun::extendOnlyBetweenRuns()
         QCOMPARE(run.answer(sentence(item)), item < 16 ? Outcome::Next : Outcome::Done);
     QCOMPARE(run.summary(), QStringLiteral("17 items · 0 wrong tries · 0 solutions shown"));
     // The end of the extended run brings back the six.
-    QVERIFY(!run.extended());
+    QCOMPARE(run.PlusMode(), 0);
     QCOMPARE(run.count(), 6);
 }
 
@@ -149,9 +149,9 @@ void tst_sentencesrun::variantIsRightAndStaysOnItem()
     QCOMPARE(run.current().nouns, QStringLiteral("telefon, ágy, szekrény"));
     // Another sentence's right answer is wrong here.
     QCOMPARE(run.answer(sentence(0)), Outcome::Wrong);
-    QCOMPARE(run.item(), 2);
+    QCOMPARE(run.ItemNo(), 2);
     QCOMPARE(run.answer(QStringLiteral("A szekrény és az ágy közt van a telefon.")), Outcome::Next);
-    QCOMPARE(run.item(), 0);
+    QCOMPARE(run.ItemNo(), 0);
 }
 
 void tst_sentencesrun::corrections_data()

@@ -219,15 +219,9 @@ void v02d1::nextClicked()
     // box shows each correction as it is made.
     const sentencesrun::Corrections corrected = sentencesrun::correct(Text1->text(), Text1->maxLength());
     showCorrected(Text1, corrected.read);
-    showCorrected(Text1, corrected.squeezed);
-    showCorrected(Text1, corrected.capital.text);
-    if (corrected.capital.warn) {
-        beep();
-        message(QMessageBox::Warning, m().MsgCapitals);
-    }
-    showCorrected(Text1, corrected.stop.text);
-    if (corrected.stop.warn)
-        message(QMessageBox::Warning, m().MsgFullStop);
+    Squeeze(corrected);
+    Upper(corrected);
+    pontok(corrected);
     switch (m_run.answer(corrected.answer)) {
     case sentencesrun::Run::Outcome::Next:
         showItem();
@@ -252,7 +246,7 @@ void v02d1::nextClicked()
 
 void v02d1::showItem()
 {
-    showPicture(m_run.item());
+    showPicture(m_run.ItemNo());
     Label1->setText(m_run.current().sentence());
 }
 
@@ -283,4 +277,25 @@ void v02d1::Change()
     Label2->show();
     Siguiente->hide();
     Solucion->hide();
+}
+
+void v02d1::Squeeze(const sentencesrun::Corrections &corrected)
+{
+    showCorrected(Text1, corrected.squeezed);
+}
+
+void v02d1::Upper(const sentencesrun::Corrections &corrected)
+{
+    showCorrected(Text1, corrected.capital.text);
+    if (corrected.capital.warn) {
+        beep();
+        message(QMessageBox::Warning, m().MsgCapitals);
+    }
+}
+
+void v02d1::pontok(const sentencesrun::Corrections &corrected)
+{
+    showCorrected(Text1, corrected.stop.text);
+    if (corrected.stop.warn)
+        message(QMessageBox::Warning, m().MsgFullStop);
 }

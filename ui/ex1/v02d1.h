@@ -53,4 +53,7 @@ private:
     // Image1 gets picture item, or none for -1, and says what it shows.
     void showPicture(int item);
     void Change();
+    void Squeeze(const sentencesrun::Corrections &corrected);
+    void Upper(const sentencesrun::Corrections &corrected);
+    void pontok(const sentencesrun::Corrections &corrected);
 };
