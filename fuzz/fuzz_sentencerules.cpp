@@ -5,6 +5,9 @@
 
 #include "core/answertext.h"
 #include "kinds/sentencerules.h"
+#include "kinds/sentencesrun.h"
+
+#include <limits>
 
 using fuzzcheck::require;
 
@@ -19,14 +22,13 @@ struct Checked {
 
 Checked check(const QString &typed, const QString &model)
 {
+    // A box without a limit, so that a padded answer is not cut.
+    const sentencesrun::Corrections c = sentencesrun::correct(typed, std::numeric_limits<int>::max());
     Checked result;
-    QString text = answertext::squeezeBlanks(answertext::read(typed));
-    const sentencerules::Corrected capital = sentencerules::capitalFirst(text);
-    const sentencerules::Corrected stop = sentencerules::fullStop(capital.text);
-    result.text = stop.text;
-    result.capitalWarning = capital.warn;
-    result.fullStopWarning = stop.warn;
-    result.right = answertext::trimBlanks(result.text) == model;
+    result.text = c.stop.text;
+    result.capitalWarning = c.capital.warn;
+    result.fullStopWarning = c.stop.warn;
+    result.right = c.answer == model;
     return result;
 }
 
@@ -38,6 +40,10 @@ bool warned(const Checked &c)
 void checkAnswer(const QString &typed, const QString &model)
 {
     const Checked first = check(typed, model);
+    // A box that holds little keeps what is compared within what it holds.
+    const qsizetype limit = 1 + typed.size() / 2;
+    require(sentencesrun::correct(typed, int(limit)).answer.size() <= limit, "what is compared fits in the box",
+            {typed});
     const QString plain = answertext::trimBlanks(answertext::squeezeBlanks(answertext::read(typed)));
     if (plain == model)
         require(first.right && !warned(first) && first.text == model, "a right answer is neither changed nor warned about",

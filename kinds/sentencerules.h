@@ -11,15 +11,29 @@ namespace sentencerules {
 
 inline constexpr int ItemCount = 17;
 
-// The model sentence of each item, the one Solution shows.
-const std::array<QString, ItemCount> &sentences();
-// Every sentence accepted for each item's picture, its model sentence first.
-const std::array<QStringList, ItemCount> &acceptedSentences();
-// The nouns each sentence must use, in the order of the sentence.
-const std::array<QString, ItemCount> &nounHints();
+// One picture to say in a sentence.
+struct Item {
+    // Every sentence accepted for the picture, the model sentence (the one Solution shows)
+    // first.
+    QStringList accepted;
+    // The picture's resource path.
+    QString picture;
+    // What the picture shows, in English, for those who cannot see it: as much help as the
+    // picture gives, and never the sentence itself.
+    QString description;
+    // The nouns the sentence must use, in the order of the sentence.
+    QString nouns;
 
-// What each picture shows, in English, for those who cannot see it: as much help as the
-// picture gives, and never the sentence itself.
+    const QString &sentence() const { return accepted.first(); }
+};
+
+// The items, assembled once.
+const std::array<Item, ItemCount> &items();
+
+// One field of every item, in the items' order.
+const std::array<QString, ItemCount> &sentences();
+const std::array<QStringList, ItemCount> &acceptedSentences();
+const std::array<QString, ItemCount> &nounHints();
 const std::array<QString, ItemCount> &pictureDescriptions();
 
 // A correction together with whether the learner is to be told about it.

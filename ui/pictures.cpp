@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include "kinds/sentencerules.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,7 +16,7 @@ namespace pictures {
 namespace {
 QString ex1Path(int item)
 {
-    return QStringLiteral(":/ex1/picture%1.gif").arg(item, 2, 10, QLatin1Char('0'));
+    return sentencerules::items()[std::size_t(item)].picture;
 }
 
 // NAME@2x.EXT beside NAME.EXT: the same picture drawn at twice the resolution.

@@ -1,6 +1,5 @@
 #include "ui/ex1/v02d1.h"
 
-#include "core/answertext.h"
 #include "core/diagnosis.h"
 #include "core/randomsource.h"
 #include "ui/accessibility.h"
@@ -44,8 +43,6 @@ const FrameDesign frame{
     .help = Exercise::Ex1,
 };
 
-const QString Picked = QStringLiteral("b");
-
 // A new text is laid out whole, which a long answer makes slow; a correction that changed
 // nothing leaves the box as it is, with the cursor at the end as a new text puts it.
 void showCorrected(QLineEdit *box, const QString &text)
@@ -61,6 +58,7 @@ void showCorrected(QLineEdit *box, const QString &text)
 
 v02d1::v02d1(Host &app)
     : ExerciseFrame(app, frame)
+    , m_run(app.random())
 {
     using sentencerules::ItemCount;
     QWidget *c = client();
@@ -145,8 +143,6 @@ v02d1::v02d1(Host &app)
     centre();
     toggleOnTop();
     disableOwnButton();
-    mondlista();
-    szolista();
     show();
     Comenzar->setFocus();
     setCaption(QStringLiteral(" 1."));
@@ -166,23 +162,12 @@ QPixmap v02d1::storedPicture(int item) const
     return store->pixmap();
 }
 
-void v02d1::mondlista()
-{
-    Sentences = sentencerules::sentences();
-}
-
-void v02d1::szolista()
-{
-    NounHints = sentencerules::nounHints();
-}
-
 void v02d1::startClicked()
 {
     Text1->show();
     Text1->setFocus();
-    Marks.fill(Picked);
-    m_tally.restart();
-    FirstItem(0, hi());
+    m_run.start();
+    showItem();
     Siguiente->show();
     setDefaultButton(Siguiente);
     Solucion->show();
@@ -194,7 +179,7 @@ void v02d1::startClicked()
 
 void v02d1::plusClicked()
 {
-    PlusMode = 1;
+    m_run.extend();
     Comenzar->setFocus();
     Label5->setText(QStringLiteral("(Extended)"));
     accessibility::announce(client(), Label5->text());
@@ -204,7 +189,7 @@ void v02d1::plusClicked()
 
 void v02d1::exampleClicked()
 {
-    Label1->setText(Sentences[0]);
+    Label1->setText(sentencerules::items()[0].sentence());
     Label1->show();
     showPicture(0);
     Comenzar->setFocus();
@@ -212,7 +197,7 @@ void v02d1::exampleClicked()
 
 void v02d1::solutionClicked()
 {
-    m_tally.solutionShown(ItemNo);
+    m_run.solutionShown();
     Label1->show();
     Text1->setFocus();
     // The model sentence appears where no focus goes.
@@ -222,68 +207,47 @@ void v02d1::solutionClicked()
 void v02d1::pictureClicked()
 {
     // Outside a run the picture is only an example, and has no hint.
-    if (Siguiente->isHidden())
+    if (!m_run.running())
         return;
-    message(QMessageBox::Information, NounHints[std::size_t(ItemNo)]);
+    message(QMessageBox::Information, m_run.current().nouns);
 }
 
 void v02d1::nextClicked()
 {
     Label1->hide();
     // Read first, so that what the learner cannot see takes no part in the corrections; the
-    // box shows what was read, as it shows every correction.
-    showCorrected(Text1, answertext::read(Text1->text()));
-    Squeeze();
-    Upper();
-    pontok();
-    const QString answer = answertext::trimBlanks(Text1->text());
-    // The model sentence, which Solution shows, and the other ways standard Hungarian says it.
-    QStringList accepted = sentencerules::acceptedSentences()[std::size_t(ItemNo)];
-    accepted.first() = Sentences[std::size_t(ItemNo)];
-    // The run's range is taken before the draw: the end of a run sets PlusMode back to 0.
-    if (accepted.contains(answer)) {
-        NextItem(0, hi());
+    // box shows each correction as it is made.
+    const sentencesrun::Corrections corrected = sentencesrun::correct(Text1->text(), Text1->maxLength());
+    showCorrected(Text1, corrected.read);
+    Squeeze(corrected);
+    Upper(corrected);
+    pontok(corrected);
+    switch (m_run.answer(corrected.answer)) {
+    case sentencesrun::Run::Outcome::Next:
+        showItem();
         Text1->clear();
-    } else {
-        m_tally.wrongTry();
+        break;
+    case sentencesrun::Run::Outcome::Done:
         beep();
+        message(QMessageBox::Warning, m().MsgDone, m_run.summary());
+        Comenzar->setText(QStringLiteral("&Restart"));
+        Change();
+        Text1->clear();
+        break;
+    case sentencesrun::Run::Outcome::Wrong:
+        beep();
+        // The model sentence, which Solution shows, and the other ways standard Hungarian says it.
         message(QMessageBox::Warning, m().MsgWrong,
-                diagnosis::diagnose(answer, accepted, {.sentence = true}).text);
+                diagnosis::diagnose(corrected.answer, m_run.current().accepted, {.sentence = true}).text);
+        break;
     }
     Text1->setFocus();
 }
 
-void v02d1::FirstItem(int lo, int hi)
-{
-    ItemNo = drawIndex(app().random(), lo, hi);
-    showItem();
-    Marks[std::size_t(ItemNo)].clear();
-    DrawnCount = 1;
-}
-
-void v02d1::NextItem(int lo, int hi)
-{
-    const int n = hi - lo + 1;
-    if (DrawnCount < n) {
-        // While fewer than n are drawn, one of the range still has its mark, so this ends.
-        do
-            ItemNo = drawIndex(app().random(), lo, hi);
-        while (Marks[std::size_t(ItemNo)].isEmpty());
-        showItem();
-        Marks[std::size_t(ItemNo)].clear();
-        ++DrawnCount;
-        return;
-    }
-    beep();
-    message(QMessageBox::Warning, m().MsgDone, m_tally.summary(n, diagnosis::Unit::Items));
-    Comenzar->setText(QStringLiteral("&Restart"));
-    Change();
-}
-
 void v02d1::showItem()
 {
-    showPicture(ItemNo);
-    Label1->setText(Sentences[std::size_t(ItemNo)]);
+    showPicture(m_run.ItemNo());
+    Label1->setText(m_run.current().sentence());
 }
 
 void v02d1::showPicture(int item)
@@ -295,7 +259,7 @@ void v02d1::showPicture(int item)
         return;
     }
     Image1->setPixmap(storedPicture(item));
-    const QString shows = sentencerules::pictureDescriptions()[std::size_t(item)];
+    const QString shows = sentencerules::items()[std::size_t(item)].description;
     accessibility::describe(Image1, shows,
                             QStringLiteral("The picture to say in a sentence. During a run, F2 shows the nouns to use."));
     accessibility::describe(Text1, QStringLiteral("Your sentence"), QStringLiteral("The picture shows ") + shows + u'.');
@@ -303,9 +267,6 @@ void v02d1::showPicture(int item)
 
 void v02d1::Change()
 {
-    ItemNo = 0;
-    DrawnCount = 0;
-    PlusMode = 0;
     showPicture(-1);
     Comenzar->setEnabled(true);
     Comenzar->setFocus();
@@ -318,25 +279,23 @@ void v02d1::Change()
     Solucion->hide();
 }
 
-void v02d1::Squeeze()
+void v02d1::Squeeze(const sentencesrun::Corrections &corrected)
 {
-    showCorrected(Text1, answertext::squeezeBlanks(Text1->text()));
+    showCorrected(Text1, corrected.squeezed);
 }
 
-void v02d1::Upper()
+void v02d1::Upper(const sentencesrun::Corrections &corrected)
 {
-    const sentencerules::Corrected corrected = sentencerules::capitalFirst(Text1->text());
-    showCorrected(Text1, corrected.text);
-    if (corrected.warn) {
+    showCorrected(Text1, corrected.capital.text);
+    if (corrected.capital.warn) {
         beep();
         message(QMessageBox::Warning, m().MsgCapitals);
     }
 }
 
-void v02d1::pontok()
+void v02d1::pontok(const sentencesrun::Corrections &corrected)
 {
-    const sentencerules::Corrected corrected = sentencerules::fullStop(Text1->text());
-    showCorrected(Text1, corrected.text);
-    if (corrected.warn)
+    showCorrected(Text1, corrected.stop.text);
+    if (corrected.stop.warn)
         message(QMessageBox::Warning, m().MsgFullStop);
 }

@@ -2,8 +2,8 @@
 // the picture on show, for 6 pictures or, after Plus, for all 17.
 #pragma once
 
-#include "core/diagnosis.h"
 #include "kinds/sentencerules.h"
+#include "kinds/sentencesrun.h"
 #include "ui/frame/exerciseframe.h"
 
 #include <QPixmap>
@@ -39,20 +39,8 @@ private:
     // Picture i of the store, read when it is asked for and kept there until another one is.
     QPixmap storedPicture(int item) const;
 
-    std::array<QString, sentencerules::ItemCount> Sentences;
-    std::array<QString, sentencerules::ItemCount> NounHints;
-
-    int ItemNo = 0;
-    int DrawnCount = 0;
-    int PlusMode = 0; // 0 = items 0..5, 1 = items 0..16
-    std::array<QString, sentencerules::ItemCount> Marks; // "b" = still to be drawn
-
-    // This run's tally for the completion box: wrong answers given, items whose solution
-    // was looked at.
-    diagnosis::RunTally m_tally;
-
-    void mondlista();
-    void szolista();
+    // The run: what is drawn and still to come, the corrections and the tally.
+    sentencesrun::Run m_run;
 
     void startClicked();
     void plusClicked();
@@ -61,15 +49,11 @@ private:
     void nextClicked();
     void pictureClicked();
 
-    void FirstItem(int lo, int hi);
-    void NextItem(int lo, int hi);
     void showItem();
     // Image1 gets picture item, or none for -1, and says what it shows.
     void showPicture(int item);
     void Change();
-    void Squeeze();
-    void Upper();
-    void pontok();
-
-    int hi() const { return PlusMode == 1 ? sentencerules::ItemCount - 1 : 5; }
+    void Squeeze(const sentencesrun::Corrections &corrected);
+    void Upper(const sentencesrun::Corrections &corrected);
+    void pontok(const sentencesrun::Corrections &corrected);
 };

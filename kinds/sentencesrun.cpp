@@ -1,0 +1,73 @@
+#include "kinds/sentencesrun.h"
+
+#include "core/answertext.h"
+#include "core/randomsource.h"
+
+namespace sentencesrun {
+
+Corrections correct(const QString &boxText, int limit)
+{
+    const auto held = [limit](const QString &text) { return text.left(limit); };
+    Corrections c;
+    c.read = answertext::read(boxText);
+    c.squeezed = answertext::squeezeBlanks(held(c.read));
+    c.capital = sentencerules::capitalFirst(held(c.squeezed));
+    c.stop = sentencerules::fullStop(held(c.capital.text));
+    c.answer = answertext::trimBlanks(held(c.stop.text));
+    return c;
+}
+
+bool Run::extend()
+{
+    if (m_running)
+        return false;
+    m_plusMode = 1;
+    return true;
+}
+
+void Run::start()
+{
+    m_marks.fill(true);
+    m_tally.restart();
+    m_running = true;
+    FirstItem(0, hi());
+}
+
+void Run::FirstItem(int lo, int hi)
+{
+    m_itemNo = drawIndex(m_random, lo, hi);
+    m_marks[std::size_t(m_itemNo)] = false;
+    m_drawnCount = 1;
+}
+
+void Run::NextItem(int lo, int hi)
+{
+    // While fewer than the range's count are drawn, one is still to be, so this ends.
+    do
+        m_itemNo = drawIndex(m_random, lo, hi);
+    while (!m_marks[std::size_t(m_itemNo)]);
+    m_marks[std::size_t(m_itemNo)] = false;
+    ++m_drawnCount;
+}
+
+Run::Outcome Run::answer(const QString &corrected)
+{
+    if (!m_running)
+        return Outcome::Wrong;
+    if (!current().accepted.contains(corrected)) {
+        m_tally.wrongTry();
+        return Outcome::Wrong;
+    }
+    if (m_drawnCount < count()) {
+        NextItem(0, hi());
+        return Outcome::Next;
+    }
+    m_summary = m_tally.summary(count(), diagnosis::Unit::Items);
+    m_running = false;
+    m_itemNo = 0;
+    m_drawnCount = 0;
+    m_plusMode = 0;
+    return Outcome::Done;
+}
+
+} // namespace sentencesrun

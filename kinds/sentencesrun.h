@@ -1,0 +1,77 @@
+// A run of the picture-sentence exercise without its window: which pictures are drawn, in
+// what order, which are still to come, how an answer is corrected and judged, and the tally.
+#pragma once
+
+#include "core/diagnosis.h"
+#include "kinds/sentencerules.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class RandomSource;
+
+namespace sentencesrun {
+
+// The texts an answer box holds after each correction of an answer, in the order the
+// learner sees them, with the warnings due on the way.
+struct Corrections {
+    QString read;     // what the learner cannot see taken out, the text composed
+    QString squeezed; // every run of blanks one space
+    sentencerules::Corrected capital;
+    sentencerules::Corrected stop;
+    QString answer; // what is compared: the last correction, trimmed
+};
+
+// boxText is what the box holds, limit the most it can hold: a correction that makes the
+// text longer is cut there, as the box cuts it, before the next one is made.
+Corrections correct(const QString &boxText, int limit);
+
+class Run {
+public:
+    enum class Outcome { Wrong, Next, Done };
+
+    explicit Run(RandomSource &random) : m_random(random) {}
+
+    // Between runs only: the next run goes through all the items, not the first six.
+    bool extend();
+    // 0: items 0 to 5; 1 (extended): items 0 to 16.
+    int PlusMode() const { return m_plusMode; }
+
+    // Draws the first item.
+    void start();
+    bool running() const { return m_running; }
+    // The item on show; 0 before the first draw and after a run.
+    int ItemNo() const { return m_itemNo; }
+    // The items drawn in this run, the one on show included.
+    int DrawnCount() const { return m_drawnCount; }
+    // Whether each item is still to be drawn in this run.
+    const std::array<bool, sentencerules::ItemCount> &Marks() const { return m_marks; }
+    // How many items a run has, now or when the next one starts.
+    int count() const { return hi() + 1; }
+    const sentencerules::Item &current() const { return sentencerules::items()[std::size_t(m_itemNo)]; }
+
+    // Judges a corrected answer to the current item. Right draws the next one, or ends the
+    // run when none is left: the run is then over and no longer extended.
+    Outcome answer(const QString &corrected);
+    void solutionShown() { m_tally.solutionShown(m_itemNo); }
+    // The completion text of the run that ended last.
+    const QString &summary() const { return m_summary; }
+
+private:
+    int hi() const { return m_plusMode == 1 ? sentencerules::ItemCount - 1 : 5; }
+    void FirstItem(int lo, int hi);
+    void NextItem(int lo, int hi);
+
+    RandomSource &m_random;
+    int m_plusMode = 0;
+    bool m_running = false;
+    int m_itemNo = 0;
+    int m_drawnCount = 0;
+    std::array<bool, sentencerules::ItemCount> m_marks{};
+    diagnosis::RunTally m_tally;
+    QString m_summary;
+};
+
+} // namespace sentencesrun
