@@ -3,8 +3,12 @@
 void mapAccentKey(char16_t &key)
 {
     for (const AccentKey &k : AccentKeys) {
-        if (key == k.typed) {
+        if (key == k.key) {
             key = k.letter;
+            return;
+        }
+        if (key == k.shiftedKey) {
+            key = k.capital;
             return;
         }
     }

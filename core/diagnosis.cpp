@@ -67,18 +67,11 @@ bool isLookAlike(QChar typed, QChar meant)
 // How the learner types the letter on an English keyboard, from the accent-key table.
 QString keyFor(QChar letter)
 {
-    static constexpr std::pair<char16_t, char16_t> shifted[] = {
-        {u'"', u'\''}, {u':', u';'}, {u'~', u'`'}, {u'|', u'\\'}, {u'{', u'['},
-        {u'_', u'-'},  {u')', u'0'}, {u'}', u']'}, {u'+', u'='},
-    };
     for (const AccentKey &k : AccentKeys) {
-        if (k.letter != letter.unicode())
-            continue;
-        for (const auto &[shift, base] : shifted) {
-            if (shift == k.typed)
-                return QStringLiteral("Shift+%1").arg(QChar(base));
-        }
-        return QStringLiteral("the %1 key").arg(QChar(k.typed));
+        if (k.letter == letter.unicode())
+            return QStringLiteral("the %1 key").arg(QChar(k.key));
+        if (k.capital == letter.unicode())
+            return QStringLiteral("Shift+%1").arg(QChar(k.key));
     }
     return {};
 }

@@ -2,6 +2,7 @@
 // box with the filter holds exactly what a plain box holds when it is sent the mapped keys.
 #include "property.h"
 
+#include "core/accentkeys.h"
 #include "ui/answerbox.h"
 #include "ui/module1.h"
 
@@ -22,12 +23,6 @@ char16_t mapped(char16_t c)
     Module1::MapAccentKey(c);
     return c;
 }
-
-// The keys whose Shift form a US keyboard types, as the keycaps show them.
-constexpr std::pair<char16_t, char16_t> ShiftPairs[] = {
-    {u'\'', u'"'}, {u';', u':'}, {u'`', u'~'}, {u'\\', u'|'}, {u'[', u'{'},
-    {u'-', u'_'},  {u'0', u')'}, {u']', u'}'}, {u'=', u'+'},
-};
 
 void checkMapping(char16_t c)
 {
@@ -50,9 +45,9 @@ void checkWholeTable()
         }
         require(keys == 1, "each Hungarian letter has exactly one key", {QString(letter)});
     }
-    for (const auto &[plain, shifted] : ShiftPairs)
-        require(QChar(mapped(shifted)) == QChar(mapped(plain)).toUpper() && mapped(plain) != plain,
-                "Shift on an accent key gives the capital", {QString(QChar(plain)), QString(QChar(shifted))});
+    for (const AccentKey &k : AccentKeys)
+        require(QChar(mapped(k.shiftedKey)) == QChar(mapped(k.key)).toUpper() && mapped(k.key) != k.key,
+                "Shift on an accent key gives the capital", {QString(QChar(k.key)), QString(QChar(k.shiftedKey))});
 }
 
 struct Key {

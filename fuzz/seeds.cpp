@@ -60,22 +60,20 @@ QStringList variants(const QString &answer)
 // The English-keyboard keys that type the text, two bytes a key as the accent fuzzer reads them.
 QByteArray keysFor(const QString &text, uint8_t extraFlags)
 {
-    static constexpr std::pair<char16_t, char16_t> shifted[] = {
-        {u'"', u'\''}, {u':', u';'}, {u'~', u'`'}, {u'|', u'\\'}, {u'{', u'['},
-        {u'_', u'-'},  {u')', u'0'}, {u'}', u']'}, {u'+', u'='},
-    };
     QByteArray out;
     for (const QChar c : text) {
         char16_t key = c.unicode();
+        uint8_t flags = extraFlags;
         for (const AccentKey &k : AccentKeys) {
             if (k.letter == key)
-                key = k.typed;
+                key = k.key;
+            else if (k.capital == key)
+                key = k.shiftedKey;
         }
         if (key >= 0x80)
             continue;
-        uint8_t flags = extraFlags;
-        for (const auto &[shift, base] : shifted) {
-            if (shift == key)
+        for (const AccentKey &k : AccentKeys) {
+            if (k.shiftedKey == key)
                 flags |= 0x01;
         }
         if (QChar(key).isUpper())

@@ -130,12 +130,9 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(focus, key, modifiers);
 }
 
-// Alt and the letter, then time for the toolkit's delayed click of the button.
 void accessKey(QWidget *window, Qt::Key letter)
 {
-    QTest::keyClick(window, letter, Qt::AltModifier);
-    QTest::qWait(300);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(pressAccessKey(window, letter));
 }
 
 const QStringList ex1Sentences{

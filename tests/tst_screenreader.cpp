@@ -299,10 +299,8 @@ void tst_screenreader::announcements()
     QWidget *w = openExercise<QWidget>(*t, Exercise(exercise), window);
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
-    for (int key : keys) {
-        QTest::keyClick(w, Qt::Key(key), Qt::AltModifier);
-        QTest::qWait(300);
-    }
+    for (int key : keys)
+        QVERIFY(pressAccessKey(w, Qt::Key(key)));
     QWidget *note = clientOf(w)->findChild<QWidget *>(QStringLiteral("announcement"));
     QVERIFY(note);
     QVERIFY(note->isVisible());

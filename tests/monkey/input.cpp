@@ -1,5 +1,7 @@
 #include "input.h"
 
+#include "core/accentkeys.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
@@ -7,9 +9,15 @@
 
 namespace {
 
-// Letters of the accent keys, in the order of accentKeys().
-const QString accentLetters = QStringLiteral(
-    "\u00E1\u00E9\u00ED\u0171\u0151\u00FC\u00F6\u00FA\u00F3\u00C1\u00C9\u00CD\u0170\u0150\u00DC\u00D6\u00DA\u00D3");
+// Letters of the accent keys, small then capital, in the order of accentKeys().
+const QString accentLetters = [] {
+    QString small, capital;
+    for (const AccentKey &k : AccentKeys) {
+        small += QChar(k.letter);
+        capital += QChar(k.capital);
+    }
+    return small + capital;
+}();
 
 const QString shifted = QStringLiteral("~!@#$%^&*()_+{}|:\"<>?");
 
@@ -92,7 +100,14 @@ QStringList keyCharacters(const QString &text)
 
 const QString &accentKeys()
 {
-    static const QString keys = QStringLiteral("';`\\[-0]=\":~|{_)}+");
+    static const QString keys = [] {
+        QString plain, shift;
+        for (const AccentKey &k : AccentKeys) {
+            plain += QChar(k.key);
+            shift += QChar(k.shiftedKey);
+        }
+        return plain + shift;
+    }();
     return keys;
 }
 

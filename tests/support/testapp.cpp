@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <QPointer>
 #include <QScreen>
@@ -196,4 +197,17 @@ void RealBoxCloser::poll()
         if (QWidget *focus = QApplication::focusWidget())
             QTest::keyRelease(focus, Qt::Key_Return);
     });
+}
+
+bool pressAccessKey(QWidget *window, Qt::Key letter)
+{
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        buttons << b;
+    QTest::keyClick(window, letter, Qt::AltModifier);
+    const bool released = QTest::qWaitFor([&] {
+        return std::none_of(buttons.begin(), buttons.end(), [](const QPointer<QAbstractButton> &b) { return b && b->isDown(); });
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return released;
 }

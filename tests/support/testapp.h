@@ -133,3 +133,7 @@ private:
     QPointer<QWidget> m_box;
     QElapsedTimer m_openFor;
 };
+
+// Alt and the letter, then waits until the button it pressed has been clicked: the toolkit
+// holds an access key's button down a moment before it clicks it. False if none let go.
+bool pressAccessKey(QWidget *window, Qt::Key letter);

@@ -1,5 +1,6 @@
 #include "ui/frame/exerciseframe.h"
 
+#include "core/accentkeys.h"
 #include "ui/accessibility.h"
 #include "ui/feedback.h"
 #include "ui/host.h"
@@ -14,14 +15,31 @@
 
 #include <cstring>
 
-const QString ExerciseFrame::KeyTableText =
-    QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
+namespace {
 
-const QStringList ExerciseFrame::KeyTableItems{
-    QStringLiteral("á: apostrophe key"), QStringLiteral("é: semicolon"),    QStringLiteral("í: grave accent"),
-    QStringLiteral("ó: equals sign"),    QStringLiteral("ö: zero"),         QStringLiteral("ő: left bracket"),
-    QStringLiteral("ú: right bracket"),  QStringLiteral("ü: hyphen"),       QStringLiteral("ű: backslash"),
-};
+// The Char table: each letter with its key in brackets; the first letter has always stood two
+// blanks from its bracket.
+QString keyTableText()
+{
+    QStringList cells;
+    for (const AccentKey &k : AccentKeys)
+        cells << QStringLiteral("%1 ( %2 )").arg(QChar(k.letter), QChar(k.key));
+    return cells.join(QStringLiteral(";  ")).insert(1, QLatin1Char(' '));
+}
+
+QStringList keyTableItems()
+{
+    QStringList items;
+    for (const AccentKey &k : AccentKeys)
+        items << QStringLiteral("%1: %2").arg(QChar(k.letter), QString::fromUtf16(k.spokenName));
+    return items;
+}
+
+} // namespace
+
+const QString ExerciseFrame::KeyTableText = keyTableText();
+
+const QStringList ExerciseFrame::KeyTableItems = keyTableItems();
 
 const QString ExerciseFrame::KeyTableReading =
     KeyTableItems.join(QStringLiteral("; ")) + QStringLiteral(". With Shift, the capital letters.");
