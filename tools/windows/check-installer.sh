@@ -144,7 +144,14 @@ below_background() {
     click $((left + 12)) $((top + height - 12))
     [ "$(flags "$background_caption")" = "0 1 0" ] ||
         fail "the click did not activate the background: $(flags "$background_caption")"
-    above "$1" "$background_caption" || { order >&2; fail "the background came above '$1'"; }
+    # The program answers the background's activation by raising its windows again (Wine does
+    # not keep owned windows above their owner); on a loaded machine that takes a moment.
+    local tries=0
+    until above "$1" "$background_caption"; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 40 ] || { order >&2; fail "the background came above '$1'"; }
+        sleep 0.25
+    done
     [ "$(flags "$1")" = "0 0 1" ] || fail "'$1' is not an ordinary window owned by the background"
     capture "$2" "$1" 5 >/dev/null
     echo "a click on the background activates it; '$1' stays above it"
