@@ -960,8 +960,7 @@ void tst_ex1::plusOnlyOutsideRun()
     QVERIFY(!ui.Plusd1->isHidden());
     QVERIFY(!ui.Plusd1->isEnabled());
     QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
-    QTest::keyClick(w, Qt::Key_P, Qt::AltModifier);
-    QTest::qWait(150);
+    QVERIFY(pressAccessKey(w, Qt::Key_P));
     QVERIFY(ui.Label5->text().isEmpty());
     QVERIFY(!ui.Label2->isHidden());
 

@@ -275,9 +275,7 @@ void tst_frame::load()
     // The disabled button has no action, by mouse or by its access key (which clicks a
     // little later, as a pressed-down button).
     QTest::mouseClick(goToButton(f.own), Qt::LeftButton);
-    QTest::keyClick(w, goToKeys[std::size_t(f.own)], Qt::AltModifier);
-    QTest::qWait(150);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(pressAccessKey(w, goToKeys[std::size_t(f.own)]));
     QCOMPARE(openWindowNames(), QStringList{QLatin1String(f.window)});
     QCOMPARE(w->windowTitle(), title);
 }

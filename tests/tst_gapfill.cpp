@@ -779,7 +779,7 @@ void tst_gapfill::sharedAccessKeyDoesNotCheck()
     click(gap(2));
     typeText(gap(2), QStringLiteral("xx"));
     QTest::keyClick(gap(2), Qt::Key_O, Qt::AltModifier);
-    QTest::qWait(150);
+    QVERIFY(settle(w));
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
     QCOMPARE(w->currentGap(), 2);
     QVERIFY(gap(2)->isEnabled());
@@ -913,7 +913,7 @@ void tst_gapfill::realMessageBoxes()
     }
     QTRY_COMPARE(startButton()->text(), QStringLiteral("&Restart"));
     QCOMPARE(w->rightCount(), w->gapCount());
-    QTest::qWait(100);
+    QVERIFY(settle(w));
 
     const QString solution = isEx3(window) ? QStringLiteral("The correct postposition is: fent")
                                            : QStringLiteral("The correct form is: vagyok");

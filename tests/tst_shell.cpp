@@ -271,8 +271,13 @@ void tst_shell::aboutModeFromMenu()
     QVERIFY(isTopMost(about));
     QCOMPARE(emblemOnShow(about), 1);
 
-    // It stays beyond the splash's time, beside the menu, until OK.
-    QTest::qWait(900);
+    // It stays beyond the splash's time, beside the menu, until OK: a timer of the test's own,
+    // started after the splash's and set past the latest its coarse timing could fire, has run.
+    QTimer splashTime;
+    splashTime.setSingleShot(true);
+    splashTime.setTimerType(Qt::PreciseTimer);
+    splashTime.start(child<QTimer>(about, QStringLiteral("Timer1"))->interval() * 21 / 20 + 1);
+    QTRY_VERIFY(!splashTime.isActive());
     QVERIFY(findWindow(QStringLiteral("sobre")));
     QVERIFY(findWindow(QStringLiteral("alap")));
     QTest::mouseClick(child<QPushButton>(about, QStringLiteral("Command1")), Qt::LeftButton);
