@@ -19,19 +19,10 @@
 namespace {
 
 
-const QString charHelp = QStringLiteral(
-    "If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, "
-    "click the \"Char\" button. If you want that information to desappear, click again.");
-const QString pictureHelp =
-    QStringLiteral("Click the \"Start\" button and put your solution. Then press the \"Enter\" key. Go on.\r\n"
-                   "Click on the picture to see the nouns you have to use in the sentence.\r\n\r\n")
-    + charHelp;
-const QString oneGapHelp = QStringLiteral("Click the \"Start\" button and put your solution in the gap. "
-                                          "Then press the \"Enter\" key. Go on.\r\n\r\n")
-                         + charHelp;
-const QString anyGapHelp = QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. "
-                                          "Then press the \"Enter\" key. Go on.\r\n\r\n")
-                         + charHelp;
+const QString crLf = QStringLiteral("\r\n");
+const QString pictureHelp = texts::helpStart + crLf + texts::helpPicture + crLf + crLf + texts::helpChar;
+const QString oneGapHelp = texts::helpOneGap + crLf + crLf + texts::helpChar;
+const QString anyGapHelp = texts::helpAnyGap + crLf + crLf + texts::helpChar;
 
 // What one window's frame looks like; rows for further windows add one of these.
 struct FrameRow {
@@ -89,7 +80,6 @@ const QList<FrameRow> frames{
      .menuButton = "Button4"},
 };
 
-const std::array<const char *, 5> goToCaptions{"&1", "2&a", "2&b", "&3", "&4"};
 
 // The access keys of the go-to buttons "&1", "2&a", "2&b", "&3", "&4".
 const std::array<Qt::Key, 5> goToKeys{Qt::Key_1, Qt::Key_A, Qt::Key_B, Qt::Key_3, Qt::Key_4};
@@ -239,10 +229,10 @@ void tst_frame::load()
     QVERIFY(isTopMost(w));
     QVERIFY(action("mnuOntop")->isChecked());
     QCOMPARE(action("mnuOntop")->text(), QString::fromUtf8(f.onTopCaption));
-    QCOMPARE(menu(f.optionsName)->title(), QStringLiteral("&Options"));
+    QCOMPARE(menu(f.optionsName)->title(), texts::options);
     QCOMPARE(menu(f.optionsName)->actions(), QList<QAction *>{action("mnuOntop")});
-    QCOMPARE(action("mnuHow")->text(), QStringLiteral("&How to..."));
-    QCOMPARE(action("mnuAbout")->text(), QStringLiteral("&About"));
+    QCOMPARE(action("mnuHow")->text(), texts::howTo);
+    QCOMPARE(action("mnuAbout")->text(), texts::about);
     QCOMPARE(menu("mnuHelp")->title(), QStringLiteral("&Help"));
     QCOMPARE(menu("mnuHelp")->actions(), (QList<QAction *>{action("mnuHow"), action("mnuAbout")}));
     QCOMPARE(w->menuBar()->actions(), (QList<QAction *>{menu(f.optionsName)->menuAction(), menu("mnuHelp")->menuAction()}));
@@ -260,12 +250,12 @@ void tst_frame::load()
     for (int i = 0; i < 5; ++i) {
         QPushButton *b = button(f.goTo[std::size_t(i)]);
         QVERIFY2(b, f.goTo[std::size_t(i)]);
-        QCOMPARE(b->text(), QLatin1String(goToCaptions[std::size_t(i)]));
+        QCOMPARE(b->text(), texts::goToButtons[i]);
         QCOMPARE(b->isEnabled(), i != f.own);
     }
-    QCOMPARE(closeButton()->text(), QStringLiteral("&Close"));
+    QCOMPARE(closeButton()->text(), texts::close);
     QVERIFY(closeButton()->isEnabled());
-    QCOMPARE(charButton()->text(), QStringLiteral("Cha&r"));
+    QCOMPARE(charButton()->text(), texts::charButton);
     QVERIFY(charButton()->isEnabled());
     QCOMPARE(keyTable()->geometry(), f.keyTablePlace);
     QCOMPARE(keyTable()->wordWrap(), f.keyTableWraps);
@@ -443,7 +433,7 @@ void tst_frame::reopenedFrameIsFresh()
     QVERIFY(keyTable()->isHidden());
     QVERIFY(action("mnuOntop")->isChecked());
     QVERIFY(isTopMost(w));
-    QCOMPARE(button(frames.at(row).startName)->text(), QStringLiteral("&Start"));
+    QCOMPARE(button(frames.at(row).startName)->text(), texts::start);
     QVERIFY(button(frames.at(row).startName)->isEnabled());
 }
 

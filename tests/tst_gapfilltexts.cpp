@@ -141,20 +141,20 @@ ControlDesign ex3Gap(const Row &r)
 }
 
 const ControlDesign ex3Controls[]{
-    button({.name = "Command1", .place = {0, 0, 73, 33}, .text = QStringLiteral("&Start")}),
-    button({.name = "Command4", .place = {72, 0, 73, 33}, .text = QStringLiteral("S&olution"), .enabled = false}),
-    button({.name = "Command3", .place = {144, 0, 73, 33}, .text = QStringLiteral("&Close")}),
-    heading({.name = "Label4", .place = {264, 8, 129, 25}, .text = QStringLiteral("Go to exercise:"), .alignment = C}),
+    button({.name = "Command1", .place = {0, 0, 73, 33}, .text = texts::start}),
+    button({.name = "Command4", .place = {72, 0, 73, 33}, .text = texts::solutionO, .enabled = false}),
+    button({.name = "Command3", .place = {144, 0, 73, 33}, .text = texts::close}),
+    heading({.name = "Label4", .place = {264, 8, 129, 25}, .text = texts::goTo, .alignment = C}),
     goTo({.name = "Command5", .place = {400, 0, 41, 33}, .text = QStringLiteral("&1")}),
     goTo({.name = "Command6", .place = {440, 0, 49, 33}, .text = QStringLiteral("2&a")}),
     goTo({.name = "Command7", .place = {488, 0, 49, 33}, .text = QStringLiteral("2&b")}),
     goTo({.name = "Command10", .place = {536, 0, 41, 33}, .text = QStringLiteral("&3"), .enabled = false}),
     goTo({.name = "Command8", .place = {576, 0, 41, 33}, .text = QStringLiteral("&4")}),
-    button({.name = "Command9", .place = {8, 328, 49, 33}, .text = QStringLiteral("Cha&r")}),
+    button({.name = "Command9", .place = {8, 328, 49, 33}, .text = texts::charButton}),
     keyTable({.name = "Label3", .place = {8, 360, 593, 25}}),
-    button({.name = "Command2", .place = {248, 328, 81, 33}, .text = QStringLiteral("&Next"), .enabled = false}),
+    button({.name = "Command2", .place = {248, 328, 81, 33}, .text = texts::next, .enabled = false}),
     heading({.name = "Label2(0)", .place = {8, 40, 401, 25},
-             .text = QStringLiteral("3. Put in the right adverbs or postpositions."), .alignment = L}),
+             .text = texts::heading3, .alignment = L}),
     subHeading({.name = "Label2(1)", .place = {24, 64, 25, 33}, .text = QStringLiteral("a)"), .alignment = L}),
     subHeading({.name = "Label2(2)", .place = {24, 136, 25, 25}, .text = QStringLiteral("b)"), .alignment = L}),
     piece({.name = "Label1(0)", .place = {48, 64, 217, 25}, .text = QStringLiteral("Az asztal lent van, a lámpa "),
@@ -215,19 +215,19 @@ ControlDesign verbGap(const Row &r)
 }
 
 const ControlDesign ex4Controls[]{
-    button({.name = "Command1", .place = {0, 0, 73, 33}, .text = QStringLiteral("&Start")}),
-    button({.name = "Command4", .place = {72, 0, 73, 33}, .text = QStringLiteral("So&lution"), .enabled = false}),
-    button({.name = "Command3", .place = {144, 0, 73, 33}, .text = QStringLiteral("&Close")}),
-    heading({.name = "Label4", .place = {272, 8, 137, 25}, .text = QStringLiteral("Go to exercise:"), .alignment = C}),
+    button({.name = "Command1", .place = {0, 0, 73, 33}, .text = texts::start}),
+    button({.name = "Command4", .place = {72, 0, 73, 33}, .text = texts::solutionL, .enabled = false}),
+    button({.name = "Command3", .place = {144, 0, 73, 33}, .text = texts::close}),
+    heading({.name = "Label4", .place = {272, 8, 137, 25}, .text = texts::goTo, .alignment = C}),
     goTo({.name = "Command5", .place = {400, 0, 41, 33}, .text = QStringLiteral("&1")}),
     goTo({.name = "Command6", .place = {440, 0, 49, 33}, .text = QStringLiteral("2&a")}),
     goTo({.name = "Command7", .place = {488, 0, 49, 33}, .text = QStringLiteral("2&b")}),
     goTo({.name = "Command8", .place = {536, 0, 41, 33}, .text = QStringLiteral("&3")}),
     goTo({.name = "Command9", .place = {576, 0, 41, 33}, .text = QStringLiteral("&4"), .enabled = false}),
-    button({.name = "Command10", .place = {16, 328, 49, 33}, .text = QStringLiteral("Cha&r")}),
+    button({.name = "Command10", .place = {16, 328, 49, 33}, .text = texts::charButton}),
     keyTable({.name = "Label3", .place = {16, 360, 593, 25}}),
-    button({.name = "Command2", .place = {256, 312, 73, 33}, .text = QStringLiteral("&Next"), .enabled = false}),
-    heading({.name = "Label2(0)", .place = {8, 40, 249, 33}, .text = QStringLiteral("4. Put in the right suffixes."),
+    button({.name = "Command2", .place = {256, 312, 73, 33}, .text = texts::next, .enabled = false}),
+    heading({.name = "Label2(0)", .place = {8, 40, 249, 33}, .text = texts::heading4,
              .alignment = L}),
     piece({.name = "Label1(0)", .place = {40, 72, 129, 25}, .text = QStringLiteral("Én Nagy János"), .alignment = C}),
     verbGap({.name = "Text1(0)", .place = {168, 72, 65, 27}, .alignment = C}),
@@ -380,15 +380,15 @@ struct SolutionRow {
 };
 
 const SolutionRow solutionRows[]{
-    {.name = "ex3_gap0", .gap = 0, .text = QStringLiteral("The correct postposition is: fent")},
+    {.name = "ex3_gap0", .gap = 0, .text = texts::postpositionIs + QStringLiteral("fent")},
     {.name = "ex3_gap3_three_answers", .gap = 3,
-     .text = QStringLiteral("The correct postposition is: mellett / előtt / mögött")},
-    {.name = "ex3_gap9_two_answers", .gap = 9, .text = QStringLiteral("The correct postposition is: előtt / alatt")},
-    {.name = "ex4_gap0", .window = "v02d4", .gap = 0, .text = QStringLiteral("The correct form is: vagyok")},
+     .text = texts::postpositionIs + QStringLiteral("mellett / előtt / mögött")},
+    {.name = "ex3_gap9_two_answers", .gap = 9, .text = texts::postpositionIs + QStringLiteral("előtt / alatt")},
+    {.name = "ex4_gap0", .window = "v02d4", .gap = 0, .text = texts::formIs + QStringLiteral("vagyok")},
     {.name = "ex4_gap5_whole_word", .window = "v02d4", .gap = 5,
-     .text = QStringLiteral("The correct form is: franciául")},
-    {.name = "ex4_gap9_empty", .window = "v02d4", .gap = 9, .text = QStringLiteral("The correct form is: (nothing: leave this gap empty and press Enter)")},
-    {.name = "ex4_gap21", .window = "v02d4", .gap = 21, .text = QStringLiteral("The correct form is: ek")},
+     .text = texts::formIs + QStringLiteral("franciául")},
+    {.name = "ex4_gap9_empty", .window = "v02d4", .gap = 9, .text = texts::formIs + QStringLiteral("(nothing: leave this gap empty and press Enter)")},
+    {.name = "ex4_gap21", .window = "v02d4", .gap = 21, .text = texts::formIs + QStringLiteral("ek")},
 };
 
 template<typename Row, std::size_t N>

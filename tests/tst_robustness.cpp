@@ -170,7 +170,7 @@ void tst_robustness::splashWaitsForAboutMessage()
     QCOMPARE(seenWhileOpen, QStringList{QStringLiteral("sobre")});
     const QList<FeedbackCall> calls = t->feedback.take();
     QCOMPARE(calls.size(), 1);
-    QCOMPARE(calls[0].title, QStringLiteral("About Vidoma!"));
+    QCOMPARE(calls[0].title, texts::aboutTitle);
 
     // Closing the box hands over at once.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -189,7 +189,7 @@ void tst_robustness::splashWithRealAboutMessage()
     RealBoxCloser closer([&] { return !splashTimeUp.isEmpty(); });
     QTest::mouseClick(child(splash, QStringLiteral("Image2")), Qt::LeftButton);
     QCOMPARE(closer.boxes.size(), 1);
-    QCOMPARE(closer.boxes[0].title, QStringLiteral("About Vidoma!"));
+    QCOMPARE(closer.boxes[0].title, texts::aboutTitle);
     QTRY_COMPARE(openWindowNames(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
 }
 

@@ -7,6 +7,7 @@
 #include "ui/look.h"
 #include "ui/sobre.h"
 #include "testapp.h"
+#include "texts.h"
 
 #include <QAction>
 #include <QFile>
@@ -213,7 +214,7 @@ void tst_shell::splashAtStart()
     auto *about = findWindow<sobre>(QStringLiteral("sobre"));
     QVERIFY(about);
     QCOMPARE(openWindowNames(), QStringList{QStringLiteral("sobre")});
-    QCOMPARE(about->windowTitle(), QStringLiteral("  About Vidoma!"));
+    QCOMPARE(about->windowTitle(), texts::aboutCaption);
     QCOMPARE(about->size(), QSize(363, 227));
     QCOMPARE(about->cursor().shape(), Qt::WaitCursor);
     QVERIFY(child<QPushButton>(about, QStringLiteral("Command1"))->isHidden());
@@ -331,7 +332,7 @@ void tst_shell::aboutMessage()
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0].kind, FeedbackCall::Message);
     QCOMPARE(calls[0].icon, QMessageBox::Information);
-    QCOMPARE(calls[0].title, QStringLiteral("About Vidoma!"));
+    QCOMPARE(calls[0].title, texts::aboutTitle);
 
     const QStringList paragraphs = calls[0].text.split(QStringLiteral("\r\n"));
     QCOMPARE(paragraphs.size(), 6);
@@ -381,7 +382,7 @@ void tst_shell::mainMenuLoad()
     QVERIFY(menu);
     QCOMPARE(menu->windowTitle(), baseTitle);
     QCOMPARE(t->app.module().TitleText, baseTitle);
-    QCOMPARE(t->app.module().MsgWrong, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
+    QCOMPARE(t->app.module().MsgWrong, texts::wrong);
     QVERIFY(isTopMost(menu));
     QVERIFY(!child<QAction>(menu, QStringLiteral("mnuOntop"))->isChecked());
     QVERIFY(isCentred(menu));
@@ -389,7 +390,7 @@ void tst_shell::mainMenuLoad()
 
     auto *background = findWindow<hatter>(QStringLiteral("hatter"));
     QVERIFY(background);
-    QCOMPARE(background->windowTitle(), QStringLiteral("   V I D O M A  !"));
+    QCOMPARE(background->windowTitle(), texts::backgroundCaption);
     QVERIFY(background->windowState().testFlag(Qt::WindowMaximized));
     QVERIFY(!isTopMost(background));
     QCOMPARE(background->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
@@ -398,13 +399,13 @@ void tst_shell::mainMenuLoad()
 
     const QList<QAction *> bar = menu->menuBar()->actions();
     QCOMPARE(bar.size(), 2);
-    QCOMPARE(bar[0]->text(), QStringLiteral("&Options"));
+    QCOMPARE(bar[0]->text(), texts::options);
     QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
     QCOMPARE(child<QMenu>(menu, QStringLiteral("mnuOptions"))->actions(), QList<QAction *>{child<QAction>(menu, QStringLiteral("mnuOntop"))});
-    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuOntop"))->text(), QStringLiteral("&OnTop"));
+    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuOntop"))->text(), texts::onTopO);
     QCOMPARE(child<QMenu>(menu, QStringLiteral("mnuHelp"))->actions(), (QList<QAction *>{child<QAction>(menu, QStringLiteral("mnuAbout")), child<QAction>(menu, QStringLiteral("mnuHow"))}));
-    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuAbout"))->text(), QStringLiteral("&About..."));
-    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuHow"))->text(), QStringLiteral("&How to ..."));
+    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuAbout"))->text(), texts::menuAbout);
+    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuHow"))->text(), texts::menuHowTo);
 }
 
 void tst_shell::mainMenuLayout_data()
@@ -509,9 +510,8 @@ void tst_shell::mainMenuHowTo()
     child<QAction>(menu, QStringLiteral("mnuHow"))->trigger();
     QCOMPARE(t->feedback.take(),
              QList<FeedbackCall>{FeedbackCall::message(
-                 QMessageBox::Information, baseTitle + QStringLiteral("     How to ..."),
-                 QStringLiteral("Select the exercise you want to work with by clicking on its number. "
-                                "(All of them correspond to those in the part D of  \"Zumirka\".)"))});
+                 QMessageBox::Information, baseTitle + texts::howToTitle,
+                 texts::menuHelp)});
 }
 
 void tst_shell::endClosesEveryWindowAtOnce()

@@ -4,6 +4,7 @@
 
 #include "fakefeedback.h"
 #include "scriptedrandom.h"
+#include "texts.h"
 #include "app/app.h"
 #include "app/messageboxfeedback.h"
 
@@ -39,7 +40,7 @@ struct RealBoxApp {
 };
 
 // TitleText as InitMessages leaves it, before a window appends its number.
-inline const QString baseTitle = QStringLiteral("  Vidoma!  ---  2. lecke:");
+inline const QString &baseTitle = texts::title;
 
 // Whether the window stays above ordinary windows: the native window's top-most style on
 // Windows, the toolkit's stay-on-top flag elsewhere.
