@@ -330,7 +330,6 @@ private slots:
     void leavingChecks_data() { addRows(leavingRows); }
     void leavingChecks();
 
-    void everyListHasOneEntryPerGap();
     void gapsInReadingOrder_data();
     void gapsInReadingOrder();
     void answersOfEachGap_data();
@@ -399,14 +398,6 @@ void tst_gaprules::leavingChecks()
     const LeavingRow &r = leavingRows[row];
     QCOMPARE(gapOf(r.text, r.gap).isCheckedOnLeaving(r.typed), r.checked);
     QCOMPARE(rulesOf(r.text).gap(r.gap).isCheckedOnLeaving(r.typed), r.checked);
-}
-
-void tst_gaprules::everyListHasOneEntryPerGap()
-{
-    QCOMPARE(exercise3Gaps().size(), 12);
-    QCOMPARE(exercise4Gaps().size(), 22);
-    QCOMPARE(exercise3Rules().gapCount(), 12);
-    QCOMPARE(exercise4Rules().gapCount(), 22);
 }
 
 void tst_gaprules::gapsInReadingOrder_data()

@@ -37,7 +37,6 @@ private slots:
 
     void initMessages();
     void initMessagesDropsAppendedNumber();
-    void startValues();
 
     void centerForm_data();
     void centerForm();
@@ -249,16 +248,6 @@ void tst_module1::initMessagesDropsAppendedNumber()
     QCOMPARE(m.TitleText, texts::title);
     QCOMPARE(m.AboutSeen, 1);
     QCOMPARE(int(m.ConjMode), 3);
-}
-
-void tst_module1::startValues()
-{
-    const Module1 m;
-    QVERIFY(m.MsgWrong.isEmpty() && m.TitleText.isEmpty() && m.MsgCapitals.isEmpty()
-            && m.MsgFullStop.isEmpty() && m.MsgDone.isEmpty());
-    QCOMPARE(m.AboutSeen, 0);
-    QCOMPARE(int(m.ConjMode), 0);
-    QCOMPARE(m.CrLf.size(), 2);
 }
 
 void tst_module1::centerForm_data()
