@@ -39,7 +39,7 @@ struct FrameRow {
     const char *keyTableName;
     QRect keyTablePlace;
     bool keyTableWraps;
-    const char *onTopCaption;
+    QString onTopCaption;
     const char *optionsName;
     const char *answerBox; // the box Char puts the focus into, "" for none
     QString help;
@@ -52,31 +52,31 @@ const QList<FrameRow> frames{
      .goTo = {"Command6", "Command1", "Command2", "Command3", "Command4"}, .own = 0, .modeButtons = false,
      .closeName = "Cerrar", .startName = "Comenzar", .focusAtLoad = "Comenzar", .charName = "Command5",
      .keyTableName = "Label6", .keyTablePlace = QRect(16, 360, 593, 25), .keyTableWraps = false,
-     .onTopCaption = "&OnTop", .optionsName = "mnuOpciones", .answerBox = "Text1", .help = pictureHelp,
+     .onTopCaption = texts::onTopO, .optionsName = "mnuOpciones", .answerBox = "Text1", .help = pictureHelp,
      .menuButton = "Button1", .lastItem = 5},
     {.window = "v02d2", .exercise = Exercise::Ex2a, .suffix = " 2/a.",
      .goTo = {"Command10", "Command5", "Command6", "Command7", "Command8"}, .own = 1, .modeButtons = true,
      .closeName = "Command3", .startName = "Command1", .focusAtLoad = "Command1", .charName = "Command11",
      .keyTableName = "Label6", .keyTablePlace = QRect(16, 360, 593, 25), .keyTableWraps = true,
-     .onTopCaption = "On&Top", .optionsName = "mnuOptions", .answerBox = "Text2", .help = oneGapHelp,
+     .onTopCaption = texts::onTopT, .optionsName = "mnuOptions", .answerBox = "Text2", .help = oneGapHelp,
      .menuButton = "Button2", .lastItem = 23},
     {.window = "v02d2", .exercise = Exercise::Ex2b, .suffix = " 2/b.",
      .goTo = {"Command10", "Command5", "Command6", "Command7", "Command8"}, .own = 2, .modeButtons = true,
      .closeName = "Command3", .startName = "Command1", .focusAtLoad = "Command1", .charName = "Command11",
      .keyTableName = "Label6", .keyTablePlace = QRect(16, 360, 593, 25), .keyTableWraps = true,
-     .onTopCaption = "On&Top", .optionsName = "mnuOptions", .answerBox = "Text2", .help = oneGapHelp,
+     .onTopCaption = texts::onTopT, .optionsName = "mnuOptions", .answerBox = "Text2", .help = oneGapHelp,
      .menuButton = "AniPushButton1", .lastItem = 23},
     {.window = "v02d3", .exercise = Exercise::Ex3, .suffix = " 3.",
      .goTo = {"Command5", "Command6", "Command7", "Command10", "Command8"}, .own = 3, .modeButtons = false,
      .closeName = "Command3", .startName = "Command1", .focusAtLoad = "Text1(0)", .charName = "Command9",
      .keyTableName = "Label3", .keyTablePlace = QRect(8, 360, 593, 25), .keyTableWraps = false,
-     .onTopCaption = "On&Top", .optionsName = "mnuOptions", .answerBox = "", .help = anyGapHelp,
+     .onTopCaption = texts::onTopT, .optionsName = "mnuOptions", .answerBox = "", .help = anyGapHelp,
      .menuButton = "Button3"},
     {.window = "v02d4", .exercise = Exercise::Ex4, .suffix = " 4.",
      .goTo = {"Command5", "Command6", "Command7", "Command8", "Command9"}, .own = 4, .modeButtons = false,
      .closeName = "Command3", .startName = "Command1", .focusAtLoad = "Text1(0)", .charName = "Command10",
      .keyTableName = "Label3", .keyTablePlace = QRect(16, 360, 593, 25), .keyTableWraps = false,
-     .onTopCaption = "On&Top", .optionsName = "mnuOptions", .answerBox = "", .help = anyGapHelp,
+     .onTopCaption = texts::onTopT, .optionsName = "mnuOptions", .answerBox = "", .help = anyGapHelp,
      .menuButton = "Button4"},
 };
 
@@ -228,7 +228,7 @@ void tst_frame::load()
     QVERIFY(isCentred(w));
     QVERIFY(isTopMost(w));
     QVERIFY(action("mnuOntop")->isChecked());
-    QCOMPARE(action("mnuOntop")->text(), QString::fromUtf8(f.onTopCaption));
+    QCOMPARE(action("mnuOntop")->text(), f.onTopCaption);
     QCOMPARE(menu(f.optionsName)->title(), texts::options);
     QCOMPARE(menu(f.optionsName)->actions(), QList<QAction *>{action("mnuOntop")});
     QCOMPARE(action("mnuHow")->text(), texts::howTo);

@@ -273,7 +273,7 @@ void tst_screenreader::announcements_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("said");
-    QTest::newRow("ex1_plus") << int(Exercise::Ex1) << "v02d1" << QList<int>{Qt::Key_P} << "(Extended)";
+    QTest::newRow("ex1_plus") << int(Exercise::Ex1) << "v02d1" << QList<int>{Qt::Key_P} << texts::extended;
     QTest::newRow("ex1_char") << int(Exercise::Ex1) << "v02d1" << QList<int>{Qt::Key_R}
                               << "Accent keys: á: apostrophe key; é: semicolon; í: grave accent; ó: equals sign; "
                                  "ö: zero; ő: left bracket; ú: right bracket; ü: hyphen; ű: backslash. "

@@ -414,12 +414,12 @@ void tst_shell::mainMenuLayout_data()
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("text");
     QTest::newRow("Panel3D1") << "Panel3D1" << QRect(16, 16, 361, 50) << "Choose an exercise and click the icon";
-    QTest::newRow("Button1") << "Button1" << QRect(16, 88, 73, 42) << "&1";
-    QTest::newRow("Button2") << "Button2" << QRect(16, 152, 73, 42) << "2&a";
-    QTest::newRow("AniPushButton1") << "AniPushButton1" << QRect(16, 208, 73, 42) << "2&b";
-    QTest::newRow("Button3") << "Button3" << QRect(16, 264, 73, 42) << "&3";
-    QTest::newRow("Button4") << "Button4" << QRect(16, 328, 73, 42) << "&4";
-    QTest::newRow("Command1") << "Command1" << QRect(152, 400, 81, 33) << "&End";
+    QTest::newRow("Button1") << "Button1" << QRect(16, 88, 73, 42) << texts::goToButtons[0];
+    QTest::newRow("Button2") << "Button2" << QRect(16, 152, 73, 42) << texts::goToButtons[1];
+    QTest::newRow("AniPushButton1") << "AniPushButton1" << QRect(16, 208, 73, 42) << texts::goToButtons[2];
+    QTest::newRow("Button3") << "Button3" << QRect(16, 264, 73, 42) << texts::goToButtons[3];
+    QTest::newRow("Button4") << "Button4" << QRect(16, 328, 73, 42) << texts::goToButtons[4];
+    QTest::newRow("Command1") << "Command1" << QRect(152, 400, 81, 33) << texts::end;
     QTest::newRow("heading1") << "heading1" << QRect(96, 80, 297, 41)
                               << "Make sentences according to the              pictures in  spoken and/or written form. ";
     QTest::newRow("subHeading1") << "subHeading1" << QRect(96, 120, 289, 17)
