@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QSignalSpy>
@@ -278,13 +279,16 @@ void tst_robustness::lateClickUnderRealMessage()
     auto *menu = findWindow<alap>(QStringLiteral("alap"));
     QVERIFY(menu);
     QVERIFY(QTest::qWaitForWindowActive(menu));
-    // The box stays until the click has fallen due under it.
-    RealBoxCloser closer([menu] { return !anyButtonDown(menu); });
+    // The box stays until the click has fallen due under it. A click that wrongly went through
+    // takes the menu with it, which the test then reports rather than reads a freed window.
+    const QPointer<QWidget> alive = menu;
+    RealBoxCloser closer([alive] { return !alive || !anyButtonDown(alive); });
     accessKey(menu, Qt::Key_1);
     QVERIFY(anyButtonDown(menu));
     child<QAction>(menu, QStringLiteral("mnuHow"))->trigger();
     QCOMPARE(closer.boxes.size(), 1);
-    QVERIFY(settle(menu));
+    QVERIFY(alive);
+    QVERIFY(settle(alive));
     QCOMPARE(openExerciseWindows(), QStringList{QStringLiteral("alap")});
 }
 
