@@ -340,7 +340,7 @@ void tst_accessibility::aboutNotepadByKeyboard()
     pressKey(Qt::Key(key));
     const QList<FeedbackCall> calls = t->feedback.take();
     QCOMPARE(calls.size(), 1);
-    QCOMPARE(calls[0].title, QStringLiteral("About Vidoma!"));
+    QCOMPARE(calls[0].title, texts::aboutTitle);
     QVERIFY(calls[0].text.startsWith(QLatin1String("     This program")));
     QVERIFY(findWindow(QStringLiteral("sobre")));
 }
@@ -841,7 +841,7 @@ void tst_accessibility::keyboardOnlyEx1()
     };
     expected << doneMessage(title, true, plus ? 17 : 6);
     QCOMPARE(t->feedback.take(), expected);
-    QCOMPARE(child<QPushButton>(w, QStringLiteral("Comenzar"))->text(), QStringLiteral("&Restart"));
+    QCOMPARE(child<QPushButton>(w, QStringLiteral("Comenzar"))->text(), texts::restart);
     QCOMPARE(QApplication::focusWidget(), child(w, QStringLiteral("Text1")));
     QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("Your sentence"));
 }
@@ -882,7 +882,7 @@ void tst_accessibility::keyboardOnlyEx2()
     }
     QCOMPARE(t->feedback.take(), doneMessage(baseTitle + suffix, false, 24));
     QPushButton *restart = child<QPushButton>(w, QStringLiteral("Command1"));
-    QCOMPARE(restart->text(), QStringLiteral("&Restart"));
+    QCOMPARE(restart->text(), texts::restart);
     // The focus waits on the window, so that one more Enter keeps the 24 solved forms;
     // Restart is still one access key away.
     QCOMPARE(QApplication::focusWidget(), child(w, QStringLiteral("client")));
@@ -912,7 +912,7 @@ void tst_accessibility::keyboardOnlyEx3()
     }
     QCOMPARE(t->feedback.take(), (QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Critical,
                                                                             baseTitle + " 3.", texts::completed, cleanRun(12, "gaps"))}));
-    QCOMPARE(child<QPushButton>(w, QStringLiteral("Command1"))->text(), QStringLiteral("&Restart"));
+    QCOMPARE(child<QPushButton>(w, QStringLiteral("Command1"))->text(), texts::restart);
 }
 
 void tst_accessibility::keyboardOnlyEx4()

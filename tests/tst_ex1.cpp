@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString title = QStringLiteral("  Vidoma!  ---  2. lecke: 1.");
+const QString title = texts::title + QStringLiteral(" 1.");
 
 constexpr int Pictures = 17;
 
@@ -113,17 +113,17 @@ const QString arial = QStringLiteral("Arial");
 
 // Every control of the window with its place, text, font and the state it opens in.
 const ControlDesign ex1Controls[] = {
-    {.name = "Comenzar", .place = QRect(0, 0, 73, 33), .text = QStringLiteral("&Start"), .family = sans,
+    {.name = "Comenzar", .place = QRect(0, 0, 73, 33), .text = texts::start, .family = sans,
      .points = 9.75, .shown = true, .enabled = true},
-    {.name = "Solución", .place = QRect(144, 0, 73, 33), .text = QStringLiteral("So&lution"), .family = sans,
+    {.name = "Solución", .place = QRect(144, 0, 73, 33), .text = texts::solutionL, .family = sans,
      .points = 9.75, .shown = false},
     {.name = "Modelo", .place = QRect(488, 120, 89, 33), .text = QStringLiteral("&Example"), .family = sans,
      .points = 9.75, .shown = true},
-    {.name = "Siguiente", .place = QRect(488, 160, 89, 33), .text = QStringLiteral("&Next"), .family = sans,
+    {.name = "Siguiente", .place = QRect(488, 160, 89, 33), .text = texts::next, .family = sans,
      .points = 9.75, .shown = false},
-    {.name = "Plusd1", .place = QRect(520, 312, 57, 41), .text = QStringLiteral("&Plus"), .family = sans,
+    {.name = "Plusd1", .place = QRect(520, 312, 57, 41), .text = texts::plus, .family = sans,
      .points = 9.75, .shown = true, .enabled = true},
-    {.name = "Label4", .place = QRect(8, 48, 169, 25), .text = QStringLiteral("1. Make sentences:"),
+    {.name = "Label4", .place = QRect(8, 48, 169, 25), .text = texts::heading1,
      .family = QStringLiteral("Times New Roman"), .points = 14.25, .shown = true},
     {.name = "Label5", .place = QRect(32, 72, 129, 25), .text = QString(), .family = arial, .points = 9.75,
      .shown = true},
@@ -136,21 +136,21 @@ const ControlDesign ex1Controls[] = {
      .text = QStringLiteral(" If you want to practise with an extended variant  of this exercise, click the "
                             "\"Plus\" button:"),
      .family = sans, .points = 9.75, .shown = true, .background = QColor(0xC0, 0xFF, 0xC0), .frame = QFrame::Box},
-    {.name = "Cerrar", .place = QRect(72, 0, 73, 33), .text = QStringLiteral("&Close"), .family = sans,
+    {.name = "Cerrar", .place = QRect(72, 0, 73, 33), .text = texts::close, .family = sans,
      .points = 9.75, .shown = true},
-    {.name = "Label3", .place = QRect(256, 8, 121, 25), .text = QStringLiteral("Go to exercise:"), .family = arial,
+    {.name = "Label3", .place = QRect(256, 8, 121, 25), .text = texts::goTo, .family = arial,
      .points = 12, .shown = true},
-    {.name = "Command6", .place = QRect(376, 0, 49, 33), .text = QStringLiteral("&1"), .family = sans,
+    {.name = "Command6", .place = QRect(376, 0, 49, 33), .text = texts::goToButtons[0], .family = sans,
      .points = 13.5, .shown = true, .enabled = false},
-    {.name = "Command1", .place = QRect(424, 0, 49, 33), .text = QStringLiteral("2&a"), .family = sans,
+    {.name = "Command1", .place = QRect(424, 0, 49, 33), .text = texts::goToButtons[1], .family = sans,
      .points = 13.5, .shown = true, .enabled = true},
-    {.name = "Command2", .place = QRect(472, 0, 49, 33), .text = QStringLiteral("2&b"), .family = sans,
+    {.name = "Command2", .place = QRect(472, 0, 49, 33), .text = texts::goToButtons[2], .family = sans,
      .points = 13.5, .shown = true, .enabled = true},
-    {.name = "Command3", .place = QRect(520, 0, 49, 33), .text = QStringLiteral("&3"), .family = sans,
+    {.name = "Command3", .place = QRect(520, 0, 49, 33), .text = texts::goToButtons[3], .family = sans,
      .points = 13.5, .shown = true, .enabled = true},
-    {.name = "Command4", .place = QRect(568, 0, 49, 33), .text = QStringLiteral("&4"), .family = sans,
+    {.name = "Command4", .place = QRect(568, 0, 49, 33), .text = texts::goToButtons[4], .family = sans,
      .points = 13.5, .shown = true, .enabled = true},
-    {.name = "Command5", .place = QRect(16, 328, 49, 33), .text = QStringLiteral("Cha&r"), .family = sans,
+    {.name = "Command5", .place = QRect(16, 328, 49, 33), .text = texts::charButton, .family = sans,
      .points = 9.75, .shown = true},
     {.name = "Label6", .place = QRect(16, 360, 593, 25), .text = texts::keyTable, .family = serif, .points = 12,
      .shown = false, .alignment = Qt::AlignHCenter, .background = QColor(0xFF, 0xFF, 0xFF),
@@ -472,7 +472,7 @@ void tst_ex1::run()
     QVERIFY(!ui.Plusd1->isEnabled());
     QCOMPARE(ui.Plusd1->isHidden(), plus);
     QCOMPARE(ui.Label2->isHidden(), plus);
-    QCOMPARE(ui.Label5->text(), plus ? QStringLiteral("(Extended)") : QString());
+    QCOMPARE(ui.Label5->text(), plus ? texts::extended : QString());
 
     for (qsizetype k = 0; k < shown.size(); ++k) {
         const int item = shown[k];
@@ -481,7 +481,7 @@ void tst_ex1::run()
         QTest::mouseClick(ui.Image1, Qt::LeftButton);
         QCOMPARE(t->feedback.take(),
                  QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Information, title, hints[item])});
-        QVERIFY(start()->text() == QLatin1String("&Start"));
+        QVERIFY(start()->text() == texts::start);
         answer(typedSentences[item]);
         if (k + 1 < shown.size()) {
             QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
@@ -494,7 +494,7 @@ void tst_ex1::run()
     QVERIFY(!t->random.overrun());
 
     // Finished: the normal variant is back, Enter does nothing.
-    QCOMPARE(start()->text(), QStringLiteral("&Restart"));
+    QCOMPARE(start()->text(), texts::restart);
     QVERIFY(start()->isEnabled());
     QVERIFY(!ui.Plusd1->isHidden() && ui.Plusd1->isEnabled());
     QVERIFY(!ui.Label2->isHidden());
@@ -513,7 +513,7 @@ void tst_ex1::run()
     // Restart draws from items 0..5; in 0..16 the same number would give item 15.
     startRun({5}, 5);
     QCOMPARE(pictureOnShow(), 5);
-    QCOMPARE(start()->text(), QStringLiteral("&Restart"));
+    QCOMPARE(start()->text(), texts::restart);
     QVERIFY(!start()->isEnabled());
     QTest::mouseClick(ui.Solucion, Qt::LeftButton);
     QCOMPARE(ui.Label1->text(), QStringLiteral("A fa a ház mögött van."));
@@ -873,7 +873,7 @@ void tst_ex1::example()
     QTest::mouseClick(ui.Modelo, Qt::LeftButton);
     QCOMPARE(pictureOnShow(), 0);
     QCOMPARE(ui.Label1->text(), QStringLiteral("Az asztal az ajtó mellett van."));
-    QCOMPARE(ui.Label5->text(), QStringLiteral("(Extended)"));
+    QCOMPARE(ui.Label5->text(), texts::extended);
 }
 
 void tst_ex1::solutionThenTyping()
@@ -960,8 +960,7 @@ void tst_ex1::plusOnlyOutsideRun()
     QVERIFY(!ui.Plusd1->isHidden());
     QVERIFY(!ui.Plusd1->isEnabled());
     QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
-    QTest::keyClick(w, Qt::Key_P, Qt::AltModifier);
-    QTest::qWait(150);
+    QVERIFY(pressAccessKey(w, Qt::Key_P));
     QVERIFY(ui.Label5->text().isEmpty());
     QVERIFY(!ui.Label2->isHidden());
 
@@ -970,20 +969,20 @@ void tst_ex1::plusOnlyOutsideRun()
     t = std::make_unique<TestApp>();
     QVERIFY(openWindow());
     QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
-    QCOMPARE(ui.Label5->text(), QStringLiteral("(Extended)"));
+    QCOMPARE(ui.Label5->text(), texts::extended);
     QVERIFY(ui.Label2->isHidden());
     QVERIFY(ui.Plusd1->isHidden());
     QVERIFY(!ui.Modelo->isHidden());
     QVERIFY(ui.Text1->isHidden());
     QCOMPARE(focused(), start());
-    QCOMPARE(start()->text(), QStringLiteral("&Start"));
+    QCOMPARE(start()->text(), texts::start);
 
     // Gone for the whole extended run; back once it is finished.
     startRun({7}, 16);
     QCOMPARE(pictureOnShow(), 7);
     QVERIFY(ui.Plusd1->isHidden());
     QVERIFY(ui.Label2->isHidden());
-    QCOMPARE(ui.Label5->text(), QStringLiteral("(Extended)"));
+    QCOMPARE(ui.Label5->text(), texts::extended);
 }
 
 void tst_ex1::afterFinishedRun()
@@ -998,9 +997,9 @@ void tst_ex1::afterFinishedRun()
     QCOMPARE(ui.Text1->text(), QStringLiteral("körte"));
 
     QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
-    QCOMPARE(start()->text(), QStringLiteral("&Restart"));
+    QCOMPARE(start()->text(), texts::restart);
     QVERIFY(!ui.Text1->isHidden());
-    QCOMPARE(ui.Label5->text(), QStringLiteral("(Extended)"));
+    QCOMPARE(ui.Label5->text(), texts::extended);
     QCOMPARE(focused(), start());
 
     startRun({12}, 16);
@@ -1040,7 +1039,7 @@ void tst_ex1::reopenStartsWithNormalVariant()
     QVERIFY(ui.Label5->text().isEmpty());
     QVERIFY(!ui.Plusd1->isHidden());
     QVERIFY(!ui.Label2->isHidden());
-    QCOMPARE(start()->text(), QStringLiteral("&Start"));
+    QCOMPARE(start()->text(), texts::start);
 
     // A draw of item 5 of 0..5 would be item 15 of 0..16.
     startRun({5, 4, 3, 2, 1, 0}, 5);

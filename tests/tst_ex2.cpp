@@ -23,9 +23,9 @@
 
 namespace {
 
-const QString heading2a = QStringLiteral("2/a.  Put in the correct suffixes:");
-const QString heading2aAfterSwitch = QStringLiteral("2/a. Put in the correct suffixes:");
-const QString heading2b = QStringLiteral("2/b. Put in the correct suffixes:");
+using texts::heading2a;
+using texts::heading2aAfterSwitch;
+using texts::heading2b;
 
 QString titleOf(Exercise mode)
 {
@@ -120,23 +120,23 @@ const std::vector<ControlDesign> &controls2a()
     const QString arial = QStringLiteral("Arial");
     const QColor white(0xFF, 0xFF, 0xFF);
     static const std::vector<ControlDesign> controls{
-        {.name = "Command1", .place = QRect(0, 0, 73, 33), .text = QStringLiteral("&Start"), .family = sans,
+        {.name = "Command1", .place = QRect(0, 0, 73, 33), .text = texts::start, .family = sans,
          .points = 9.75, .shown = true, .enabled = true},
-        {.name = "Command3", .place = QRect(72, 0, 73, 33), .text = QStringLiteral("&Close"), .family = sans,
+        {.name = "Command3", .place = QRect(72, 0, 73, 33), .text = texts::close, .family = sans,
          .points = 9.75, .shown = true, .enabled = true},
-        {.name = "Command4", .place = QRect(144, 0, 73, 33), .text = QStringLiteral("S&olution"), .family = sans,
+        {.name = "Command4", .place = QRect(144, 0, 73, 33), .text = texts::solutionO, .family = sans,
          .points = 9.75, .shown = true, .enabled = false},
-        {.name = "Label4", .place = QRect(288, 8, 129, 25), .text = QStringLiteral("Go to exercise:"),
+        {.name = "Label4", .place = QRect(288, 8, 129, 25), .text = texts::goTo,
          .family = arial, .points = 12, .shown = true, .enabled = true},
-        {.name = "Command10", .place = QRect(416, 0, 41, 33), .text = QStringLiteral("&1"), .family = sans,
+        {.name = "Command10", .place = QRect(416, 0, 41, 33), .text = texts::goToButtons[0], .family = sans,
          .points = 13.5, .shown = true, .enabled = true},
-        {.name = "Command5", .place = QRect(456, 0, 41, 33), .text = QStringLiteral("2&a"), .family = sans,
+        {.name = "Command5", .place = QRect(456, 0, 41, 33), .text = texts::goToButtons[1], .family = sans,
          .points = 13.5, .shown = true, .enabled = false},
-        {.name = "Command6", .place = QRect(496, 0, 41, 33), .text = QStringLiteral("2&b"), .family = sans,
+        {.name = "Command6", .place = QRect(496, 0, 41, 33), .text = texts::goToButtons[2], .family = sans,
          .points = 13.5, .shown = true, .enabled = true},
-        {.name = "Command7", .place = QRect(536, 0, 41, 33), .text = QStringLiteral("&3"), .family = sans,
+        {.name = "Command7", .place = QRect(536, 0, 41, 33), .text = texts::goToButtons[3], .family = sans,
          .points = 13.5, .shown = true, .enabled = true},
-        {.name = "Command8", .place = QRect(576, 0, 41, 33), .text = QStringLiteral("&4"), .family = sans,
+        {.name = "Command8", .place = QRect(576, 0, 41, 33), .text = texts::goToButtons[4], .family = sans,
          .points = 13.5, .shown = true, .enabled = true},
         {.name = "Label2", .place = QRect(8, 40, 281, 33), .text = heading2a, .family = arial, .points = 12,
          .shown = true, .enabled = true, .background = QColor(0xCE, 0xDD, 0xDD)},
@@ -152,9 +152,9 @@ const std::vector<ControlDesign> &controls2a()
          .shown = true, .enabled = true, .alignment = Qt::AlignRight, .background = white},
         {.name = "Text2", .place = QRect(368, 256, 49, 33), .text = QString(), .family = serif, .points = 12,
          .shown = true, .enabled = true, .background = white, .foreground = QColor(0xFF, 0x00, 0x00)},
-        {.name = "Command2", .place = QRect(256, 304, 81, 33), .text = QStringLiteral("&Next"), .family = sans,
+        {.name = "Command2", .place = QRect(256, 304, 81, 33), .text = texts::next, .family = sans,
          .points = 9.75, .shown = true, .enabled = false},
-        {.name = "Command11", .place = QRect(16, 320, 57, 33), .text = QStringLiteral("Cha&r"), .family = sans,
+        {.name = "Command11", .place = QRect(16, 320, 57, 33), .text = texts::charButton, .family = sans,
          .points = 9.75, .shown = true, .enabled = true},
         {.name = "Label6", .place = QRect(16, 360, 593, 25), .text = texts::keyTable, .family = serif,
          .points = 12, .shown = false, .enabled = true},
@@ -355,7 +355,7 @@ bool tst_ex2::waitsForStart(const QString &caption) const
 {
     // After a finished run the focus waits on the window, off Restart, so that one more Enter
     // keeps the solved forms; Start after a mode switch has it.
-    const bool restart = caption == QLatin1String("&Restart");
+    const bool restart = caption == texts::restart;
     QWidget *focus = restart ? child<QWidget>(w, QStringLiteral("client")) : static_cast<QWidget *>(ui.Command1);
     return ui.Command1->text() == caption && ui.Command1->isEnabled() && focused() == focus
         && !ui.Command2->isEnabled() && !ui.Command4->isEnabled() && ui.Text1->text().isEmpty()
@@ -449,7 +449,7 @@ void tst_ex2::load()
     QCOMPARE(ui.Label2->text(), heading);
     QCOMPARE(ui.Command5->isEnabled(), exercise == Exercise::Ex2b);
     QCOMPARE(ui.Command6->isEnabled(), exercise == Exercise::Ex2a);
-    QCOMPARE(ui.Command1->text(), QStringLiteral("&Start"));
+    QCOMPARE(ui.Command1->text(), texts::start);
     QVERIFY(ui.Label1->isHidden());
     QVERIFY(ui.Image1->isHidden());
     QVERIFY(ui.Text1->isReadOnly());
@@ -485,7 +485,7 @@ void tst_ex2::fullRun()
 
     // Finished: the focus is off Restart, the list keeps all 24 forms, the pronoun box is empty.
     QCOMPARE(ui.Label3->text(), entries(order));
-    QVERIFY(waitsForStart(QStringLiteral("&Restart")));
+    QVERIFY(waitsForStart(texts::restart));
     QCOMPARE(ui.Label1->isHidden(), !words);
     QCOMPARE(ui.Image1->isHidden(), words);
     for (int n = 0; n < 24; ++n)
@@ -496,13 +496,13 @@ void tst_ex2::fullRun()
     // items are unsolved again, and the button keeps its new caption, greyed out.
     pressEnter();
     QCOMPARE(ui.Label3->text(), entries(order));
-    QVERIFY(waitsForStart(QStringLiteral("&Restart")));
+    QVERIFY(waitsForStart(texts::restart));
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
     t->random.pushIndices({order.last(), order.first()}, 0, 23);
     QTest::mouseClick(ui.Command1, Qt::LeftButton);
     QVERIFY(ui.Label3->text().isEmpty());
     QVERIFY(!ui.Command1->isEnabled());
-    QCOMPARE(ui.Command1->text(), QStringLiteral("&Restart"));
+    QCOMPARE(ui.Command1->text(), texts::restart);
     expectOnShow(order.last(), words);
     solve(order.last());
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
@@ -718,7 +718,7 @@ void tst_ex2::solution()
     typeText(ui.Text2, QStringLiteral("x"));
     QTest::mouseClick(ui.Command4, Qt::LeftButton);
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{warning(titleOf(Exercise::Ex2b),
-                                                             QStringLiteral("The correct solution is: ") + forms[item])});
+                                                             texts::solutionIs + forms[item])});
     // The item stays on show, unsolved, with the cursor back in the gap.
     QCOMPARE(focused(), ui.Text2);
     QCOMPARE(ui.Text2->toPlainText(), QStringLiteral("x"));
@@ -808,7 +808,7 @@ void tst_ex2::modeSwitch()
     QCOMPARE(ui.Label2->text(), heading);
     QCOMPARE(ui.Command5->isEnabled(), !wordsAfter);
     QCOMPARE(ui.Command6->isEnabled(), wordsAfter);
-    QVERIFY(waitsForStart(QStringLiteral("&Start")));
+    QVERIFY(waitsForStart(texts::start));
     QVERIFY(ui.Label3->text().isEmpty());
     QCOMPARE(ui.Image1->isHidden(), !pictureShown);
     QVERIFY(ui.Label1->isHidden());
@@ -834,7 +834,7 @@ void tst_ex2::modeSwitch()
     QCOMPARE(t->feedback.take(), wrong(baseTitle));
     QTest::mouseClick(ui.Command4, Qt::LeftButton);
     QCOMPARE(t->feedback.take(),
-             QList<FeedbackCall>{warning(baseTitle, QStringLiteral("The correct solution is: ") + forms[first])});
+             QList<FeedbackCall>{warning(baseTitle, texts::solutionIs + forms[first])});
     QTest::keyClick(ui.Text2, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(ui.Text2, Qt::Key_Delete);
     t->random.pushIndices(drawsWithRepeats(order).mid(1), 0, 23);
@@ -880,7 +880,7 @@ void tst_ex2::realBoxes()
     }
     QCOMPARE(closer.boxes, QList<FeedbackCall>{done(titleOf(Exercise::Ex2a), 1)});
     QVERIFY(ui.Command1->isEnabled());
-    QCOMPARE(ui.Command1->text(), QStringLiteral("&Restart"));
+    QCOMPARE(ui.Command1->text(), texts::restart);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QVERIFY(ui.Command1->isEnabled());
@@ -907,7 +907,7 @@ void tst_ex2::runSummary()
     const QString title = titleOf(Exercise::Ex2a);
     start(order2a);
     // Two wrong tries and two looks at the solution on the first item, one on the second.
-    const QString solution = QStringLiteral("The correct solution is: ") + forms[order2a[0]];
+    const QString solution = texts::solutionIs + forms[order2a[0]];
     for (const char *keys : {"ak", "ek"}) {
         typeText(ui.Text2, QString::fromLatin1(keys));
         pressEnter();
@@ -920,7 +920,7 @@ void tst_ex2::runSummary()
                                      + QList<FeedbackCall>{warning(title, solution)});
     solve(order2a[0]);
     QTest::mouseClick(ui.Command4, Qt::LeftButton);
-    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{warning(title, QStringLiteral("The correct solution is: ") + forms[17])});
+    QCOMPARE(t->feedback.take(), QList<FeedbackCall>{warning(title, texts::solutionIs + forms[17])});
     for (int item : order2a.mid(1))
         solve(item);
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{done(title, 2, 2)});
@@ -1041,7 +1041,7 @@ void tst_ex2::reopenedAfterGoToIsFresh()
     // Back in exercise 2 everything starts afresh.
     QVERIFY(open(Exercise::Ex2b));
     QVERIFY(ui.Label3->text().isEmpty());
-    QCOMPARE(ui.Command1->text(), QStringLiteral("&Start"));
+    QCOMPARE(ui.Command1->text(), texts::start);
     QCOMPARE(w->solvedCount(), 0);
 }
 

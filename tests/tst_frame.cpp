@@ -19,19 +19,10 @@
 namespace {
 
 
-const QString charHelp = QStringLiteral(
-    "If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, "
-    "click the \"Char\" button. If you want that information to desappear, click again.");
-const QString pictureHelp =
-    QStringLiteral("Click the \"Start\" button and put your solution. Then press the \"Enter\" key. Go on.\r\n"
-                   "Click on the picture to see the nouns you have to use in the sentence.\r\n\r\n")
-    + charHelp;
-const QString oneGapHelp = QStringLiteral("Click the \"Start\" button and put your solution in the gap. "
-                                          "Then press the \"Enter\" key. Go on.\r\n\r\n")
-                         + charHelp;
-const QString anyGapHelp = QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. "
-                                          "Then press the \"Enter\" key. Go on.\r\n\r\n")
-                         + charHelp;
+const QString crLf = QStringLiteral("\r\n");
+const QString pictureHelp = texts::helpStart + crLf + texts::helpPicture + crLf + crLf + texts::helpChar;
+const QString oneGapHelp = texts::helpOneGap + crLf + crLf + texts::helpChar;
+const QString anyGapHelp = texts::helpAnyGap + crLf + crLf + texts::helpChar;
 
 // What one window's frame looks like; rows for further windows add one of these.
 struct FrameRow {
@@ -48,7 +39,7 @@ struct FrameRow {
     const char *keyTableName;
     QRect keyTablePlace;
     bool keyTableWraps;
-    const char *onTopCaption;
+    QString onTopCaption;
     const char *optionsName;
     const char *answerBox; // the box Char puts the focus into, "" for none
     QString help;
@@ -61,35 +52,34 @@ const QList<FrameRow> frames{
      .goTo = {"Command6", "Command1", "Command2", "Command3", "Command4"}, .own = 0, .modeButtons = false,
      .closeName = "Cerrar", .startName = "Comenzar", .focusAtLoad = "Comenzar", .charName = "Command5",
      .keyTableName = "Label6", .keyTablePlace = QRect(16, 360, 593, 25), .keyTableWraps = false,
-     .onTopCaption = "&OnTop", .optionsName = "mnuOpciones", .answerBox = "Text1", .help = pictureHelp,
+     .onTopCaption = texts::onTopO, .optionsName = "mnuOpciones", .answerBox = "Text1", .help = pictureHelp,
      .menuButton = "Button1", .lastItem = 5},
     {.window = "v02d2", .exercise = Exercise::Ex2a, .suffix = " 2/a.",
      .goTo = {"Command10", "Command5", "Command6", "Command7", "Command8"}, .own = 1, .modeButtons = true,
      .closeName = "Command3", .startName = "Command1", .focusAtLoad = "Command1", .charName = "Command11",
      .keyTableName = "Label6", .keyTablePlace = QRect(16, 360, 593, 25), .keyTableWraps = true,
-     .onTopCaption = "On&Top", .optionsName = "mnuOptions", .answerBox = "Text2", .help = oneGapHelp,
+     .onTopCaption = texts::onTopT, .optionsName = "mnuOptions", .answerBox = "Text2", .help = oneGapHelp,
      .menuButton = "Button2", .lastItem = 23},
     {.window = "v02d2", .exercise = Exercise::Ex2b, .suffix = " 2/b.",
      .goTo = {"Command10", "Command5", "Command6", "Command7", "Command8"}, .own = 2, .modeButtons = true,
      .closeName = "Command3", .startName = "Command1", .focusAtLoad = "Command1", .charName = "Command11",
      .keyTableName = "Label6", .keyTablePlace = QRect(16, 360, 593, 25), .keyTableWraps = true,
-     .onTopCaption = "On&Top", .optionsName = "mnuOptions", .answerBox = "Text2", .help = oneGapHelp,
+     .onTopCaption = texts::onTopT, .optionsName = "mnuOptions", .answerBox = "Text2", .help = oneGapHelp,
      .menuButton = "AniPushButton1", .lastItem = 23},
     {.window = "v02d3", .exercise = Exercise::Ex3, .suffix = " 3.",
      .goTo = {"Command5", "Command6", "Command7", "Command10", "Command8"}, .own = 3, .modeButtons = false,
      .closeName = "Command3", .startName = "Command1", .focusAtLoad = "Text1(0)", .charName = "Command9",
      .keyTableName = "Label3", .keyTablePlace = QRect(8, 360, 593, 25), .keyTableWraps = false,
-     .onTopCaption = "On&Top", .optionsName = "mnuOptions", .answerBox = "", .help = anyGapHelp,
+     .onTopCaption = texts::onTopT, .optionsName = "mnuOptions", .answerBox = "", .help = anyGapHelp,
      .menuButton = "Button3"},
     {.window = "v02d4", .exercise = Exercise::Ex4, .suffix = " 4.",
      .goTo = {"Command5", "Command6", "Command7", "Command8", "Command9"}, .own = 4, .modeButtons = false,
      .closeName = "Command3", .startName = "Command1", .focusAtLoad = "Text1(0)", .charName = "Command10",
      .keyTableName = "Label3", .keyTablePlace = QRect(16, 360, 593, 25), .keyTableWraps = false,
-     .onTopCaption = "On&Top", .optionsName = "mnuOptions", .answerBox = "", .help = anyGapHelp,
+     .onTopCaption = texts::onTopT, .optionsName = "mnuOptions", .answerBox = "", .help = anyGapHelp,
      .menuButton = "Button4"},
 };
 
-const std::array<const char *, 5> goToCaptions{"&1", "2&a", "2&b", "&3", "&4"};
 
 // The access keys of the go-to buttons "&1", "2&a", "2&b", "&3", "&4".
 const std::array<Qt::Key, 5> goToKeys{Qt::Key_1, Qt::Key_A, Qt::Key_B, Qt::Key_3, Qt::Key_4};
@@ -238,11 +228,11 @@ void tst_frame::load()
     QVERIFY(isCentred(w));
     QVERIFY(isTopMost(w));
     QVERIFY(action("mnuOntop")->isChecked());
-    QCOMPARE(action("mnuOntop")->text(), QString::fromUtf8(f.onTopCaption));
-    QCOMPARE(menu(f.optionsName)->title(), QStringLiteral("&Options"));
+    QCOMPARE(action("mnuOntop")->text(), f.onTopCaption);
+    QCOMPARE(menu(f.optionsName)->title(), texts::options);
     QCOMPARE(menu(f.optionsName)->actions(), QList<QAction *>{action("mnuOntop")});
-    QCOMPARE(action("mnuHow")->text(), QStringLiteral("&How to..."));
-    QCOMPARE(action("mnuAbout")->text(), QStringLiteral("&About"));
+    QCOMPARE(action("mnuHow")->text(), texts::howTo);
+    QCOMPARE(action("mnuAbout")->text(), texts::about);
     QCOMPARE(menu("mnuHelp")->title(), QStringLiteral("&Help"));
     QCOMPARE(menu("mnuHelp")->actions(), (QList<QAction *>{action("mnuHow"), action("mnuAbout")}));
     QCOMPARE(w->menuBar()->actions(), (QList<QAction *>{menu(f.optionsName)->menuAction(), menu("mnuHelp")->menuAction()}));
@@ -260,12 +250,12 @@ void tst_frame::load()
     for (int i = 0; i < 5; ++i) {
         QPushButton *b = button(f.goTo[std::size_t(i)]);
         QVERIFY2(b, f.goTo[std::size_t(i)]);
-        QCOMPARE(b->text(), QLatin1String(goToCaptions[std::size_t(i)]));
+        QCOMPARE(b->text(), texts::goToButtons[i]);
         QCOMPARE(b->isEnabled(), i != f.own);
     }
-    QCOMPARE(closeButton()->text(), QStringLiteral("&Close"));
+    QCOMPARE(closeButton()->text(), texts::close);
     QVERIFY(closeButton()->isEnabled());
-    QCOMPARE(charButton()->text(), QStringLiteral("Cha&r"));
+    QCOMPARE(charButton()->text(), texts::charButton);
     QVERIFY(charButton()->isEnabled());
     QCOMPARE(keyTable()->geometry(), f.keyTablePlace);
     QCOMPARE(keyTable()->wordWrap(), f.keyTableWraps);
@@ -275,9 +265,7 @@ void tst_frame::load()
     // The disabled button has no action, by mouse or by its access key (which clicks a
     // little later, as a pressed-down button).
     QTest::mouseClick(goToButton(f.own), Qt::LeftButton);
-    QTest::keyClick(w, goToKeys[std::size_t(f.own)], Qt::AltModifier);
-    QTest::qWait(150);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(pressAccessKey(w, goToKeys[std::size_t(f.own)]));
     QCOMPARE(openWindowNames(), QStringList{QLatin1String(f.window)});
     QCOMPARE(w->windowTitle(), title);
 }
@@ -445,7 +433,7 @@ void tst_frame::reopenedFrameIsFresh()
     QVERIFY(keyTable()->isHidden());
     QVERIFY(action("mnuOntop")->isChecked());
     QVERIFY(isTopMost(w));
-    QCOMPARE(button(frames.at(row).startName)->text(), QStringLiteral("&Start"));
+    QCOMPARE(button(frames.at(row).startName)->text(), texts::start);
     QVERIFY(button(frames.at(row).startName)->isEnabled());
 }
 

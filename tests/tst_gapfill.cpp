@@ -220,7 +220,7 @@ void tst_gapfill::fresh()
     // The load gathers every list of the text, in the order whose answers Solution names.
     QVERIFY(w->rules() == (isEx3(window) ? gaprules::exercise3Rules() : gaprules::exercise4Rules()));
     QCOMPARE(w->rules().gapCount(), w->gapCount());
-    QCOMPARE(startButton()->text(), QStringLiteral("&Start"));
+    QCOMPARE(startButton()->text(), texts::start);
     QVERIFY(startButton()->isEnabled());
     QVERIFY(!nextButton()->isEnabled());
     QVERIFY(!solutionButton()->isEnabled());
@@ -429,7 +429,7 @@ void tst_gapfill::emptyAnswerGaps()
     click(gap(k));
     QTest::mouseClick(solutionButton(), Qt::LeftButton);
     QCOMPARE(t->feedback.take(), (QList<FeedbackCall>{FeedbackCall::message(
-                                     QMessageBox::Warning, title, QStringLiteral("The correct form is: (nothing: leave this gap empty and press Enter)"))}));
+                                     QMessageBox::Warning, title, texts::formIs + QStringLiteral("(nothing: leave this gap empty and press Enter)"))}));
     QCOMPARE(focused(), gap(k));
 
     typeText(gap(k), QStringLiteral("ok"));
@@ -518,7 +518,7 @@ void tst_gapfill::stemSolutionIsAccepted()
     click(gap(5));
     QTest::mouseClick(solutionButton(), Qt::LeftButton);
     QCOMPARE(t->feedback.take(), (QList<FeedbackCall>{FeedbackCall::message(
-                                     QMessageBox::Warning, titleOf(window), QStringLiteral("The correct form is: franciául"))}));
+                                     QMessageBox::Warning, titleOf(window), texts::formIs + QStringLiteral("franciául"))}));
     QCOMPARE(focused(), gap(5));
 
     click(stemField());
@@ -630,10 +630,10 @@ void tst_gapfill::completionAndRestart()
             QVERIFY2(t->feedback.calls().isEmpty(), qPrintable(gap(k)->objectName()));
     }
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{completed(titleOf(window), cleanRun(window))});
-    QCOMPARE(captionWhileOpen, QStringLiteral("&Start"));
+    QCOMPARE(captionWhileOpen, texts::start);
     QCOMPARE(countWhileOpen, n);
 
-    QCOMPARE(startButton()->text(), QStringLiteral("&Restart"));
+    QCOMPARE(startButton()->text(), texts::restart);
     QVERIFY(!nextButton()->isEnabled());
     QVERIFY(!solutionButton()->isEnabled());
     QCOMPARE(w->rightCount(), n);
@@ -658,7 +658,7 @@ void tst_gapfill::completionAndRestart()
     QCOMPARE(w->rightCount(), 0);
     QVERIFY(nextButton()->isEnabled());
     QVERIFY(solutionButton()->isEnabled());
-    QCOMPARE(startButton()->text(), QStringLiteral("&Restart"));
+    QCOMPARE(startButton()->text(), texts::restart);
     QCOMPARE(focused(), gap(0));
     QCOMPARE(w->currentGap(), 0);
     if (!isEx3(window))
@@ -691,7 +691,7 @@ void tst_gapfill::startMidwayClearsNothing()
     QVERIFY(!gap(1)->isEnabled());
     QCOMPARE(gap(1)->text(), isEx3(window) ? QStringLiteral("bent") : QStringLiteral("ök"));
     QCOMPARE(w->rightCount(), 1);
-    QCOMPARE(startButton()->text(), QStringLiteral("&Start"));
+    QCOMPARE(startButton()->text(), texts::start);
     QCOMPARE(focused(), gap(0));
     QCOMPARE(w->currentGap(), 0);
     if (!isEx3(window))
@@ -779,7 +779,7 @@ void tst_gapfill::sharedAccessKeyDoesNotCheck()
     click(gap(2));
     typeText(gap(2), QStringLiteral("xx"));
     QTest::keyClick(gap(2), Qt::Key_O, Qt::AltModifier);
-    QTest::qWait(150);
+    QVERIFY(settle(w));
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
     QCOMPARE(w->currentGap(), 2);
     QVERIFY(gap(2)->isEnabled());
@@ -809,7 +809,7 @@ void tst_gapfill::reopenIsFresh()
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
     QCOMPARE(w->rightCount(), 0);
-    QCOMPARE(startButton()->text(), QStringLiteral("&Start"));
+    QCOMPARE(startButton()->text(), texts::start);
     QVERIFY(!nextButton()->isEnabled());
     expectAllOpenAndEmpty(window);
     QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
@@ -842,7 +842,7 @@ void tst_gapfill::boxFocusRoundTrip()
             answerFocusedGap(window, j);
         QCOMPARE(t->feedback.take(), QList<FeedbackCall>{completed(title, cleanRun(window))});
         QCOMPARE(w->rightCount(), w->gapCount());
-        QCOMPARE(startButton()->text(), QStringLiteral("&Restart"));
+        QCOMPARE(startButton()->text(), texts::restart);
         return;
     }
     if (how == QLatin1String("solution")) {
@@ -911,12 +911,12 @@ void tst_gapfill::realMessageBoxes()
         QVERIFY2(backInGap(k), qPrintable(gap(k)->objectName()));
         answerFocusedGap(window, k);
     }
-    QTRY_COMPARE(startButton()->text(), QStringLiteral("&Restart"));
+    QTRY_COMPARE(startButton()->text(), texts::restart);
     QCOMPARE(w->rightCount(), w->gapCount());
-    QTest::qWait(100);
+    QVERIFY(settle(w));
 
-    const QString solution = isEx3(window) ? QStringLiteral("The correct postposition is: fent")
-                                           : QStringLiteral("The correct form is: vagyok");
+    const QString solution = isEx3(window) ? texts::postpositionIs + QStringLiteral("fent")
+                                           : texts::formIs + QStringLiteral("vagyok");
     // The live boxes' informative lines: the kind of mistake, where there is one, and the run.
     const QString diagnosis =
         isEx3(window) ? QStringLiteral("«lent» is a word of this exercise, but not the one this gap needs.") : QString();
@@ -939,7 +939,7 @@ void tst_gapfill::runSummary()
     start();
     const FeedbackCall solution0 = FeedbackCall::message(
         QMessageBox::Warning, title,
-        isEx3(window) ? QStringLiteral("The correct postposition is: fent") : QStringLiteral("The correct form is: vagyok"));
+        isEx3(window) ? texts::postpositionIs + QStringLiteral("fent") : texts::formIs + QStringLiteral("vagyok"));
 
     // Gap 0: a wrong try by Enter and one by Tab, its solution looked at twice.
     typeText(gap(0), QStringLiteral("x"));

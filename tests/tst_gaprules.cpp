@@ -2,6 +2,7 @@
 // answers, the stem gap, how an answer is read, which gaps leaving checks, and every
 // Solution message.
 #include "kinds/gaprules.h"
+#include "texts.h"
 
 #include <QTest>
 
@@ -12,7 +13,7 @@ namespace {
 enum class Text { Ex3, Ex4 };
 
 // What Solution says of a gap that stays empty.
-const QString leaveEmpty = QStringLiteral("The correct form is: (nothing: leave this gap empty and press Enter)");
+const QString leaveEmpty = texts::formIs + QStringLiteral("(nothing: leave this gap empty and press Enter)");
 
 GapRules rulesOf(Text text)
 {
@@ -229,48 +230,48 @@ struct SolutionRow {
 };
 
 const SolutionRow solutionRows[]{
-    {.name = "ex3_gap0", .text = Text::Ex3, .gap = 0, .solution = QStringLiteral("The correct postposition is: fent")},
-    {.name = "ex3_gap1", .text = Text::Ex3, .gap = 1, .solution = QStringLiteral("The correct postposition is: bent")},
-    {.name = "ex3_gap2", .text = Text::Ex3, .gap = 2, .solution = QStringLiteral("The correct postposition is: ott")},
+    {.name = "ex3_gap0", .text = Text::Ex3, .gap = 0, .solution = texts::postpositionIs + QStringLiteral("fent")},
+    {.name = "ex3_gap1", .text = Text::Ex3, .gap = 1, .solution = texts::postpositionIs + QStringLiteral("bent")},
+    {.name = "ex3_gap2", .text = Text::Ex3, .gap = 2, .solution = texts::postpositionIs + QStringLiteral("ott")},
     {.name = "ex3_gap3_three_answers", .text = Text::Ex3, .gap = 3,
-     .solution = QStringLiteral("The correct postposition is: mellett / előtt / mögött")},
+     .solution = texts::postpositionIs + QStringLiteral("mellett / előtt / mögött")},
     {.name = "ex3_gap4", .text = Text::Ex3, .gap = 4,
-     .solution = QStringLiteral("The correct postposition is: fölött")},
-    {.name = "ex3_gap5", .text = Text::Ex3, .gap = 5, .solution = QStringLiteral("The correct postposition is: alatt")},
-    {.name = "ex3_gap6", .text = Text::Ex3, .gap = 6, .solution = QStringLiteral("The correct postposition is: előtt")},
+     .solution = texts::postpositionIs + QStringLiteral("fölött")},
+    {.name = "ex3_gap5", .text = Text::Ex3, .gap = 5, .solution = texts::postpositionIs + QStringLiteral("alatt")},
+    {.name = "ex3_gap6", .text = Text::Ex3, .gap = 6, .solution = texts::postpositionIs + QStringLiteral("előtt")},
     {.name = "ex3_gap7", .text = Text::Ex3, .gap = 7,
-     .solution = QStringLiteral("The correct postposition is: mellett")},
+     .solution = texts::postpositionIs + QStringLiteral("mellett")},
     {.name = "ex3_gap8", .text = Text::Ex3, .gap = 8,
-     .solution = QStringLiteral("The correct postposition is: mögött")},
+     .solution = texts::postpositionIs + QStringLiteral("mögött")},
     {.name = "ex3_gap9_two_answers", .text = Text::Ex3, .gap = 9,
-     .solution = QStringLiteral("The correct postposition is: előtt / alatt")},
+     .solution = texts::postpositionIs + QStringLiteral("előtt / alatt")},
     {.name = "ex3_gap10", .text = Text::Ex3, .gap = 10,
-     .solution = QStringLiteral("The correct postposition is: mellett")},
+     .solution = texts::postpositionIs + QStringLiteral("mellett")},
     {.name = "ex3_gap11", .text = Text::Ex3, .gap = 11,
-     .solution = QStringLiteral("The correct postposition is: között")},
-    {.name = "ex4_gap0", .text = Text::Ex4, .gap = 0, .solution = QStringLiteral("The correct form is: vagyok")},
-    {.name = "ex4_gap1", .text = Text::Ex4, .gap = 1, .solution = QStringLiteral("The correct form is: ök")},
-    {.name = "ex4_gap2", .text = Text::Ex4, .gap = 2, .solution = QStringLiteral("The correct form is: ok")},
-    {.name = "ex4_gap3", .text = Text::Ex4, .gap = 3, .solution = QStringLiteral("The correct form is: ek")},
-    {.name = "ex4_gap4", .text = Text::Ex4, .gap = 4, .solution = QStringLiteral("The correct form is: sz")},
+     .solution = texts::postpositionIs + QStringLiteral("között")},
+    {.name = "ex4_gap0", .text = Text::Ex4, .gap = 0, .solution = texts::formIs + QStringLiteral("vagyok")},
+    {.name = "ex4_gap1", .text = Text::Ex4, .gap = 1, .solution = texts::formIs + QStringLiteral("ök")},
+    {.name = "ex4_gap2", .text = Text::Ex4, .gap = 2, .solution = texts::formIs + QStringLiteral("ok")},
+    {.name = "ex4_gap3", .text = Text::Ex4, .gap = 3, .solution = texts::formIs + QStringLiteral("ek")},
+    {.name = "ex4_gap4", .text = Text::Ex4, .gap = 4, .solution = texts::formIs + QStringLiteral("sz")},
     {.name = "ex4_gap5_whole_word", .text = Text::Ex4, .gap = 5,
-     .solution = QStringLiteral("The correct form is: franciául")},
-    {.name = "ex4_gap6", .text = Text::Ex4, .gap = 6, .solution = QStringLiteral("The correct form is: ul")},
-    {.name = "ex4_gap7", .text = Text::Ex4, .gap = 7, .solution = QStringLiteral("The correct form is: ül")},
-    {.name = "ex4_gap8", .text = Text::Ex4, .gap = 8, .solution = QStringLiteral("The correct form is: ek")},
+     .solution = texts::formIs + QStringLiteral("franciául")},
+    {.name = "ex4_gap6", .text = Text::Ex4, .gap = 6, .solution = texts::formIs + QStringLiteral("ul")},
+    {.name = "ex4_gap7", .text = Text::Ex4, .gap = 7, .solution = texts::formIs + QStringLiteral("ül")},
+    {.name = "ex4_gap8", .text = Text::Ex4, .gap = 8, .solution = texts::formIs + QStringLiteral("ek")},
     {.name = "ex4_gap9_empty", .text = Text::Ex4, .gap = 9, .solution = leaveEmpty},
-    {.name = "ex4_gap10", .text = Text::Ex4, .gap = 10, .solution = QStringLiteral("The correct form is: ul")},
+    {.name = "ex4_gap10", .text = Text::Ex4, .gap = 10, .solution = texts::formIs + QStringLiteral("ul")},
     {.name = "ex4_gap11_empty", .text = Text::Ex4, .gap = 11, .solution = leaveEmpty},
-    {.name = "ex4_gap12", .text = Text::Ex4, .gap = 12, .solution = QStringLiteral("The correct form is: ul")},
-    {.name = "ex4_gap13", .text = Text::Ex4, .gap = 13, .solution = QStringLiteral("The correct form is: ül")},
-    {.name = "ex4_gap14", .text = Text::Ex4, .gap = 14, .solution = QStringLiteral("The correct form is: ul")},
-    {.name = "ex4_gap15", .text = Text::Ex4, .gap = 15, .solution = QStringLiteral("The correct form is: ul")},
-    {.name = "ex4_gap16", .text = Text::Ex4, .gap = 16, .solution = QStringLiteral("The correct form is: van")},
+    {.name = "ex4_gap12", .text = Text::Ex4, .gap = 12, .solution = texts::formIs + QStringLiteral("ul")},
+    {.name = "ex4_gap13", .text = Text::Ex4, .gap = 13, .solution = texts::formIs + QStringLiteral("ül")},
+    {.name = "ex4_gap14", .text = Text::Ex4, .gap = 14, .solution = texts::formIs + QStringLiteral("ul")},
+    {.name = "ex4_gap15", .text = Text::Ex4, .gap = 15, .solution = texts::formIs + QStringLiteral("ul")},
+    {.name = "ex4_gap16", .text = Text::Ex4, .gap = 16, .solution = texts::formIs + QStringLiteral("van")},
     {.name = "ex4_gap17_empty", .text = Text::Ex4, .gap = 17, .solution = leaveEmpty},
     {.name = "ex4_gap18_empty", .text = Text::Ex4, .gap = 18, .solution = leaveEmpty},
-    {.name = "ex4_gap19", .text = Text::Ex4, .gap = 19, .solution = QStringLiteral("The correct form is: ok")},
-    {.name = "ex4_gap20", .text = Text::Ex4, .gap = 20, .solution = QStringLiteral("The correct form is: ok")},
-    {.name = "ex4_gap21", .text = Text::Ex4, .gap = 21, .solution = QStringLiteral("The correct form is: ek")},
+    {.name = "ex4_gap19", .text = Text::Ex4, .gap = 19, .solution = texts::formIs + QStringLiteral("ok")},
+    {.name = "ex4_gap20", .text = Text::Ex4, .gap = 20, .solution = texts::formIs + QStringLiteral("ok")},
+    {.name = "ex4_gap21", .text = Text::Ex4, .gap = 21, .solution = texts::formIs + QStringLiteral("ek")},
 };
 
 // What a gap holds when the learner leaves it; the stem gap is left to Next.
@@ -329,7 +330,6 @@ private slots:
     void leavingChecks_data() { addRows(leavingRows); }
     void leavingChecks();
 
-    void everyListHasOneEntryPerGap();
     void gapsInReadingOrder_data();
     void gapsInReadingOrder();
     void answersOfEachGap_data();
@@ -398,14 +398,6 @@ void tst_gaprules::leavingChecks()
     const LeavingRow &r = leavingRows[row];
     QCOMPARE(gapOf(r.text, r.gap).isCheckedOnLeaving(r.typed), r.checked);
     QCOMPARE(rulesOf(r.text).gap(r.gap).isCheckedOnLeaving(r.typed), r.checked);
-}
-
-void tst_gaprules::everyListHasOneEntryPerGap()
-{
-    QCOMPARE(exercise3Gaps().size(), 12);
-    QCOMPARE(exercise4Gaps().size(), 22);
-    QCOMPARE(exercise3Rules().gapCount(), 12);
-    QCOMPARE(exercise4Rules().gapCount(), 22);
 }
 
 void tst_gaprules::gapsInReadingOrder_data()

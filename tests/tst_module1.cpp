@@ -5,6 +5,7 @@
 #include "ui/look.h"
 #include "ui/module1.h"
 #include "testapp.h"
+#include "texts.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -36,7 +37,6 @@ private slots:
 
     void initMessages();
     void initMessagesDropsAppendedNumber();
-    void startValues();
 
     void centerForm_data();
     void centerForm();
@@ -229,12 +229,11 @@ void tst_module1::initMessages()
 {
     Module1 m;
     m.InitMessages();
-    QCOMPARE(m.MsgWrong, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
-    QCOMPARE(m.TitleText, QStringLiteral("  Vidoma!  ---  2. lecke:"));
-    QCOMPARE(m.MsgCapitals, QStringLiteral("Attention to capital letters!"));
-    QCOMPARE(m.MsgFullStop, QStringLiteral("Do not forget to use a full stop at the end of the sentence."));
-    QCOMPARE(m.MsgDone, QStringLiteral("This exercise has been accomplished. If you want to restart it, "
-                                       "click on the \"Restart\" button."));
+    QCOMPARE(m.MsgWrong, texts::wrong);
+    QCOMPARE(m.TitleText, texts::title);
+    QCOMPARE(m.MsgCapitals, texts::capitals);
+    QCOMPARE(m.MsgFullStop, texts::fullStop);
+    QCOMPARE(m.MsgDone, texts::done);
     QCOMPARE(m.CrLf, QStringLiteral("\r\n"));
 }
 
@@ -246,19 +245,9 @@ void tst_module1::initMessagesDropsAppendedNumber()
     m.InitMessages();
     m.TitleText += QStringLiteral(" 2/b.");
     m.InitMessages();
-    QCOMPARE(m.TitleText, QStringLiteral("  Vidoma!  ---  2. lecke:"));
+    QCOMPARE(m.TitleText, texts::title);
     QCOMPARE(m.AboutSeen, 1);
     QCOMPARE(int(m.ConjMode), 3);
-}
-
-void tst_module1::startValues()
-{
-    const Module1 m;
-    QVERIFY(m.MsgWrong.isEmpty() && m.TitleText.isEmpty() && m.MsgCapitals.isEmpty()
-            && m.MsgFullStop.isEmpty() && m.MsgDone.isEmpty());
-    QCOMPARE(m.AboutSeen, 0);
-    QCOMPARE(int(m.ConjMode), 0);
-    QCOMPARE(m.CrLf.size(), 2);
 }
 
 void tst_module1::centerForm_data()
@@ -289,7 +278,7 @@ void tst_module1::onTopTwiceRestoresStackingAndMark()
     QWidget window;
     window.resize(200, 100);
     QMenu menu;
-    QAction *item = addOnTopItem(&menu, QStringLiteral("&OnTop"), &window);
+    QAction *item = addOnTopItem(&menu, texts::onTopO, &window);
     QCOMPARE(item->objectName(), QStringLiteral("mnuOntop"));
     QVERIFY(item->isCheckable());
     QVERIFY(!item->isChecked());

@@ -14,22 +14,24 @@
 #include "testapp.h"
 #include "texts.h"
 
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QThread>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
-
-// Longer than the toolkit's delayed click of an access key (about 100 ms).
-constexpr int PastDelayedClick = 250;
 
 const QStringList exerciseWindowNames{QStringLiteral("alap"),  QStringLiteral("v02d1"), QStringLiteral("v02d2"),
                                       QStringLiteral("v02d3"), QStringLiteral("v02d4")};
@@ -51,10 +53,29 @@ void accessKey(QWidget *window, Qt::Key letter)
     QTest::keyClick(window, letter, Qt::AltModifier);
 }
 
-// The program busy for a while: the delayed clicks then all fall due in one pass of the loop.
-void busyPastDelayedClicks()
+// The milliseconds until the last delayed click that an access key left pending on the
+// window's buttons falls due; 0 when there is none or all are due.
+int untilLastDelayedClick(const QWidget *window)
 {
-    QThread::msleep(PastDelayedClick);
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    int longest = 0;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (!b->isDown())
+            continue;
+        for (const QAbstractEventDispatcher::TimerInfo &timer : dispatcher->registeredTimers(b))
+            longest = std::max(longest, dispatcher->remainingTime(timer.timerId));
+    }
+    return longest;
+}
+
+// The program busy, without running its loop, until every delayed click it has pending is
+// due: they then all fall due in one pass of the loop.
+void busyPastDelayedClicks(QWidget *window)
+{
+    while (const int left = untilLastDelayedClick(window))
+        QTest::qSleep(left);
+    // The dispatcher counts whole milliseconds, rounded down: the last fraction passes too.
+    QTest::qSleep(1);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -140,16 +161,17 @@ void tst_robustness::splashWaitsForAboutMessage()
     auto *splash = findWindow<sobre>(QStringLiteral("sobre"));
     QVERIFY(splash);
     QStringList seenWhileOpen;
+    QSignalSpy splashTimeUp(child<QTimer>(splash, QStringLiteral("Timer1")), &QTimer::timeout);
     t->feedback.whileOpen = [&](const FeedbackCall &) {
-        // The learner reads the message well past the splash's 800 ms.
-        QTest::qWait(1200);
+        // The learner reads the message past the splash's time.
+        QTRY_VERIFY(!splashTimeUp.isEmpty());
         seenWhileOpen = openWindowNames();
     };
     QTest::mouseClick(child(splash, QStringLiteral("Image2")), Qt::LeftButton);
     QCOMPARE(seenWhileOpen, QStringList{QStringLiteral("sobre")});
     const QList<FeedbackCall> calls = t->feedback.take();
     QCOMPARE(calls.size(), 1);
-    QCOMPARE(calls[0].title, QStringLiteral("About Vidoma!"));
+    QCOMPARE(calls[0].title, texts::aboutTitle);
 
     // Closing the box hands over at once.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -164,10 +186,11 @@ void tst_robustness::splashWithRealAboutMessage()
     auto *splash = findWindow<sobre>(QStringLiteral("sobre"));
     QVERIFY(splash);
     QVERIFY(QTest::qWaitForWindowActive(splash));
-    RealBoxCloser closer(1200);
+    QSignalSpy splashTimeUp(child<QTimer>(splash, QStringLiteral("Timer1")), &QTimer::timeout);
+    RealBoxCloser closer([&] { return !splashTimeUp.isEmpty(); });
     QTest::mouseClick(child(splash, QStringLiteral("Image2")), Qt::LeftButton);
     QCOMPARE(closer.boxes.size(), 1);
-    QCOMPARE(closer.boxes[0].title, QStringLiteral("About Vidoma!"));
+    QCOMPARE(closer.boxes[0].title, texts::aboutTitle);
     QTRY_COMPARE(openWindowNames(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
 }
 
@@ -220,9 +243,11 @@ void tst_robustness::lateClickUnderMessageDoesNothing()
     const QStringList before = openWindowNames();
     if (opener == QLatin1String("tab"))
         QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("Text1(0)")), QStringLiteral("x"));
+    bool clickPendingUnderBox = false;
     bool openAfterClickDue = false;
     t->feedback.whileOpen = [&](const FeedbackCall &) {
-        QTest::qWait(PastDelayedClick);
+        clickPendingUnderBox = anyButtonDown(w);
+        QVERIFY(settle(w));
         openAfterClickDue = findWindow(window) == w;
     };
 
@@ -234,13 +259,13 @@ void tst_robustness::lateClickUnderMessageDoesNothing()
     else
         w->findChild<QAction *>(opener)->trigger();
 
+    QVERIFY(clickPendingUnderBox);
     QVERIFY(openAfterClickDue);
     const QList<FeedbackCall> calls = t->feedback.take();
     QVERIFY(!calls.isEmpty());
     QVERIFY2(calls.last().text.startsWith(box), qPrintable(calls.last().text));
     // The click fell due under the box and was dropped, so nothing changed after it either.
-    QTest::qWait(PastDelayedClick);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(settle(w));
     QCOMPARE(openWindowNames(), before);
     QCOMPARE(t->quitCalls, 0);
 }
@@ -254,12 +279,16 @@ void tst_robustness::lateClickUnderRealMessage()
     auto *menu = findWindow<alap>(QStringLiteral("alap"));
     QVERIFY(menu);
     QVERIFY(QTest::qWaitForWindowActive(menu));
-    RealBoxCloser closer(PastDelayedClick);
+    // The box stays until the click has fallen due under it. A click that wrongly went through
+    // takes the menu with it, which the test then reports rather than reads a freed window.
+    const QPointer<QWidget> alive = menu;
+    RealBoxCloser closer([alive] { return !alive || !anyButtonDown(alive); });
     accessKey(menu, Qt::Key_1);
+    QVERIFY(anyButtonDown(menu));
     child<QAction>(menu, QStringLiteral("mnuHow"))->trigger();
     QCOMPARE(closer.boxes.size(), 1);
-    QTest::qWait(PastDelayedClick);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(alive);
+    QVERIFY(settle(alive));
     QCOMPARE(openExerciseWindows(), QStringList{QStringLiteral("alap")});
 }
 
@@ -288,7 +317,7 @@ void tst_robustness::twoLateClicksOpenOneWindow()
     accessKey(w, Qt::Key(first));
     // The second press of the same key finds its click pending and adds none; another key's does.
     accessKey(w, Qt::Key(second));
-    busyPastDelayedClicks();
+    busyPastDelayedClicks(w);
     QCOMPARE(openExerciseWindows(), QStringList{opened});
 }
 

@@ -5,6 +5,7 @@
 #include "core/textboundary.h"
 #include "ui/accessibility.h"
 #include "testapp.h"
+#include "texts.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -272,7 +273,7 @@ void tst_screenreader::announcements_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("said");
-    QTest::newRow("ex1_plus") << int(Exercise::Ex1) << "v02d1" << QList<int>{Qt::Key_P} << "(Extended)";
+    QTest::newRow("ex1_plus") << int(Exercise::Ex1) << "v02d1" << QList<int>{Qt::Key_P} << texts::extended;
     QTest::newRow("ex1_char") << int(Exercise::Ex1) << "v02d1" << QList<int>{Qt::Key_R}
                               << "Accent keys: á: apostrophe key; é: semicolon; í: grave accent; ó: equals sign; "
                                  "ö: zero; ő: left bracket; ú: right bracket; ü: hyphen; ű: backslash. "
@@ -280,7 +281,7 @@ void tst_screenreader::announcements_data()
     QTest::newRow("ex1_solution") << int(Exercise::Ex1) << "v02d1" << QList<int>{Qt::Key_S, Qt::Key_L}
                                   << "Az asztal az ajtó mellett van.";
     QTest::newRow("ex2_switch_to_2b") << int(Exercise::Ex2a) << "v02d2" << QList<int>{Qt::Key_B}
-                                      << "2/b. Put in the correct suffixes:";
+                                      << texts::heading2b;
     QTest::newRow("ex3_start") << int(Exercise::Ex3) << "v02d3" << QList<int>{Qt::Key_S}
                                << "gap 1 of 12. Az asztal lent van, a lámpa ___.";
     QTest::newRow("ex4_start") << int(Exercise::Ex4) << "v02d4" << QList<int>{Qt::Key_S}

@@ -7,6 +7,7 @@
 #include "ui/look.h"
 #include "ui/sobre.h"
 #include "testapp.h"
+#include "texts.h"
 
 #include <QAction>
 #include <QFile>
@@ -213,7 +214,7 @@ void tst_shell::splashAtStart()
     auto *about = findWindow<sobre>(QStringLiteral("sobre"));
     QVERIFY(about);
     QCOMPARE(openWindowNames(), QStringList{QStringLiteral("sobre")});
-    QCOMPARE(about->windowTitle(), QStringLiteral("  About Vidoma!"));
+    QCOMPARE(about->windowTitle(), texts::aboutCaption);
     QCOMPARE(about->size(), QSize(363, 227));
     QCOMPARE(about->cursor().shape(), Qt::WaitCursor);
     QVERIFY(child<QPushButton>(about, QStringLiteral("Command1"))->isHidden());
@@ -271,8 +272,13 @@ void tst_shell::aboutModeFromMenu()
     QVERIFY(isTopMost(about));
     QCOMPARE(emblemOnShow(about), 1);
 
-    // It stays beyond the splash's time, beside the menu, until OK.
-    QTest::qWait(900);
+    // It stays beyond the splash's time, beside the menu, until OK: a timer of the test's own,
+    // started after the splash's and set past the latest its coarse timing could fire, has run.
+    QTimer splashTime;
+    splashTime.setSingleShot(true);
+    splashTime.setTimerType(Qt::PreciseTimer);
+    splashTime.start(child<QTimer>(about, QStringLiteral("Timer1"))->interval() * 21 / 20 + 1);
+    QTRY_VERIFY(!splashTime.isActive());
     QVERIFY(findWindow(QStringLiteral("sobre")));
     QVERIFY(findWindow(QStringLiteral("alap")));
     QTest::mouseClick(child<QPushButton>(about, QStringLiteral("Command1")), Qt::LeftButton);
@@ -326,7 +332,7 @@ void tst_shell::aboutMessage()
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0].kind, FeedbackCall::Message);
     QCOMPARE(calls[0].icon, QMessageBox::Information);
-    QCOMPARE(calls[0].title, QStringLiteral("About Vidoma!"));
+    QCOMPARE(calls[0].title, texts::aboutTitle);
 
     const QStringList paragraphs = calls[0].text.split(QStringLiteral("\r\n"));
     QCOMPARE(paragraphs.size(), 6);
@@ -376,7 +382,7 @@ void tst_shell::mainMenuLoad()
     QVERIFY(menu);
     QCOMPARE(menu->windowTitle(), baseTitle);
     QCOMPARE(t->app.module().TitleText, baseTitle);
-    QCOMPARE(t->app.module().MsgWrong, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
+    QCOMPARE(t->app.module().MsgWrong, texts::wrong);
     QVERIFY(isTopMost(menu));
     QVERIFY(!child<QAction>(menu, QStringLiteral("mnuOntop"))->isChecked());
     QVERIFY(isCentred(menu));
@@ -384,7 +390,7 @@ void tst_shell::mainMenuLoad()
 
     auto *background = findWindow<hatter>(QStringLiteral("hatter"));
     QVERIFY(background);
-    QCOMPARE(background->windowTitle(), QStringLiteral("   V I D O M A  !"));
+    QCOMPARE(background->windowTitle(), texts::backgroundCaption);
     QVERIFY(background->windowState().testFlag(Qt::WindowMaximized));
     QVERIFY(!isTopMost(background));
     QCOMPARE(background->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
@@ -393,13 +399,13 @@ void tst_shell::mainMenuLoad()
 
     const QList<QAction *> bar = menu->menuBar()->actions();
     QCOMPARE(bar.size(), 2);
-    QCOMPARE(bar[0]->text(), QStringLiteral("&Options"));
+    QCOMPARE(bar[0]->text(), texts::options);
     QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
     QCOMPARE(child<QMenu>(menu, QStringLiteral("mnuOptions"))->actions(), QList<QAction *>{child<QAction>(menu, QStringLiteral("mnuOntop"))});
-    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuOntop"))->text(), QStringLiteral("&OnTop"));
+    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuOntop"))->text(), texts::onTopO);
     QCOMPARE(child<QMenu>(menu, QStringLiteral("mnuHelp"))->actions(), (QList<QAction *>{child<QAction>(menu, QStringLiteral("mnuAbout")), child<QAction>(menu, QStringLiteral("mnuHow"))}));
-    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuAbout"))->text(), QStringLiteral("&About..."));
-    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuHow"))->text(), QStringLiteral("&How to ..."));
+    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuAbout"))->text(), texts::menuAbout);
+    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuHow"))->text(), texts::menuHowTo);
 }
 
 void tst_shell::mainMenuLayout_data()
@@ -408,12 +414,12 @@ void tst_shell::mainMenuLayout_data()
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("text");
     QTest::newRow("Panel3D1") << "Panel3D1" << QRect(16, 16, 361, 50) << "Choose an exercise and click the icon";
-    QTest::newRow("Button1") << "Button1" << QRect(16, 88, 73, 42) << "&1";
-    QTest::newRow("Button2") << "Button2" << QRect(16, 152, 73, 42) << "2&a";
-    QTest::newRow("AniPushButton1") << "AniPushButton1" << QRect(16, 208, 73, 42) << "2&b";
-    QTest::newRow("Button3") << "Button3" << QRect(16, 264, 73, 42) << "&3";
-    QTest::newRow("Button4") << "Button4" << QRect(16, 328, 73, 42) << "&4";
-    QTest::newRow("Command1") << "Command1" << QRect(152, 400, 81, 33) << "&End";
+    QTest::newRow("Button1") << "Button1" << QRect(16, 88, 73, 42) << texts::goToButtons[0];
+    QTest::newRow("Button2") << "Button2" << QRect(16, 152, 73, 42) << texts::goToButtons[1];
+    QTest::newRow("AniPushButton1") << "AniPushButton1" << QRect(16, 208, 73, 42) << texts::goToButtons[2];
+    QTest::newRow("Button3") << "Button3" << QRect(16, 264, 73, 42) << texts::goToButtons[3];
+    QTest::newRow("Button4") << "Button4" << QRect(16, 328, 73, 42) << texts::goToButtons[4];
+    QTest::newRow("Command1") << "Command1" << QRect(152, 400, 81, 33) << texts::end;
     QTest::newRow("heading1") << "heading1" << QRect(96, 80, 297, 41)
                               << "Make sentences according to the              pictures in  spoken and/or written form. ";
     QTest::newRow("subHeading1") << "subHeading1" << QRect(96, 120, 289, 17)
@@ -504,9 +510,8 @@ void tst_shell::mainMenuHowTo()
     child<QAction>(menu, QStringLiteral("mnuHow"))->trigger();
     QCOMPARE(t->feedback.take(),
              QList<FeedbackCall>{FeedbackCall::message(
-                 QMessageBox::Information, baseTitle + QStringLiteral("     How to ..."),
-                 QStringLiteral("Select the exercise you want to work with by clicking on its number. "
-                                "(All of them correspond to those in the part D of  \"Zumirka\".)"))});
+                 QMessageBox::Information, baseTitle + texts::howToTitle,
+                 texts::menuHelp)});
 }
 
 void tst_shell::endClosesEveryWindowAtOnce()

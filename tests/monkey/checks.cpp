@@ -3,6 +3,7 @@
 #include "probes.h"
 #include "content/catalogue.h"
 #include "ui/answerbox.h"
+#include "texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,8 +13,6 @@
 #include <QTextDocument>
 
 namespace {
-
-const QString Restart = QStringLiteral("&Restart");
 
 bool isExerciseOrMenu(const QString &name)
 {
@@ -114,7 +113,7 @@ void Checks::watch(QWidget *window)
 
 void Checks::startClicked(QWidget *window, QAbstractButton *start)
 {
-    if (start->text() != Restart)
+    if (start->text() != texts::restart)
         return;
     ++seen[QStringLiteral("restart ") + window->objectName()];
     const QString problem = freshProblem(window);

@@ -6,6 +6,7 @@
 #include "ui/ex1/v02d1.h"
 #include "ui/ex2/v02d2.h"
 #include "ui/gapfill/gapfillwindow.h"
+#include "texts.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -103,9 +104,7 @@ bool leavesWindow(QWidget *window, const QWidget *control)
         return false;
     if (qobject_cast<ExerciseFrame *>(window)) {
         // Close and the go-to row; in exercise 2 the row's 2a and 2b switch the mode afresh.
-        static const QStringList leaving{QStringLiteral("&Close"), QStringLiteral("&1"), QStringLiteral("2&a"),
-                                         QStringLiteral("2&b"), QStringLiteral("&3"), QStringLiteral("&4")};
-        return leaving.contains(button->text());
+        return button->text() == texts::close || texts::goToButtons.contains(button->text());
     }
     if (qobject_cast<alap *>(window))
         return control->objectName() == u"Command1" || qobject_cast<const AniPushButton *>(control);

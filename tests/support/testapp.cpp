@@ -167,8 +167,8 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
-RealBoxCloser::RealBoxCloser(int holdMs)
-    : m_holdMs(holdMs)
+RealBoxCloser::RealBoxCloser(std::function<bool()> holdUntil)
+    : m_holdUntil(std::move(holdUntil))
 {
     m_timer.setInterval(20);
     connect(&m_timer, &QTimer::timeout, this, &RealBoxCloser::poll);
@@ -178,15 +178,8 @@ RealBoxCloser::RealBoxCloser(int holdMs)
 void RealBoxCloser::poll()
 {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box)
+    if (!box || (m_holdUntil && !m_holdUntil()))
         return;
-    if (box != m_box) {
-        m_box = box;
-        m_openFor.start();
-    }
-    if (m_openFor.elapsed() < m_holdMs)
-        return;
-    m_box = nullptr;
     boxes << FeedbackCall::message(box->icon(), box->windowTitle(), box->text(), box->informativeText());
     if (beforeClose)
         beforeClose(box);
@@ -199,15 +192,48 @@ void RealBoxCloser::poll()
     });
 }
 
-bool pressAccessKey(QWidget *window, Qt::Key letter)
+bool anyButtonDown(const QWidget *window)
 {
+    const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+    return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton *b) { return b->isDown(); });
+}
+
+namespace {
+
+QList<QPointer<QAbstractButton>> buttonsOf(const QWidget *window)
+{
+    // The window may go while its clicks run (a go-to button closes it), its buttons with it.
     QList<QPointer<QAbstractButton>> buttons;
     for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
         buttons << b;
-    QTest::keyClick(window, letter, Qt::AltModifier);
-    const bool released = QTest::qWaitFor([&] {
-        return std::none_of(buttons.begin(), buttons.end(), [](const QPointer<QAbstractButton> &b) { return b && b->isDown(); });
+    return buttons;
+}
+
+bool settle(const QList<QPointer<QAbstractButton>> &buttons)
+{
+    // A zero timer is a posted event: it runs behind everything posted before it.
+    QObject behind;
+    bool reached = false;
+    QTimer::singleShot(0, &behind, [&reached] { reached = true; });
+    const bool settled = QTest::qWaitFor([&] {
+        return reached && std::none_of(buttons.begin(), buttons.end(), [](const QPointer<QAbstractButton> &b) {
+                   return b && b->isDown();
+               });
     });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return released;
+    return settled;
+}
+
+} // namespace
+
+bool settle(QWidget *window)
+{
+    return settle(buttonsOf(window));
+}
+
+bool pressAccessKey(QWidget *window, Qt::Key letter)
+{
+    const QList<QPointer<QAbstractButton>> buttons = buttonsOf(window);
+    QTest::keyClick(window, letter, Qt::AltModifier);
+    return settle(buttons);
 }

@@ -4,6 +4,7 @@
 
 #include "fakefeedback.h"
 #include "scriptedrandom.h"
+#include "texts.h"
 #include "app/app.h"
 #include "app/messageboxfeedback.h"
 
@@ -39,7 +40,7 @@ struct RealBoxApp {
 };
 
 // TitleText as InitMessages leaves it, before a window appends its number.
-inline const QString baseTitle = QStringLiteral("  Vidoma!  ---  2. lecke:");
+inline const QString &baseTitle = texts::title;
 
 // Whether the window stays above ordinary windows: the native window's top-most style on
 // Windows, the toolkit's stay-on-top flag elsewhere.
@@ -116,11 +117,12 @@ void typeText(QWidget *widget, const QString &text);
 void typeKey(QWidget *widget, QChar character);
 
 // Watches for real modal message boxes and closes each with Enter, recording what it showed;
-// each box stays open for at least holdMs first, so that timers can fire under it.
+// each box stays open until holdUntil holds (at once without it), so that what the test is
+// after, such as a timer firing, happens under the box.
 class RealBoxCloser : public QObject {
     Q_OBJECT
 public:
-    explicit RealBoxCloser(int holdMs = 0);
+    explicit RealBoxCloser(std::function<bool()> holdUntil = {});
     QList<FeedbackCall> boxes;
 
     // Runs on each box just before it is closed, e.g. to look at its labels.
@@ -129,10 +131,18 @@ public:
 private:
     void poll();
     QTimer m_timer;
-    int m_holdMs;
-    QPointer<QWidget> m_box;
-    QElapsedTimer m_openFor;
+    std::function<bool()> m_holdUntil;
 };
+
+// Whether any of the window's buttons is held down, as an access key holds its button a
+// moment before the toolkit clicks it.
+bool anyButtonDown(const QWidget *window);
+
+// Returns once whatever the last key or click set going has run: the delayed click of every
+// button of the window an access key held down, and every event posted before now. A check
+// that something did not happen, made after it, cannot pass by looking too early. False if
+// a button stayed down.
+bool settle(QWidget *window);
 
 // Alt and the letter, then waits until the button it pressed has been clicked: the toolkit
 // holds an access key's button down a moment before it clicks it. False if none let go.
