@@ -312,168 +312,137 @@ private:
 };
 
 // What each kind of answer box keeps in its own way: its text, selection and cursor, and
-// where its characters are drawn. The callers bound the offsets where both kinds bound them
-// alike.
-QString valueOf(const QLineEdit *box)
-{
-    return box->displayText();
-}
-QString valueOf(const QPlainTextEdit *box)
-{
-    return box->toPlainText();
-}
-void setValue(QLineEdit *box, const QString &text)
-{
-    box->setText(text);
-}
-void setValue(QPlainTextEdit *box, const QString &text)
-{
-    box->setPlainText(text);
-}
+// where its characters are drawn. The answer box bounds the offsets where both kinds bound
+// them alike.
+template<typename Box>
+struct BoxKind;
 
-void addStateOf(const QLineEdit *box, QAccessible::State &s)
-{
-    s.passwordEdit = box->echoMode() != QLineEdit::Normal;
-}
-void addStateOf(const QPlainTextEdit *, QAccessible::State &s)
-{
-    s.multiLine = true;
-}
-
-// The selection's start and end, if there is one.
-bool selectedRange(const QLineEdit *box, int *start, int *end)
-{
-    if (!box->hasSelectedText())
-        return false;
-    *start = box->selectionStart();
-    *end = *start + box->selectionLength();
-    return true;
-}
-bool selectedRange(const QPlainTextEdit *box, int *start, int *end)
-{
-    const QTextCursor c = box->textCursor();
-    if (!c.hasSelection())
-        return false;
-    *start = c.selectionStart();
-    *end = c.selectionEnd();
-    return true;
-}
-
-void deselect(QLineEdit *box)
-{
-    box->deselect();
-}
-void deselect(QPlainTextEdit *box)
-{
-    QTextCursor c = box->textCursor();
-    c.clearSelection();
-    box->setTextCursor(c);
-}
-
-void select(QLineEdit *box, int anchor, int position)
-{
-    box->setSelection(anchor, position - anchor);
-}
-void select(QPlainTextEdit *box, int anchor, int position)
-{
-    QTextCursor c = box->textCursor();
-    c.setPosition(anchor);
-    c.setPosition(position, QTextCursor::KeepAnchor);
-    box->setTextCursor(c);
-}
-
-int cursorOf(const QLineEdit *box)
-{
-    return box->cursorPosition();
-}
-int cursorOf(const QPlainTextEdit *box)
-{
-    return box->textCursor().position();
-}
-
-void moveCursor(QLineEdit *box, int position)
-{
-    box->setCursorPosition(position);
-}
-void moveCursor(QPlainTextEdit *box, int position)
-{
-    QTextCursor c = box->textCursor();
-    c.setPosition(position);
-    box->setTextCursor(c);
-}
-
-// A range given backwards inserts at its start in a line, and is replaced in the ending box.
-void replace(QLineEdit *box, int start, int end, const QString &text)
-{
-    const QString t = box->text();
-    const int n = int(t.size());
-    start = qBound(0, start, n);
-    end = end < 0 ? n : qBound(start, end, n);
-    box->setText(t.left(start) + text + t.mid(end));
-    box->setCursorPosition(start + int(text.size()));
-}
-void replace(QPlainTextEdit *box, int start, int end, const QString &text)
-{
-    const int n = int(box->toPlainText().size());
-    QTextCursor c = box->textCursor();
-    c.setPosition(qBound(0, start, n));
-    c.setPosition(end < 0 ? n : qBound(0, end, n), QTextCursor::KeepAnchor);
-    c.insertText(text);
-    box->setTextCursor(c);
-}
-
-QRect characterRectOf(QLineEdit *box, int offset)
-{
-    const QString t = box->displayText();
-    if (offset < 0 || offset > t.size())
-        return {};
-    // Measured from where the box would put its cursor before the character.
-    const QFontMetrics metrics(box->font());
-    const int width = offset < t.size() ? metrics.horizontalAdvance(t.at(offset)) : 1;
-    int x = 0;
-    for (int dx = 0; dx < box->width(); ++dx) {
-        if (box->cursorPositionAt(QPoint(dx, box->height() / 2)) >= offset) {
-            x = dx;
-            break;
-        }
+template<>
+struct BoxKind<QLineEdit> {
+    static QString value(const QLineEdit *box) { return box->displayText(); }
+    static void setValue(QLineEdit *box, const QString &text) { box->setText(text); }
+    static void addState(const QLineEdit *box, QAccessible::State &s)
+    {
+        s.passwordEdit = box->echoMode() != QLineEdit::Normal;
     }
-    const QRect local(x, (box->height() - metrics.height()) / 2, width, metrics.height());
-    return QRect(box->mapToGlobal(local.topLeft()), local.size());
-}
-QRect characterRectOf(QPlainTextEdit *box, int offset)
-{
-    const QString t = box->toPlainText();
-    if (offset < 0 || offset > t.size())
-        return {};
-    QTextCursor c = box->textCursor();
-    c.setPosition(offset);
-    const QRect at = box->cursorRect(c);
-    const QFontMetrics metrics(box->font());
-    const int width = offset < t.size() ? metrics.horizontalAdvance(t.at(offset)) : 1;
-    const QRect local(at.left(), at.top(), width, at.height());
-    return QRect(box->viewport()->mapToGlobal(local.topLeft()), local.size());
-}
+    static bool selected(const QLineEdit *box, int *start, int *end)
+    {
+        if (!box->hasSelectedText())
+            return false;
+        *start = box->selectionStart();
+        *end = *start + box->selectionLength();
+        return true;
+    }
+    static void deselect(QLineEdit *box) { box->deselect(); }
+    static void select(QLineEdit *box, int anchor, int position) { box->setSelection(anchor, position - anchor); }
+    static int cursor(const QLineEdit *box) { return box->cursorPosition(); }
+    static void moveCursor(QLineEdit *box, int position) { box->setCursorPosition(position); }
+    // A range given backwards inserts at its start.
+    static void replace(QLineEdit *box, int start, int end, const QString &text)
+    {
+        const QString t = box->text();
+        const int n = int(t.size());
+        start = qBound(0, start, n);
+        end = end < 0 ? n : qBound(start, end, n);
+        box->setText(t.left(start) + text + t.mid(end));
+        box->setCursorPosition(start + int(text.size()));
+    }
+    static QRect characterRect(QLineEdit *box, int offset)
+    {
+        const QString t = box->displayText();
+        if (offset < 0 || offset > t.size())
+            return {};
+        // Measured from where the box would put its cursor before the character.
+        const QFontMetrics metrics(box->font());
+        const int width = offset < t.size() ? metrics.horizontalAdvance(t.at(offset)) : 1;
+        int x = 0;
+        for (int dx = 0; dx < box->width(); ++dx) {
+            if (box->cursorPositionAt(QPoint(dx, box->height() / 2)) >= offset) {
+                x = dx;
+                break;
+            }
+        }
+        const QRect local(x, (box->height() - metrics.height()) / 2, width, metrics.height());
+        return QRect(box->mapToGlobal(local.topLeft()), local.size());
+    }
+    static int offsetAt(QLineEdit *box, const QPoint &point)
+    {
+        const QPoint local = box->mapFromGlobal(point);
+        return box->rect().contains(local) ? box->cursorPositionAt(local) : -1;
+    }
+};
 
-int offsetAt(QLineEdit *box, const QPoint &point)
-{
-    const QPoint local = box->mapFromGlobal(point);
-    if (!box->rect().contains(local))
-        return -1;
-    return box->cursorPositionAt(local);
-}
-int offsetAt(QPlainTextEdit *box, const QPoint &point)
-{
-    const QPoint local = box->viewport()->mapFromGlobal(point);
-    if (!box->viewport()->rect().contains(local))
-        return -1;
-    return box->cursorForPosition(local).position();
-}
+template<>
+struct BoxKind<QPlainTextEdit> {
+    static QString value(const QPlainTextEdit *box) { return box->toPlainText(); }
+    static void setValue(QPlainTextEdit *box, const QString &text) { box->setPlainText(text); }
+    static void addState(const QPlainTextEdit *, QAccessible::State &s) { s.multiLine = true; }
+    static bool selected(const QPlainTextEdit *box, int *start, int *end)
+    {
+        const QTextCursor c = box->textCursor();
+        if (!c.hasSelection())
+            return false;
+        *start = c.selectionStart();
+        *end = c.selectionEnd();
+        return true;
+    }
+    static void deselect(QPlainTextEdit *box)
+    {
+        QTextCursor c = box->textCursor();
+        c.clearSelection();
+        box->setTextCursor(c);
+    }
+    static void select(QPlainTextEdit *box, int anchor, int position)
+    {
+        QTextCursor c = box->textCursor();
+        c.setPosition(anchor);
+        c.setPosition(position, QTextCursor::KeepAnchor);
+        box->setTextCursor(c);
+    }
+    static int cursor(const QPlainTextEdit *box) { return box->textCursor().position(); }
+    static void moveCursor(QPlainTextEdit *box, int position)
+    {
+        QTextCursor c = box->textCursor();
+        c.setPosition(position);
+        box->setTextCursor(c);
+    }
+    // A range given backwards is replaced as it stands.
+    static void replace(QPlainTextEdit *box, int start, int end, const QString &text)
+    {
+        const int n = int(box->toPlainText().size());
+        QTextCursor c = box->textCursor();
+        c.setPosition(qBound(0, start, n));
+        c.setPosition(end < 0 ? n : qBound(0, end, n), QTextCursor::KeepAnchor);
+        c.insertText(text);
+        box->setTextCursor(c);
+    }
+    static QRect characterRect(QPlainTextEdit *box, int offset)
+    {
+        const QString t = box->toPlainText();
+        if (offset < 0 || offset > t.size())
+            return {};
+        QTextCursor c = box->textCursor();
+        c.setPosition(offset);
+        const QRect at = box->cursorRect(c);
+        const QFontMetrics metrics(box->font());
+        const int width = offset < t.size() ? metrics.horizontalAdvance(t.at(offset)) : 1;
+        const QRect local(at.left(), at.top(), width, at.height());
+        return QRect(box->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+    static int offsetAt(QPlainTextEdit *box, const QPoint &point)
+    {
+        const QPoint local = box->viewport()->mapFromGlobal(point);
+        return box->viewport()->rect().contains(local) ? box->cursorForPosition(local).position() : -1;
+    }
+};
 
 // What the learner types into, a single-line answer box or exercise 2's plain-text ending box,
 // read as the toolkit reads one, with the text questions answered by TextPieces: the toolkit's
 // own answers there can loop for ever or miss the offset asked for.
 template<typename Box>
 class AnswerBox : public QAccessibleWidget, public TextPieces, public QAccessibleEditableTextInterface {
+    using Kind = BoxKind<Box>;
+
 public:
     explicit AnswerBox(Box *box)
         : QAccessibleWidget(box, QAccessible::EditableText)
@@ -501,7 +470,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return valueOf(box());
+            return Kind::value(box());
         if (t == QAccessible::Name)
             return box()->accessibleName();
         return QAccessibleWidget::text(t);
@@ -514,7 +483,7 @@ public:
             return;
         }
         if (writable())
-            setValue(box(), text);
+            Kind::setValue(box(), text);
     }
 
     QAccessible::State state() const override
@@ -523,7 +492,7 @@ public:
         s.editable = !box()->isReadOnly();
         s.readOnly = box()->isReadOnly();
         s.selectableText = true;
-        addStateOf(box(), s);
+        Kind::addState(box(), s);
         return s;
     }
 
@@ -532,30 +501,30 @@ public:
     {
         *start = *end = 0;
         if (index == 0)
-            selectedRange(box(), start, end);
+            Kind::selected(box(), start, end);
     }
     int selectionCount() const override
     {
         int start = 0, end = 0;
-        return selectedRange(box(), &start, &end) ? 1 : 0;
+        return Kind::selected(box(), &start, &end) ? 1 : 0;
     }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int index) override
     {
         if (index == 0)
-            deselect(box());
+            Kind::deselect(box());
     }
     void setSelection(int index, int start, int end) override
     {
         if (index != 0)
             return;
         const int n = characterCount();
-        select(box(), qBound(0, start, n), end < 0 ? n : qBound(0, end, n));
+        Kind::select(box(), qBound(0, start, n), end < 0 ? n : qBound(0, end, n));
     }
-    int cursorPosition() const override { return cursorOf(box()); }
-    void setCursorPosition(int position) override { moveCursor(box(), qBound(0, position, characterCount())); }
-    QRect characterRect(int offset) const override { return characterRectOf(box(), offset); }
-    int offsetAtPoint(const QPoint &point) const override { return offsetAt(box(), point); }
+    int cursorPosition() const override { return Kind::cursor(box()); }
+    void setCursorPosition(int position) override { Kind::moveCursor(box(), qBound(0, position, characterCount())); }
+    QRect characterRect(int offset) const override { return Kind::characterRect(box(), offset); }
+    int offsetAtPoint(const QPoint &point) const override { return Kind::offsetAt(box(), point); }
     void scrollToSubstring(int start, int) override { setCursorPosition(start); }
 
     // Editing by an assistive technology, only where the learner could type.
@@ -564,11 +533,11 @@ public:
     void replaceText(int start, int end, const QString &text) override
     {
         if (writable())
-            replace(box(), start, end, text);
+            Kind::replace(box(), start, end, text);
     }
 
 protected:
-    QString whole() const override { return valueOf(box()); }
+    QString whole() const override { return Kind::value(box()); }
     const QWidget *carrier() const override { return widget(); }
 
 private:
