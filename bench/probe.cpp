@@ -102,6 +102,20 @@ bool PaintWatch::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+void afterPaintPass(std::function<void()> then)
+{
+    QMetaObject::invokeMethod(qApp, std::move(then), Qt::QueuedConnection);
+}
+
+void reportPaintAndExit()
+{
+    afterPaintPass([] {
+        report("painted", nowNs());
+        report("hwm", peakMemoryKiB());
+        exitNow();
+    });
+}
+
 void collectBegin()
 {
     VIDOMA_BENCH_TOGGLE_COLLECT();
