@@ -75,20 +75,12 @@ int main(int argc, char *argv[])
             return 1;
         bench::settle();
         const QJsonObject print = parse(args.value(3));
-        bench::collectBegin();
-        const qint64 start = bench::nowNs();
-        QWidget *window = blueprint::build(print, blueprint::Floor::Controls);
-        watch.arm(window);
-        window->show();
-        menu->close();
-        const bool painted = bench::waitForPaint(watch);
-        const qint64 end = bench::nowNs();
-        bench::collectEnd();
-        if (!painted)
-            return 1;
-        bench::report("open", end - start);
-        bench::report("hwm", bench::peakMemoryKiB());
-        bench::exitNow();
+        return bench::reportOpening(watch, [&watch, &print, menu] {
+            QWidget *window = blueprint::build(print, blueprint::Floor::Controls);
+            watch.arm(window);
+            window->show();
+            menu->close();
+        });
     }
 
     std::fprintf(stderr, "usage: vidoma_bench_floor start bare|texts PRINT | menu SPLASH MENU | window MENU PRINT\n");

@@ -145,4 +145,19 @@ bool waitForPaint(PaintWatch &watch, int timeoutMs)
     return watch.painted();
 }
 
+int reportOpening(PaintWatch &watch, const std::function<void()> &open)
+{
+    collectBegin();
+    const qint64 start = nowNs();
+    open();
+    const bool painted = waitForPaint(watch);
+    const qint64 end = nowNs();
+    collectEnd();
+    if (!painted)
+        return 1;
+    report("open", end - start);
+    report("hwm", peakMemoryKiB());
+    exitNow();
+}
+
 } // namespace bench

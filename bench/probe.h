@@ -67,4 +67,8 @@ void settle();
 // Runs the event loop until the watch has seen a paint, or for at most timeoutMs.
 bool waitForPaint(PaintWatch &watch, int timeoutMs = 5000);
 
+// The open row's figure: how long from open() until the watch sees a paint, and the peak
+// memory; the process then ends. Returns 1 if nothing was painted.
+int reportOpening(PaintWatch &watch, const std::function<void()> &open);
+
 } // namespace bench

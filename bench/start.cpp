@@ -53,17 +53,7 @@ int openWindow(App &app, const drive::ExerciseRow &row)
     if (!button)
         return 1;
     watch.arm(row.window);
-    bench::collectBegin();
-    const qint64 start = bench::nowNs();
-    button->click();
-    const bool painted = bench::waitForPaint(watch);
-    const qint64 end = bench::nowNs();
-    bench::collectEnd();
-    if (!painted)
-        return 1;
-    bench::report("open", end - start);
-    bench::report("hwm", bench::peakMemoryKiB());
-    bench::exitNow();
+    return bench::reportOpening(watch, [button] { button->click(); });
 }
 
 // Closes every message box as soon as it is up, as a learner pressing Enter would.
