@@ -35,12 +35,16 @@ namespace {
 // The boxes and beeps are counted, not shown: a check's figure is the program's own work.
 class SilentFeedback final : public Feedback {
 public:
-    void beep() override { ++beeps; }
-    int beeps = 0;
-    int messages = 0;
+    void beep() override { ++m_beeps; }
+    int beeps() const { return m_beeps; }
+    int messages() const { return m_messages; }
 
 protected:
-    void showMessage(QMessageBox::Icon, const QString &, const QString &, const QString &) override { ++messages; }
+    void showMessage(QMessageBox::Icon, const QString &, const QString &, const QString &) override { ++m_messages; }
+
+private:
+    int m_beeps = 0;
+    int m_messages = 0;
 };
 
 class FixedRandom final : public RandomSource {
@@ -510,8 +514,8 @@ void Bench::keyRows()
             m_notes << QStringLiteral("%1: %2 actions that should repaint did not").arg(row.label).arg(unpainted);
     }
     m_notes << QStringLiteral("checks: %1 beeps and %2 messages counted, not shown")
-                   .arg(m_feedback.beeps)
-                   .arg(m_feedback.messages);
+                   .arg(m_feedback.beeps())
+                   .arg(m_feedback.messages());
 }
 
 void Bench::print() const

@@ -22,22 +22,22 @@ namespace accessibility {
 
 namespace {
 
-const char *const RoleProperty = "vidomaAccessibleRole";
-const char *const ArrangedProperty = "vidomaShownChildrenOnly";
-const char *const OrderProperty = "vidomaReadingOrder";
-const char *const ListItemsProperty = "vidomaListItems";
-const char *const ListSeparatorProperty = "vidomaListSeparator";
+const char *const roleProperty = "vidomaAccessibleRole";
+const char *const arrangedProperty = "vidomaShownChildrenOnly";
+const char *const orderProperty = "vidomaReadingOrder";
+const char *const listItemsProperty = "vidomaListItems";
+const char *const listSeparatorProperty = "vidomaListSeparator";
 
-const char *const LanguageProperty = "vidomaLanguage";
-const char *const QuotedLanguageProperty = "vidomaQuotedLanguage";
-const char *const AnnouncementProperty = "vidomaAnnouncement";
+const char *const languageProperty = "vidomaLanguage";
+const char *const quotedLanguageProperty = "vidomaQuotedLanguage";
+const char *const announcementProperty = "vidomaAnnouncement";
 
 using Order = QList<QPointer<QWidget>>;
 
 // The language a widget's text is in: its own mark, else the program's.
 QString languageOf(const QWidget *w)
 {
-    const QVariant marked = w->property(LanguageProperty);
+    const QVariant marked = w->property(languageProperty);
     return marked.isValid() ? marked.toString() : QLocale().name().section(u'_', 0, 0);
 }
 
@@ -82,7 +82,7 @@ private:
     QList<QWidget *> children() const
     {
         QList<QWidget *> list = shownChildren(widget());
-        const QVariant stored = widget()->property(OrderProperty);
+        const QVariant stored = widget()->property(orderProperty);
         if (!stored.isValid())
             return list;
         QList<QWidget *> ordered;
@@ -103,7 +103,7 @@ private:
 // Where the part of the label's text that a list item stands for is drawn, on the screen.
 QRect itemRect(const QLabel *label, int index)
 {
-    const QString separator = label->property(ListSeparatorProperty).toString();
+    const QString separator = label->property(listSeparatorProperty).toString();
     const QStringList parts = label->text().split(separator);
     const QFontMetrics metrics(label->font());
     const QRect inside = label->contentsRect();
@@ -159,7 +159,7 @@ public:
         : QAccessibleWidget(label, QAccessible::List)
     {
         // Registered at once: the toolkit's cache knows each item by an id, and owns it.
-        const QStringList items = label->property(ListItemsProperty).toStringList();
+        const QStringList items = label->property(listItemsProperty).toStringList();
         for (int i = 0; i < items.size(); ++i)
             m_items << QAccessible::registerAccessibleInterface(new ListItem(this, i, items.at(i)));
     }
@@ -274,7 +274,7 @@ private:
     QString languageRun(int offset, int *start, int *end) const
     {
         const QString base = languageOf(carrier());
-        const QString quoted = carrier()->property(QuotedLanguageProperty).toString();
+        const QString quoted = carrier()->property(quotedLanguageProperty).toString();
         if (quoted.isEmpty())
             return base;
         const QString t = whole();
@@ -617,7 +617,7 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? widget()->property(AnnouncementProperty).toString() : QString();
+        return t == QAccessible::Name ? widget()->property(announcementProperty).toString() : QString();
     }
 };
 
@@ -626,14 +626,14 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     auto *w = qobject_cast<QWidget *>(object);
     if (!w)
         return nullptr;
-    if (w->property(AnnouncementProperty).isValid())
+    if (w->property(announcementProperty).isValid())
         return new Announcement(w);
-    if (auto *label = qobject_cast<QLabel *>(w); label && label->property(ListItemsProperty).isValid())
+    if (auto *label = qobject_cast<QLabel *>(w); label && label->property(listItemsProperty).isValid())
         return new LabelList(label);
-    const QVariant role = w->property(RoleProperty);
+    const QVariant role = w->property(roleProperty);
     if (role.isValid())
         return new ArrangedWidget(w, QAccessible::Role(role.toInt()));
-    if (w->property(ArrangedProperty).toBool())
+    if (w->property(arrangedProperty).toBool())
         return new ArrangedWidget(w, QAccessible::Client);
     if (auto *box = qobject_cast<QLineEdit *>(w))
         return new AnswerBox<QLineEdit>(box);
@@ -668,13 +668,13 @@ void install()
 
 void setRole(QWidget *window, QAccessible::Role role)
 {
-    window->setProperty(RoleProperty, int(role));
+    window->setProperty(roleProperty, int(role));
     takeMarkedInterface<ArrangedWidget>(window);
 }
 
 void listShownChildrenOnly(QWidget *container)
 {
-    container->setProperty(ArrangedProperty, true);
+    container->setProperty(arrangedProperty, true);
     takeMarkedInterface<ArrangedWidget>(container);
 }
 
@@ -682,13 +682,13 @@ void setReadingOrder(QWidget *container, const QList<QWidget *> &order)
 {
     listShownChildrenOnly(container);
     Order kept(order.cbegin(), order.cend());
-    container->setProperty(OrderProperty, QVariant::fromValue(kept));
+    container->setProperty(orderProperty, QVariant::fromValue(kept));
 }
 
 void readAsList(QLabel *label, const QStringList &items, const QString &separator)
 {
-    label->setProperty(ListItemsProperty, items);
-    label->setProperty(ListSeparatorProperty, separator);
+    label->setProperty(listItemsProperty, items);
+    label->setProperty(listSeparatorProperty, separator);
     takeMarkedInterface<LabelList>(label);
 }
 
@@ -712,7 +712,7 @@ void announce(QWidget *container, const QString &text)
     if (!note) {
         note = new QWidget(container);
         note->setObjectName(QStringLiteral("announcement"));
-        note->setProperty(AnnouncementProperty, QString());
+        note->setProperty(announcementProperty, QString());
         note->setFocusPolicy(Qt::NoFocus);
         note->setAttribute(Qt::WA_TransparentForMouseEvents);
         note->setGeometry(0, 0, 1, 1);
@@ -721,15 +721,15 @@ void announce(QWidget *container, const QString &text)
     }
     // Its appearing is what a screen reader speaks; one already shown appears again.
     note->hide();
-    note->setProperty(AnnouncementProperty, text);
+    note->setProperty(announcementProperty, text);
     note->show();
 }
 
 void setLanguage(QWidget *widget, const QString &language, const QString &quotedLanguage)
 {
-    widget->setProperty(LanguageProperty, language);
+    widget->setProperty(languageProperty, language);
     if (!quotedLanguage.isEmpty())
-        widget->setProperty(QuotedLanguageProperty, quotedLanguage);
+        widget->setProperty(quotedLanguageProperty, quotedLanguage);
 }
 
 void setUpLocale()
