@@ -46,6 +46,14 @@ struct Box {
     QWidget *widget = nullptr;
 };
 
+// One row for each kind of box.
+void bothKinds()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("line") << "line";
+    QTest::newRow("plain") << "plain";
+}
+
 } // namespace
 
 class tst_answerboxaccess : public QObject {
@@ -77,9 +85,7 @@ void tst_answerboxaccess::initTestCase()
 
 void tst_answerboxaccess::typedTextIsTheValue_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("line") << "line";
-    QTest::newRow("plain") << "plain";
+    bothKinds();
 }
 
 void tst_answerboxaccess::typedTextIsTheValue()
@@ -282,9 +288,7 @@ void tst_answerboxaccess::state()
 
 void tst_answerboxaccess::characterPlaces_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("line") << "line";
-    QTest::newRow("plain") << "plain";
+    bothKinds();
 }
 
 void tst_answerboxaccess::characterPlaces()
