@@ -90,7 +90,7 @@ public:
     explicit StartUpMessages(const windowsystem::Environment &environment)
         : m_environment(environment)
     {
-        s_current = this;
+        m_current = this;
         m_previous = qInstallMessageHandler(&StartUpMessages::handle);
     }
     StartUpMessages(const StartUpMessages &) = delete;
@@ -98,7 +98,7 @@ public:
     ~StartUpMessages()
     {
         qInstallMessageHandler(m_previous);
-        s_current = nullptr;
+        m_current = nullptr;
         for (const Held &m : m_held)
             m_previous(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
     }
@@ -116,7 +116,7 @@ private:
 
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
-        StartUpMessages &self = *s_current;
+        StartUpMessages &self = *m_current;
         if (type == QtFatalMsg) {
             QStringList texts;
             for (const Held &m : self.m_held)
@@ -137,7 +137,7 @@ private:
         self.m_held.push_back({type, context.file, context.line, context.function, context.category, text});
     }
 
-    static inline StartUpMessages *s_current = nullptr;
+    static inline StartUpMessages *m_current = nullptr;
     windowsystem::Environment m_environment;
     QtMessageHandler m_previous = nullptr;
     std::vector<Held> m_held;

@@ -35,12 +35,16 @@ namespace {
 // The boxes and beeps are counted, not shown: a check's figure is the program's own work.
 class SilentFeedback final : public Feedback {
 public:
-    void beep() override { ++beeps; }
-    int beeps = 0;
-    int messages = 0;
+    void beep() override { ++m_beeps; }
+    int beeps() const { return m_beeps; }
+    int messages() const { return m_messages; }
 
 protected:
-    void showMessage(QMessageBox::Icon, const QString &, const QString &, const QString &) override { ++messages; }
+    void showMessage(QMessageBox::Icon, const QString &, const QString &, const QString &) override { ++m_messages; }
+
+private:
+    int m_beeps = 0;
+    int m_messages = 0;
 };
 
 class FixedRandom final : public RandomSource {
@@ -50,6 +54,19 @@ public:
 private:
     std::mt19937_64 m_engine{20250101};
 };
+
+// The figure and its floors take turns in going first, so that drift favours neither: in the
+// order given in even runs, the other way round in odd ones.
+void takeTurns(int run, std::initializer_list<std::function<void()>> steps)
+{
+    if (run % 2 == 0) {
+        for (const auto &step : steps)
+            step();
+    } else {
+        for (auto step = std::rbegin(steps); step != std::rend(steps); ++step)
+            (*step)();
+    }
+}
 
 double median(QList<double> values)
 {
@@ -316,7 +333,7 @@ void Bench::startRows()
     for (int i = 0; i < m_runs; ++i) {
         for (int which = 0; which < 2; ++which) {
             const auto elapsed = [](const Child &c) { return double(c.value("painted") - c.startedNs) * msPerNs; };
-            std::function<void()> steps[3] = {
+            takeTurns(i, {
                 [&] { figure[which] << elapsed(runChild(m_startProbe, figureArgs[which])); },
                 [&] {
                     // The menu's floor is the whole of a start: the splash, then the
@@ -333,15 +350,7 @@ void Bench::startRows()
                     if (which == 0)
                         m_bareFloorKiB << double(c.value("hwm"));
                 },
-            };
-            // Figure and floors take turns in going first, so that drift favours neither.
-            if (i % 2 == 0) {
-                for (auto &step : steps)
-                    step();
-            } else {
-                for (int s = 2; s >= 0; --s)
-                    steps[s]();
-            }
+            });
         }
     }
     const QString names[2] = {QStringLiteral("start → splash painted"),
@@ -376,13 +385,7 @@ void Bench::windowRows()
                 floor << double(runChild(m_floorProbe, {QStringLiteral("window"), menu, print}).value("open"))
                              * msPerNs;
             };
-            if (i % 2 == 0) {
-                one();
-                other();
-            } else {
-                other();
-                one();
-            }
+            takeTurns(i, {one, other});
         }
         m_rows << timeRow(QStringLiteral("first open of %1: create, show, first paint").arg(row.label),
                           median(figure), median(floor), QStringLiteral("same controls"));
@@ -417,13 +420,7 @@ void Bench::memoryRows()
                         .value("hwm"));
             }
         };
-        if (i % 2 == 0) {
-            one();
-            other();
-        } else {
-            other();
-            one();
-        }
+        takeTurns(i, {one, other});
     }
     const double floorKiB = median(floor);
     const auto rows = [&](const QString &figure, const QByteArray &mark, const QString &referenceName) {
@@ -517,8 +514,8 @@ void Bench::keyRows()
             m_notes << QStringLiteral("%1: %2 actions that should repaint did not").arg(row.label).arg(unpainted);
     }
     m_notes << QStringLiteral("checks: %1 beeps and %2 messages counted, not shown")
-                   .arg(m_feedback.beeps)
-                   .arg(m_feedback.messages);
+                   .arg(m_feedback.beeps())
+                   .arg(m_feedback.messages());
 }
 
 void Bench::print() const

@@ -23,19 +23,6 @@ QJsonObject parse(const QString &text)
     return QJsonDocument::fromJson(text.toUtf8()).object();
 }
 
-void reportPaintAndExit()
-{
-    // Queued, so that the whole paint pass is done first.
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-            bench::report("painted", bench::nowNs());
-            bench::report("hwm", bench::peakMemoryKiB());
-            bench::exitNow();
-        },
-        Qt::QueuedConnection);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -48,7 +35,7 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("start")) {
         const auto floor = args.value(2) == QLatin1String("bare") ? blueprint::Floor::Bare : blueprint::Floor::Texts;
         QWidget *window = blueprint::build(parse(args.value(3)), floor);
-        watch.arm(window, reportPaintAndExit);
+        watch.arm(window, bench::reportPaintAndExit);
         window->show();
         return QApplication::exec();
     }
@@ -57,26 +44,23 @@ int main(int argc, char *argv[])
         QWidget *splash = blueprint::build(parse(args.value(2)), blueprint::Floor::Texts);
         const QJsonObject menuPrint = parse(args.value(3));
         watch.arm(splash, [&watch, splash, menuPrint] {
-            QMetaObject::invokeMethod(
-                qApp,
-                [&watch, splash, menuPrint] {
-                    // What any start must show next: a window of one colour over the whole
-                    // screen, and the menu's texts in front of it.
-                    auto *background = new QWidget;
-                    background->setObjectName(QStringLiteral("floorBackground"));
-                    QPalette p = background->palette();
-                    p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-                    background->setPalette(p);
-                    background->setAutoFillBackground(true);
-                    if (const QScreen *screen = QGuiApplication::primaryScreen())
-                        background->setGeometry(screen->availableGeometry());
-                    background->showMaximized();
-                    QWidget *menu = blueprint::build(menuPrint, blueprint::Floor::Texts);
-                    watch.arm(menu, reportPaintAndExit);
-                    menu->show();
-                    splash->close();
-                },
-                Qt::QueuedConnection);
+            bench::afterPaintPass([&watch, splash, menuPrint] {
+                // What any start must show next: a window of one colour over the whole
+                // screen, and the menu's texts in front of it.
+                auto *background = new QWidget;
+                background->setObjectName(QStringLiteral("floorBackground"));
+                QPalette p = background->palette();
+                p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+                background->setPalette(p);
+                background->setAutoFillBackground(true);
+                if (const QScreen *screen = QGuiApplication::primaryScreen())
+                    background->setGeometry(screen->availableGeometry());
+                background->showMaximized();
+                QWidget *menu = blueprint::build(menuPrint, blueprint::Floor::Texts);
+                watch.arm(menu, bench::reportPaintAndExit);
+                menu->show();
+                splash->close();
+            });
         });
         splash->show();
         return QApplication::exec();
@@ -91,20 +75,12 @@ int main(int argc, char *argv[])
             return 1;
         bench::settle();
         const QJsonObject print = parse(args.value(3));
-        bench::collectBegin();
-        const qint64 start = bench::nowNs();
-        QWidget *window = blueprint::build(print, blueprint::Floor::Controls);
-        watch.arm(window);
-        window->show();
-        menu->close();
-        const bool painted = bench::waitForPaint(watch);
-        const qint64 end = bench::nowNs();
-        bench::collectEnd();
-        if (!painted)
-            return 1;
-        bench::report("open", end - start);
-        bench::report("hwm", bench::peakMemoryKiB());
-        bench::exitNow();
+        return bench::reportOpening(watch, [&watch, &print, menu] {
+            QWidget *window = blueprint::build(print, blueprint::Floor::Controls);
+            watch.arm(window);
+            window->show();
+            menu->close();
+        });
     }
 
     std::fprintf(stderr, "usage: vidoma_bench_floor start bare|texts PRINT | menu SPLASH MENU | window MENU PRINT\n");

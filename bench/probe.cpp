@@ -102,6 +102,20 @@ bool PaintWatch::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+void afterPaintPass(std::function<void()> then)
+{
+    QMetaObject::invokeMethod(qApp, std::move(then), Qt::QueuedConnection);
+}
+
+void reportPaintAndExit()
+{
+    afterPaintPass([] {
+        report("painted", nowNs());
+        report("hwm", peakMemoryKiB());
+        exitNow();
+    });
+}
+
 void collectBegin()
 {
     VIDOMA_BENCH_TOGGLE_COLLECT();
@@ -129,6 +143,21 @@ bool waitForPaint(PaintWatch &watch, int timeoutMs)
     while (!watch.painted() && timer.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     return watch.painted();
+}
+
+int reportOpening(PaintWatch &watch, const std::function<void()> &open)
+{
+    collectBegin();
+    const qint64 start = nowNs();
+    open();
+    const bool painted = waitForPaint(watch);
+    const qint64 end = nowNs();
+    collectEnd();
+    if (!painted)
+        return 1;
+    report("open", end - start);
+    report("hwm", peakMemoryKiB());
+    exitNow();
 }
 
 } // namespace bench

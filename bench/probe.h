@@ -24,6 +24,14 @@ void report(const QByteArray &name, qint64 value);
 // toolkit is no part of any figure.
 [[noreturn]] void exitNow();
 
+// Runs what is given once the paint pass under way is done: a watch's onPaint is called from
+// the pass's first Paint.
+void afterPaintPass(std::function<void()> then);
+
+// The onPaint of a probe whose figure is the first paint: when it was, the peak memory, and
+// the end of the process, after the whole paint pass.
+void reportPaintAndExit();
+
 // Notes the Paint events that reach a window or any control in it. The toolkit paints
 // everything that is due in one pass, so the first Paint marks the pass that shows the
 // window or the change.
@@ -58,5 +66,9 @@ void settle();
 
 // Runs the event loop until the watch has seen a paint, or for at most timeoutMs.
 bool waitForPaint(PaintWatch &watch, int timeoutMs = 5000);
+
+// The open row's figure: how long from open() until the watch sees a paint, and the peak
+// memory; the process then ends. Returns 1 if nothing was painted.
+int reportOpening(PaintWatch &watch, const std::function<void()> &open);
 
 } // namespace bench

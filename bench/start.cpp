@@ -24,19 +24,6 @@
 
 namespace {
 
-void reportPaintAndExit()
-{
-    // Queued, so that the whole paint pass is done first.
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-            bench::report("painted", bench::nowNs());
-            bench::report("hwm", bench::peakMemoryKiB());
-            bench::exitNow();
-        },
-        Qt::QueuedConnection);
-}
-
 // The splash hands over to the menu at once.
 void cutSplashHold(App &app)
 {
@@ -66,17 +53,7 @@ int openWindow(App &app, const drive::ExerciseRow &row)
     if (!button)
         return 1;
     watch.arm(row.window);
-    bench::collectBegin();
-    const qint64 start = bench::nowNs();
-    button->click();
-    const bool painted = bench::waitForPaint(watch);
-    const qint64 end = bench::nowNs();
-    bench::collectEnd();
-    if (!painted)
-        return 1;
-    bench::report("open", end - start);
-    bench::report("hwm", bench::peakMemoryKiB());
-    bench::exitNow();
+    return bench::reportOpening(watch, [button] { button->click(); });
 }
 
 // Closes every message box as soon as it is up, as a learner pressing Enter would.
@@ -156,20 +133,17 @@ int main(int argc, char *argv[])
     const QString mode = args.value(1);
     bench::PaintWatch watch;
     if (mode == QLatin1String("splash")) {
-        watch.arm(QStringLiteral("sobre"), reportPaintAndExit);
+        watch.arm(QStringLiteral("sobre"), bench::reportPaintAndExit);
         app.start();
         return QApplication::exec();
     }
     if (mode == QLatin1String("menu")) {
         // The splash is painted first, as on every start; only the wait after it goes.
         watch.arm(QStringLiteral("sobre"), [&app, &watch] {
-            QMetaObject::invokeMethod(
-                qApp,
-                [&app, &watch] {
-                    watch.arm(QStringLiteral("alap"), reportPaintAndExit);
-                    cutSplashHold(app);
-                },
-                Qt::QueuedConnection);
+            bench::afterPaintPass([&app, &watch] {
+                watch.arm(QStringLiteral("alap"), bench::reportPaintAndExit);
+                cutSplashHold(app);
+            });
         });
         app.start();
         return QApplication::exec();

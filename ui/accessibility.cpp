@@ -16,28 +16,28 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <functional>
+#include <type_traits>
 
 namespace accessibility {
 
 namespace {
 
-const char *const RoleProperty = "vidomaAccessibleRole";
-const char *const ArrangedProperty = "vidomaShownChildrenOnly";
-const char *const OrderProperty = "vidomaReadingOrder";
-const char *const ListItemsProperty = "vidomaListItems";
-const char *const ListSeparatorProperty = "vidomaListSeparator";
+const char *const roleProperty = "vidomaAccessibleRole";
+const char *const arrangedProperty = "vidomaShownChildrenOnly";
+const char *const orderProperty = "vidomaReadingOrder";
+const char *const listItemsProperty = "vidomaListItems";
+const char *const listSeparatorProperty = "vidomaListSeparator";
 
-const char *const LanguageProperty = "vidomaLanguage";
-const char *const QuotedLanguageProperty = "vidomaQuotedLanguage";
-const char *const AnnouncementProperty = "vidomaAnnouncement";
+const char *const languageProperty = "vidomaLanguage";
+const char *const quotedLanguageProperty = "vidomaQuotedLanguage";
+const char *const announcementProperty = "vidomaAnnouncement";
 
 using Order = QList<QPointer<QWidget>>;
 
 // The language a widget's text is in: its own mark, else the program's.
 QString languageOf(const QWidget *w)
 {
-    const QVariant marked = w->property(LanguageProperty);
+    const QVariant marked = w->property(languageProperty);
     return marked.isValid() ? marked.toString() : QLocale().name().section(u'_', 0, 0);
 }
 
@@ -82,7 +82,7 @@ private:
     QList<QWidget *> children() const
     {
         QList<QWidget *> list = shownChildren(widget());
-        const QVariant stored = widget()->property(OrderProperty);
+        const QVariant stored = widget()->property(orderProperty);
         if (!stored.isValid())
             return list;
         QList<QWidget *> ordered;
@@ -99,6 +99,22 @@ private:
         return list;
     }
 };
+
+// Where the part of the label's text that a list item stands for is drawn, on the screen.
+QRect itemRect(const QLabel *label, int index)
+{
+    const QString separator = label->property(listSeparatorProperty).toString();
+    const QStringList parts = label->text().split(separator);
+    const QFontMetrics metrics(label->font());
+    const QRect inside = label->contentsRect();
+    const int whole = metrics.horizontalAdvance(label->text());
+    int x = inside.left() + (label->alignment() & Qt::AlignHCenter ? (inside.width() - whole) / 2 : 0);
+    for (int i = 0; i < index && i < parts.size(); ++i)
+        x += metrics.horizontalAdvance(parts.at(i) + separator);
+    const int width = index < parts.size() ? metrics.horizontalAdvance(parts.at(index)) : 0;
+    const QRect local(x, inside.top(), width, inside.height());
+    return QRect(label->mapToGlobal(local.topLeft()), local.size());
+}
 
 // One item of a label read as a list; it has no object of its own, and its list owns it.
 class ListItem : public QAccessibleInterface {
@@ -120,7 +136,7 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
     void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override { return m_rect(m_index); }
+    QRect rect() const override { return itemRect(static_cast<const QLabel *>(m_list->object()), m_index); }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
     {
@@ -130,8 +146,6 @@ public:
         s.selectable = false;
         return s;
     }
-
-    std::function<QRect(int)> m_rect;
 
 private:
     QAccessibleInterface *m_list;
@@ -144,73 +158,43 @@ public:
     explicit LabelList(QLabel *label)
         : QAccessibleWidget(label, QAccessible::List)
     {
-        const QStringList items = label->property(ListItemsProperty).toStringList();
-        for (int i = 0; i < items.size(); ++i) {
-            auto *item = new ListItem(this, i, items.at(i));
-            item->m_rect = [this](int k) { return itemRect(k); };
-            m_items << item;
-            m_ids << 0;
-        }
+        // Registered at once: the toolkit's cache knows each item by an id, and owns it.
+        const QStringList items = label->property(listItemsProperty).toStringList();
+        for (int i = 0; i < items.size(); ++i)
+            m_items << QAccessible::registerAccessibleInterface(new ListItem(this, i, items.at(i)));
     }
 
     ~LabelList() override
     {
-        for (qsizetype i = 0; i < m_items.size(); ++i) {
-            if (m_ids[i])
-                QAccessible::deleteAccessibleInterface(m_ids[i]);
-            else
-                delete m_items[i];
-        }
+        for (const QAccessible::Id id : std::as_const(m_items))
+            QAccessible::deleteAccessibleInterface(id);
     }
 
     int childCount() const override { return int(m_items.size()); }
-
     QAccessibleInterface *child(int index) const override
     {
-        if (index < 0 || index >= m_items.size())
-            return nullptr;
-        // Registered once asked for, so that the toolkit's cache knows the item by an id.
-        if (!m_ids[index])
-            m_ids[index] = QAccessible::registerAccessibleInterface(m_items[index]);
-        return m_items[index];
+        return index >= 0 && index < m_items.size() ? QAccessible::accessibleInterface(m_items.at(index)) : nullptr;
     }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
+    int indexOfChild(const QAccessibleInterface *item) const override
     {
-        return int(m_items.indexOf(static_cast<const ListItem *>(child)));
+        for (int i = 0; i < childCount(); ++i) {
+            if (item && child(i) == item)
+                return i;
+        }
+        return -1;
     }
-
     QAccessibleInterface *childAt(int x, int y) const override
     {
         for (int i = 0; i < childCount(); ++i) {
-            if (itemRect(i).contains(x, y))
+            if (itemRect(static_cast<const QLabel *>(widget()), i).contains(x, y))
                 return child(i);
         }
         return nullptr;
     }
 
 private:
-    // Where the part of the text that the item stands for is drawn, on the screen.
-    QRect itemRect(int index) const
-    {
-        const auto *label = static_cast<const QLabel *>(widget());
-        const QString separator = label->property(ListSeparatorProperty).toString();
-        const QStringList parts = label->text().split(separator);
-        const QFontMetrics metrics(label->font());
-        const QRect inside = label->contentsRect();
-        const int whole = metrics.horizontalAdvance(label->text());
-        int x = inside.left() + (label->alignment() & Qt::AlignHCenter ? (inside.width() - whole) / 2 : 0);
-        for (int i = 0; i < index && i < parts.size(); ++i)
-            x += metrics.horizontalAdvance(parts.at(i) + separator);
-        const int width = index < parts.size() ? metrics.horizontalAdvance(parts.at(index)) : 0;
-        const QRect local(x, inside.top(), width, inside.height());
-        return QRect(label->mapToGlobal(local.topLeft()), local.size());
-    }
-
-    QList<ListItem *> m_items;
-    mutable QList<QAccessible::Id> m_ids;
+    QList<QAccessible::Id> m_items;
 };
-
 
 textboundary::Unit unitOf(QAccessible::TextBoundaryType type)
 {
@@ -290,7 +274,7 @@ private:
     QString languageRun(int offset, int *start, int *end) const
     {
         const QString base = languageOf(carrier());
-        const QString quoted = carrier()->property(QuotedLanguageProperty).toString();
+        const QString quoted = carrier()->property(quotedLanguageProperty).toString();
         if (quoted.isEmpty())
             return base;
         const QString t = whole();
@@ -327,18 +311,149 @@ private:
     }
 };
 
-// What the learner types into: a single-line answer box, as the toolkit's own line edit reads,
-// with the text questions answered by TextPieces.
+// What each kind of answer box keeps in its own way: its text, selection and cursor, and
+// where its characters are drawn. The answer box bounds the offsets where both kinds bound
+// them alike.
+template<typename Box>
+struct BoxKind;
+
+template<>
+struct BoxKind<QLineEdit> {
+    static QString value(const QLineEdit *box) { return box->displayText(); }
+    static void setValue(QLineEdit *box, const QString &text) { box->setText(text); }
+    static void addState(const QLineEdit *box, QAccessible::State &s)
+    {
+        s.passwordEdit = box->echoMode() != QLineEdit::Normal;
+    }
+    static bool selected(const QLineEdit *box, int *start, int *end)
+    {
+        if (!box->hasSelectedText())
+            return false;
+        *start = box->selectionStart();
+        *end = *start + box->selectionLength();
+        return true;
+    }
+    static void deselect(QLineEdit *box) { box->deselect(); }
+    static void select(QLineEdit *box, int anchor, int position) { box->setSelection(anchor, position - anchor); }
+    static int cursor(const QLineEdit *box) { return box->cursorPosition(); }
+    static void moveCursor(QLineEdit *box, int position) { box->setCursorPosition(position); }
+    // A range given backwards inserts at its start.
+    static void replace(QLineEdit *box, int start, int end, const QString &text)
+    {
+        const QString t = box->text();
+        const int n = int(t.size());
+        start = qBound(0, start, n);
+        end = end < 0 ? n : qBound(start, end, n);
+        box->setText(t.left(start) + text + t.mid(end));
+        box->setCursorPosition(start + int(text.size()));
+    }
+    static QRect characterRect(QLineEdit *box, int offset)
+    {
+        const QString t = box->displayText();
+        if (offset < 0 || offset > t.size())
+            return {};
+        // Measured from where the box would put its cursor before the character.
+        const QFontMetrics metrics(box->font());
+        const int width = offset < t.size() ? metrics.horizontalAdvance(t.at(offset)) : 1;
+        int x = 0;
+        for (int dx = 0; dx < box->width(); ++dx) {
+            if (box->cursorPositionAt(QPoint(dx, box->height() / 2)) >= offset) {
+                x = dx;
+                break;
+            }
+        }
+        const QRect local(x, (box->height() - metrics.height()) / 2, width, metrics.height());
+        return QRect(box->mapToGlobal(local.topLeft()), local.size());
+    }
+    static int offsetAt(QLineEdit *box, const QPoint &point)
+    {
+        const QPoint local = box->mapFromGlobal(point);
+        return box->rect().contains(local) ? box->cursorPositionAt(local) : -1;
+    }
+};
+
+template<>
+struct BoxKind<QPlainTextEdit> {
+    static QString value(const QPlainTextEdit *box) { return box->toPlainText(); }
+    static void setValue(QPlainTextEdit *box, const QString &text) { box->setPlainText(text); }
+    static void addState(const QPlainTextEdit *, QAccessible::State &s) { s.multiLine = true; }
+    static bool selected(const QPlainTextEdit *box, int *start, int *end)
+    {
+        const QTextCursor c = box->textCursor();
+        if (!c.hasSelection())
+            return false;
+        *start = c.selectionStart();
+        *end = c.selectionEnd();
+        return true;
+    }
+    static void deselect(QPlainTextEdit *box)
+    {
+        QTextCursor c = box->textCursor();
+        c.clearSelection();
+        box->setTextCursor(c);
+    }
+    static void select(QPlainTextEdit *box, int anchor, int position)
+    {
+        QTextCursor c = box->textCursor();
+        c.setPosition(anchor);
+        c.setPosition(position, QTextCursor::KeepAnchor);
+        box->setTextCursor(c);
+    }
+    static int cursor(const QPlainTextEdit *box) { return box->textCursor().position(); }
+    static void moveCursor(QPlainTextEdit *box, int position)
+    {
+        QTextCursor c = box->textCursor();
+        c.setPosition(position);
+        box->setTextCursor(c);
+    }
+    // A range given backwards is replaced as it stands.
+    static void replace(QPlainTextEdit *box, int start, int end, const QString &text)
+    {
+        const int n = int(box->toPlainText().size());
+        QTextCursor c = box->textCursor();
+        c.setPosition(qBound(0, start, n));
+        c.setPosition(end < 0 ? n : qBound(0, end, n), QTextCursor::KeepAnchor);
+        c.insertText(text);
+        box->setTextCursor(c);
+    }
+    static QRect characterRect(QPlainTextEdit *box, int offset)
+    {
+        const QString t = box->toPlainText();
+        if (offset < 0 || offset > t.size())
+            return {};
+        QTextCursor c = box->textCursor();
+        c.setPosition(offset);
+        const QRect at = box->cursorRect(c);
+        const QFontMetrics metrics(box->font());
+        const int width = offset < t.size() ? metrics.horizontalAdvance(t.at(offset)) : 1;
+        const QRect local(at.left(), at.top(), width, at.height());
+        return QRect(box->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+    static int offsetAt(QPlainTextEdit *box, const QPoint &point)
+    {
+        const QPoint local = box->viewport()->mapFromGlobal(point);
+        return box->viewport()->rect().contains(local) ? box->cursorForPosition(local).position() : -1;
+    }
+};
+
+// What the learner types into, a single-line answer box or exercise 2's plain-text ending box,
+// read as the toolkit reads one, with the text questions answered by TextPieces: the toolkit's
+// own answers there can loop for ever or miss the offset asked for.
+template<typename Box>
 class AnswerBox : public QAccessibleWidget, public TextPieces, public QAccessibleEditableTextInterface {
+    using Kind = BoxKind<Box>;
+
 public:
-    explicit AnswerBox(QLineEdit *box)
+    explicit AnswerBox(Box *box)
         : QAccessibleWidget(box, QAccessible::EditableText)
     {
-        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
-        addControllingSignal(QStringLiteral("returnPressed()"));
+        if constexpr (std::is_same_v<Box, QLineEdit>) {
+            addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+            addControllingSignal(QStringLiteral("returnPressed()"));
+        }
     }
 
-    QLineEdit *box() const { return static_cast<QLineEdit *>(widget()); }
+    Box *box() const { return static_cast<Box *>(widget()); }
 
     // Both texts: the name or value, and a range of the text.
     using TextPieces::text;
@@ -354,139 +469,8 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        switch (t) {
-        case QAccessible::Value:
-            return box()->displayText();
-        case QAccessible::Name:
-            return box()->accessibleName();
-        default:
-            return QAccessibleWidget::text(t);
-        }
-    }
-
-    void setText(QAccessible::Text t, const QString &text) override
-    {
-        if (t != QAccessible::Value) {
-            QAccessibleWidget::setText(t, text);
-            return;
-        }
-        if (writable())
-            box()->setText(text);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.editable = !box()->isReadOnly();
-        s.readOnly = box()->isReadOnly();
-        s.selectableText = true;
-        s.passwordEdit = box()->echoMode() != QLineEdit::Normal;
-        return s;
-    }
-
-    // The text interface, as the box shows it.
-    void selection(int index, int *start, int *end) const override
-    {
-        *start = *end = 0;
-        if (index != 0 || !box()->hasSelectedText())
-            return;
-        *start = box()->selectionStart();
-        *end = *start + box()->selectionLength();
-    }
-    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int index) override
-    {
-        if (index == 0)
-            box()->deselect();
-    }
-    void setSelection(int index, int start, int end) override
-    {
-        if (index != 0)
-            return;
-        const int n = characterCount();
-        start = qBound(0, start, n);
-        end = end < 0 ? n : qBound(0, end, n);
-        box()->setSelection(start, end - start);
-    }
-    int cursorPosition() const override { return box()->cursorPosition(); }
-    void setCursorPosition(int position) override { box()->setCursorPosition(qBound(0, position, characterCount())); }
-    QRect characterRect(int offset) const override
-    {
-        const QString t = box()->displayText();
-        if (offset < 0 || offset > t.size())
-            return {};
-        // Measured from where the box would put its cursor before the character.
-        const QFontMetrics metrics(box()->font());
-        const int width = offset < t.size() ? metrics.horizontalAdvance(t.at(offset)) : 1;
-        int x = 0;
-        for (int dx = 0; dx < box()->width(); ++dx) {
-            if (box()->cursorPositionAt(QPoint(dx, box()->height() / 2)) >= offset) {
-                x = dx;
-                break;
-            }
-        }
-        const QRect local(x, (box()->height() - metrics.height()) / 2, width, metrics.height());
-        return QRect(box()->mapToGlobal(local.topLeft()), local.size());
-    }
-    int offsetAtPoint(const QPoint &point) const override
-    {
-        const QPoint local = box()->mapFromGlobal(point);
-        if (!box()->rect().contains(local))
-            return -1;
-        return box()->cursorPositionAt(local);
-    }
-    void scrollToSubstring(int start, int) override { setCursorPosition(start); }
-
-    // Editing by an assistive technology, only where the learner could type.
-    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
-    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
-    void replaceText(int start, int end, const QString &text) override
-    {
-        if (!writable())
-            return;
-        const QString t = box()->text();
-        const int n = int(t.size());
-        start = qBound(0, start, n);
-        end = end < 0 ? n : qBound(start, end, n);
-        box()->setText(t.left(start) + text + t.mid(end));
-        box()->setCursorPosition(start + int(text.size()));
-    }
-
-protected:
-    QString whole() const override { return box()->displayText(); }
-    const QWidget *carrier() const override { return widget(); }
-
-private:
-    bool writable() const { return box()->isEnabled() && !box()->isReadOnly(); }
-};
-
-// Exercise 2's ending box, a plain-text editor, read as the toolkit reads one, with the text
-// questions answered by TextPieces: the toolkit's own answers there miss the offset asked for.
-class PlainAnswerBox : public QAccessibleWidget, public TextPieces, public QAccessibleEditableTextInterface {
-public:
-    explicit PlainAnswerBox(QPlainTextEdit *box)
-        : QAccessibleWidget(box, QAccessible::EditableText)
-    {
-    }
-
-    QPlainTextEdit *box() const { return static_cast<QPlainTextEdit *>(widget()); }
-
-    using TextPieces::text;
-
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        if (t == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
         if (t == QAccessible::Value)
-            return box()->toPlainText();
+            return Kind::value(box());
         if (t == QAccessible::Name)
             return box()->accessibleName();
         return QAccessibleWidget::text(t);
@@ -499,7 +483,7 @@ public:
             return;
         }
         if (writable())
-            box()->setPlainText(text);
+            Kind::setValue(box(), text);
     }
 
     QAccessible::State state() const override
@@ -507,85 +491,53 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.editable = !box()->isReadOnly();
         s.readOnly = box()->isReadOnly();
-        s.multiLine = true;
         s.selectableText = true;
+        Kind::addState(box(), s);
         return s;
     }
 
+    // The text interface, as the box shows it.
     void selection(int index, int *start, int *end) const override
     {
-        const QTextCursor c = box()->textCursor();
         *start = *end = 0;
-        if (index != 0 || !c.hasSelection())
-            return;
-        *start = c.selectionStart();
-        *end = c.selectionEnd();
+        if (index == 0)
+            Kind::selected(box(), start, end);
     }
-    int selectionCount() const override { return box()->textCursor().hasSelection() ? 1 : 0; }
+    int selectionCount() const override
+    {
+        int start = 0, end = 0;
+        return Kind::selected(box(), &start, &end) ? 1 : 0;
+    }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int index) override
     {
-        if (index != 0)
-            return;
-        QTextCursor c = box()->textCursor();
-        c.clearSelection();
-        box()->setTextCursor(c);
+        if (index == 0)
+            Kind::deselect(box());
     }
     void setSelection(int index, int start, int end) override
     {
         if (index != 0)
             return;
         const int n = characterCount();
-        QTextCursor c = box()->textCursor();
-        c.setPosition(qBound(0, start, n));
-        c.setPosition(end < 0 ? n : qBound(0, end, n), QTextCursor::KeepAnchor);
-        box()->setTextCursor(c);
+        Kind::select(box(), qBound(0, start, n), end < 0 ? n : qBound(0, end, n));
     }
-    int cursorPosition() const override { return box()->textCursor().position(); }
-    void setCursorPosition(int position) override
-    {
-        QTextCursor c = box()->textCursor();
-        c.setPosition(qBound(0, position, characterCount()));
-        box()->setTextCursor(c);
-    }
-    QRect characterRect(int offset) const override
-    {
-        if (offset < 0 || offset > characterCount())
-            return {};
-        QTextCursor c = box()->textCursor();
-        c.setPosition(offset);
-        const QRect at = box()->cursorRect(c);
-        const QFontMetrics metrics(box()->font());
-        const QString t = whole();
-        const int width = offset < t.size() ? metrics.horizontalAdvance(t.at(offset)) : 1;
-        const QRect local(at.left(), at.top(), width, at.height());
-        return QRect(box()->viewport()->mapToGlobal(local.topLeft()), local.size());
-    }
-    int offsetAtPoint(const QPoint &point) const override
-    {
-        const QPoint local = box()->viewport()->mapFromGlobal(point);
-        if (!box()->viewport()->rect().contains(local))
-            return -1;
-        return box()->cursorForPosition(local).position();
-    }
+    int cursorPosition() const override { return Kind::cursor(box()); }
+    void setCursorPosition(int position) override { Kind::moveCursor(box(), qBound(0, position, characterCount())); }
+    QRect characterRect(int offset) const override { return Kind::characterRect(box(), offset); }
+    int offsetAtPoint(const QPoint &point) const override { return Kind::offsetAt(box(), point); }
     void scrollToSubstring(int start, int) override { setCursorPosition(start); }
 
+    // Editing by an assistive technology, only where the learner could type.
     void deleteText(int start, int end) override { replaceText(start, end, QString()); }
     void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString &text) override
     {
-        if (!writable())
-            return;
-        const int n = characterCount();
-        QTextCursor c = box()->textCursor();
-        c.setPosition(qBound(0, start, n));
-        c.setPosition(end < 0 ? n : qBound(0, end, n), QTextCursor::KeepAnchor);
-        c.insertText(text);
-        box()->setTextCursor(c);
+        if (writable())
+            Kind::replace(box(), start, end, text);
     }
 
 protected:
-    QString whole() const override { return box()->toPlainText(); }
+    QString whole() const override { return Kind::value(box()); }
     const QWidget *carrier() const override { return widget(); }
 
 private:
@@ -665,7 +617,7 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? widget()->property(AnnouncementProperty).toString() : QString();
+        return t == QAccessible::Name ? widget()->property(announcementProperty).toString() : QString();
     }
 };
 
@@ -674,19 +626,19 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     auto *w = qobject_cast<QWidget *>(object);
     if (!w)
         return nullptr;
-    if (w->property(AnnouncementProperty).isValid())
+    if (w->property(announcementProperty).isValid())
         return new Announcement(w);
-    if (auto *label = qobject_cast<QLabel *>(w); label && label->property(ListItemsProperty).isValid())
+    if (auto *label = qobject_cast<QLabel *>(w); label && label->property(listItemsProperty).isValid())
         return new LabelList(label);
-    const QVariant role = w->property(RoleProperty);
+    const QVariant role = w->property(roleProperty);
     if (role.isValid())
         return new ArrangedWidget(w, QAccessible::Role(role.toInt()));
-    if (w->property(ArrangedProperty).toBool())
+    if (w->property(arrangedProperty).toBool())
         return new ArrangedWidget(w, QAccessible::Client);
     if (auto *box = qobject_cast<QLineEdit *>(w))
-        return new AnswerBox(box);
+        return new AnswerBox<QLineEdit>(box);
     if (auto *box = qobject_cast<QPlainTextEdit *>(w))
-        return new PlainAnswerBox(box);
+        return new AnswerBox<QPlainTextEdit>(box);
     if (auto *label = qobject_cast<QLabel *>(w); label && label->pixmap().isNull() && !label->movie())
         return new LabelText(label);
     return nullptr;
@@ -716,13 +668,13 @@ void install()
 
 void setRole(QWidget *window, QAccessible::Role role)
 {
-    window->setProperty(RoleProperty, int(role));
+    window->setProperty(roleProperty, int(role));
     takeMarkedInterface<ArrangedWidget>(window);
 }
 
 void listShownChildrenOnly(QWidget *container)
 {
-    container->setProperty(ArrangedProperty, true);
+    container->setProperty(arrangedProperty, true);
     takeMarkedInterface<ArrangedWidget>(container);
 }
 
@@ -730,13 +682,13 @@ void setReadingOrder(QWidget *container, const QList<QWidget *> &order)
 {
     listShownChildrenOnly(container);
     Order kept(order.cbegin(), order.cend());
-    container->setProperty(OrderProperty, QVariant::fromValue(kept));
+    container->setProperty(orderProperty, QVariant::fromValue(kept));
 }
 
 void readAsList(QLabel *label, const QStringList &items, const QString &separator)
 {
-    label->setProperty(ListItemsProperty, items);
-    label->setProperty(ListSeparatorProperty, separator);
+    label->setProperty(listItemsProperty, items);
+    label->setProperty(listSeparatorProperty, separator);
     takeMarkedInterface<LabelList>(label);
 }
 
@@ -760,7 +712,7 @@ void announce(QWidget *container, const QString &text)
     if (!note) {
         note = new QWidget(container);
         note->setObjectName(QStringLiteral("announcement"));
-        note->setProperty(AnnouncementProperty, QString());
+        note->setProperty(announcementProperty, QString());
         note->setFocusPolicy(Qt::NoFocus);
         note->setAttribute(Qt::WA_TransparentForMouseEvents);
         note->setGeometry(0, 0, 1, 1);
@@ -769,15 +721,15 @@ void announce(QWidget *container, const QString &text)
     }
     // Its appearing is what a screen reader speaks; one already shown appears again.
     note->hide();
-    note->setProperty(AnnouncementProperty, text);
+    note->setProperty(announcementProperty, text);
     note->show();
 }
 
 void setLanguage(QWidget *widget, const QString &language, const QString &quotedLanguage)
 {
-    widget->setProperty(LanguageProperty, language);
+    widget->setProperty(languageProperty, language);
     if (!quotedLanguage.isEmpty())
-        widget->setProperty(QuotedLanguageProperty, quotedLanguage);
+        widget->setProperty(quotedLanguageProperty, quotedLanguage);
 }
 
 void setUpLocale()

@@ -1,6 +1,6 @@
 #include "ui/anipushbutton.h"
 
-#include "ui/look.h"
+#include "ui/look/fonts.h"
 #include "ui/pictures.h"
 
 #include <QTimer>

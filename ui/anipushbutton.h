@@ -1,7 +1,7 @@
 // A push button with a caption beside a small picture that moves while the pointer is on it.
 #pragma once
 
-#include "ui/look.h"
+#include "ui/look/controls.h"
 
 class QTimer;
 

@@ -8,12 +8,12 @@ void Feedback::message(QMessageBox::Icon icon, const QString &title, const QStri
             : current(current)
             , before(current)
         {
-            ++s_open;
+            ++m_openBoxes;
             current = over ? over->window() : nullptr;
         }
         ~Open()
         {
-            --s_open;
+            --m_openBoxes;
             current = before;
         }
         QPointer<QWidget> &current;

@@ -19,7 +19,7 @@ public:
 
     // Whether a message box is open anywhere in the program. Until it closes, nothing may
     // close a window under it: the box, or the handler that opened it, would be freed.
-    static bool anyOpen() { return s_open > 0; }
+    static bool anyOpen() { return m_openBoxes > 0; }
 
 protected:
     virtual void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
@@ -28,6 +28,6 @@ protected:
     QWidget *over() const { return m_over; }
 
 private:
-    static inline int s_open = 0;
+    static inline int m_openBoxes = 0;
     QPointer<QWidget> m_over;
 };

@@ -1,7 +1,7 @@
 #include "ui/hatter.h"
 
 #include "ui/accessibility.h"
-#include "ui/look.h"
+#include "ui/look/palette.h"
 
 #include <QEvent>
 

@@ -1,83 +1,17 @@
-// Fonts, colours and the plain controls that every window is built from.
+// Everything every window is built from: the program's identity, style, palette, fonts and
+// plain controls, and their set-up for the whole program.
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QLabel>
-#include <QPalette>
-#include <QPushButton>
-#include <QRect>
-#include <QString>
-
-class QWidget;
+#include "ui/look/controls.h"
+#include "ui/look/fonts.h"
+#include "ui/look/identity.h"
+#include "ui/look/palette.h"
+#include "ui/look/style.h"
 
 namespace look {
 
-// Name, version and desktop name of the program; may be called before QApplication exists.
-void setUpIdentity();
-
-// Identity, style, palette, window icon and fonts of the whole program; called once after
-// QApplication.
+// Identity, style, palette, window icon and accessibility of the whole program; called once
+// after QApplication.
 void setUpApplication();
 
-// The program's own light palette, complete in every role and colour group, so that no
-// colour comes from the desktop's theme.
-QPalette palette();
-
-// Maps the Windows families the windows are designed in to installed look-alikes.
-void installFontSubstitutions();
-
-// A font of a design family at a size in points of a 96 dpi screen, fixed in pixels so that
-// texts fit their fixed boxes whatever the screen's own dpi. Where the family is not
-// installed the font asks for its installed look-alike instead, and for nothing else.
-QFont font(const QString &family, qreal points, bool bold = false, bool italic = false);
-
-void setBackground(QWidget *widget, const QColor &colour);
-void setTextColour(QWidget *widget, const QColor &colour);
-
-// A label with a transparent background, no border and the text at its left.
-QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &place,
-              const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
-
-// A label with a coloured background and the thin single border of a text piece.
-QLabel *boxedLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
-                   const QFont &font, Qt::Alignment alignment, const QColor &background);
-
-// A push button; Enter clicks it while it has the focus, as in Windows programs.
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption,
-                    const QRect &place, const QFont &font);
-
-// A text where a font belongs would silently become a font of a family named by the text.
-QLabel *label(QWidget *, const QString &, const QString &, const QRect &, const QString &,
-              Qt::Alignment = Qt::AlignLeft | Qt::AlignTop) = delete;
-QLabel *boxedLabel(QWidget *, const QString &, const QString &, const QRect &, const QString &, Qt::Alignment,
-                   const QColor &) = delete;
-QPushButton *button(QWidget *, const QString &, const QString &, const QRect &, const QString &) = delete;
-
 } // namespace look
-
-// A push button that drops a click it can no longer mean. An access key clicks the button a
-// moment later (the toolkit shows the press first); by then a message box may be open, or the
-// window may be closing, and the click would close a window under the box or open a second one.
-class PushButton : public QPushButton {
-    Q_OBJECT
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void timerEvent(QTimerEvent *event) override;
-};
-
-// A picture control that reports a click.
-class ClickableImage : public QLabel {
-    Q_OBJECT
-public:
-    explicit ClickableImage(QWidget *parent = nullptr);
-
-signals:
-    void clicked();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-};

@@ -5,7 +5,9 @@
 #include "ui/alap.h"
 #include "ui/feedback.h"
 #include "ui/host.h"
-#include "ui/look.h"
+#include "ui/look/controls.h"
+#include "ui/look/fonts.h"
+#include "ui/look/palette.h"
 #include "ui/module1.h"
 #include "ui/pictures.h"
 
