@@ -108,7 +108,7 @@ private slots:
     void cleanup();
 
     // First, while no image plugin has been asked for yet.
-    void menuBarOverflowIconWithoutPluginSearch();
+    void buttonIconsWithoutPluginSearch();
     void splashAtStart();
     void splashHandsOverToMenu();
     void aboutModeFromMenu();
@@ -179,10 +179,10 @@ QStringList loadedImagePlugins()
 } // namespace
 #endif
 
-// Every menu bar asks the style for its overflow button's picture as it is made; the toolkit
-// read it with its format guessed, which loaded every image plugin on the system. The picture
-// is the same at every size it comes in.
-void tst_shell::menuBarOverflowIconWithoutPluginSearch()
+// Every menu bar asks the style for its overflow button's picture as it is made, and every
+// message box for its OK button's; the toolkit read them with their format guessed, which
+// loaded every image plugin on the system. Each picture is the same at every size it comes in.
+void tst_shell::buttonIconsWithoutPluginSearch()
 {
 #ifndef Q_OS_LINUX
     QSKIP("reads the process's mapped files from /proc");
@@ -195,14 +195,25 @@ void tst_shell::menuBarOverflowIconWithoutPluginSearch()
     auto *overflow = menu->menuBar()->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
     QVERIFY(overflow);
     const QIcon shown = overflow->icon();
+    // A message box's OK button asks for its picture where the desktop puts pictures on
+    // dialog buttons (not offscreen, so it is asked for here as the button box would).
+    const QIcon ok = QApplication::style()->standardIcon(QStyle::SP_DialogOkButton);
+    QCOMPARE(loadedImagePlugins(), QStringList{});
 
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QIcon toolkits = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-    QVERIFY(!toolkits.availableSizes().isEmpty());
-    QCOMPARE(shown.availableSizes(), toolkits.availableSizes());
-    for (const QSize &size : toolkits.availableSizes() + QList<QSize>{{12, 12}, {64, 40}}) {
-        QCOMPARE(shown.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
-                 toolkits.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
+    const std::pair<QIcon, QIcon> pairs[] = {
+        {shown, fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)},
+        {ok, fusion->standardIcon(QStyle::SP_DialogOkButton)},
+    };
+    // The toolkit files its largest OK picture, 128×126, as 128×128: the sizes are compared
+    // as the pictures come out.
+    for (const auto &[ours, toolkits] : pairs) {
+        QVERIFY(!toolkits.availableSizes().isEmpty());
+        QCOMPARE(ours.availableSizes().size(), toolkits.availableSizes().size());
+        for (const QSize &size : toolkits.availableSizes() + QList<QSize>{{12, 12}, {64, 40}, {200, 200}}) {
+            QCOMPARE(ours.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                     toolkits.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
+        }
     }
 #endif
 }
