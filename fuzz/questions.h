@@ -4,6 +4,7 @@
 
 #include "core/diagnosis.h"
 #include "kinds/conjugation.h"
+#include "content/builtingaps.h"
 #include "kinds/gaprules.h"
 #include "kinds/sentencerules.h"
 
@@ -27,7 +28,7 @@ inline const QList<Question> &questions()
         for (int item = 0; item < conjugation::ItemCount; ++item)
             list.append({{conjugation::acceptedAnswer(item)}, conjugation::diagnosisContext(item)});
         // The gaps as their windows compare them, each with what its window tells the diagnosis.
-        for (const gaprules::GapRules &rules : {gaprules::exercise3Rules(), gaprules::exercise4Rules()}) {
+        for (const gaprules::GapRules &rules : {builtin::exercise3Rules(), builtin::exercise4Rules()}) {
             for (const gaprules::Gap &gap : rules.gaps())
                 list.append({gap.compared(QString()).accepted, rules.context(gap.index)});
         }

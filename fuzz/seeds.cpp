@@ -5,6 +5,7 @@
 
 #include "core/accentkeys.h"
 #include "kinds/conjugation.h"
+#include "content/builtingaps.h"
 #include "kinds/gaprules.h"
 #include "kinds/sentencerules.h"
 
@@ -124,7 +125,7 @@ int main(int argc, char **argv)
     forms.write(7, {QStringLiteral("ok"), QStringLiteral("vagy")});
 
     SeedDir gaps(root, QStringLiteral("fuzz_gaprules"));
-    const QList<gaprules::Gap> allGaps = gaprules::exercise3Gaps() + gaprules::exercise4Gaps();
+    const QList<gaprules::Gap> allGaps = builtin::exercise3Gaps() + builtin::exercise4Gaps();
     for (unsigned g = 0; g < unsigned(allGaps.size()); ++g) {
         const gaprules::Gap &gap = allGaps.at(qsizetype(g));
         if (gap.stem) {

@@ -2,6 +2,7 @@
 // and what the diagnosis never does: speak of a right answer or give the answer away.
 #include "core/diagnosis.h"
 #include "kinds/conjugation.h"
+#include "content/builtingaps.h"
 #include "kinds/gaprules.h"
 #include "kinds/sentencerules.h"
 
@@ -16,7 +17,7 @@ Q_DECLARE_METATYPE(diagnosis::Context)
 namespace {
 
 // The adverbs and postpositions of place that exercise 3 works with.
-const QStringList &placeWords = gaprules::ex3PlaceWords();
+const QStringList &placeWords = builtin::ex3PlaceWords();
 
 enum class Where { Sentence, Form, PlaceGap, EndingGap };
 
@@ -47,7 +48,7 @@ QList<std::pair<QStringList, diagnosis::Context>> acceptedAnswers()
         all.append({s, contextOf(Where::Sentence)});
     for (int item = 0; item < conjugation::ItemCount; ++item)
         all.append({QStringList{conjugation::acceptedAnswer(item)}, conjugation::diagnosisContext(item)});
-    for (const gaprules::GapRules &rules : {gaprules::exercise3Rules(), gaprules::exercise4Rules()}) {
+    for (const gaprules::GapRules &rules : {builtin::exercise3Rules(), builtin::exercise4Rules()}) {
         for (const gaprules::Gap &gap : rules.gaps())
             all.append({acceptedOf(gap), rules.context(gap.index)});
     }
@@ -134,7 +135,7 @@ void tst_diagnosis::kinds_data()
         QTest::newRow(name) << answer << accepted << context << kind << text;
     };
     const auto item = [](int n) { return conjugation::diagnosisContext(n); };
-    const auto ex4Context = [](int k) { return gaprules::exercise4Rules().context(k); };
+    const auto ex4Context = [](int k) { return builtin::exercise4Rules().context(k); };
     const auto sentence = contextOf(Where::Sentence);
     const auto placeGap = contextOf(Where::PlaceGap);
     const auto endingGap = contextOf(Where::EndingGap);
@@ -201,8 +202,8 @@ void tst_diagnosis::kinds_data()
     row("look_alike_before_length", QStringLiteral("lépcsö"), {QStringLiteral("lépcső")}, {},
         Kind::LookAlike, QStringLiteral("In «lépcsö», type ő with the [ key, not ö."));
     // The gaps of exercises 3 and 4 as the check sees them.
-    const auto ex3 = [](int k) { return acceptedOf(gaprules::exercise3Gaps().at(k)); };
-    const auto ex4 = [](int k) { return acceptedOf(gaprules::exercise4Gaps().at(k)); };
+    const auto ex3 = [](int k) { return acceptedOf(builtin::exercise3Gaps().at(k)); };
+    const auto ex4 = [](int k) { return acceptedOf(builtin::exercise4Gaps().at(k)); };
     const auto s = [](int i) { return sentencerules::acceptedSentences()[std::size_t(i)]; };
     row("ex3_gap6_look_alike", QStringLiteral("elött"), ex3(6), placeGap, Kind::LookAlike,
         QStringLiteral("In «elött», type ő with the [ key, not ö."));
@@ -462,12 +463,12 @@ void tst_diagnosis::oneStepNeverGivesTheAnswerAway()
 void tst_diagnosis::gapsThatNeedNothing()
 {
     int empty = 0;
-    for (const gaprules::Gap &gap : gaprules::exercise4Gaps()) {
+    for (const gaprules::Gap &gap : builtin::exercise4Gaps()) {
         if (acceptedOf(gap) != QStringList{QString()})
             continue;
         ++empty;
         // Whatever it holds, even the right answer of another gap, the gap takes no ending.
-        for (const gaprules::Gap &other : gaprules::exercise4Gaps()) {
+        for (const gaprules::Gap &other : builtin::exercise4Gaps()) {
             const QString &typed = other.answers.first();
             const diagnosis::Diagnosis d = diagnosis::diagnose(typed, acceptedOf(gap));
             if (typed.isEmpty())
@@ -484,7 +485,7 @@ void tst_diagnosis::otherGapsWordsAreWrongPlace()
 {
     // Each word of place, typed where it is not accepted, is named as a word in the wrong
     // gap: none of them is one step from another.
-    for (const gaprules::Gap &gap : gaprules::exercise3Gaps()) {
+    for (const gaprules::Gap &gap : builtin::exercise3Gaps()) {
         for (const QString &word : placeWords) {
             if (gap.answers.contains(word))
                 continue;

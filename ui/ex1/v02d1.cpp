@@ -56,8 +56,8 @@ void showCorrected(QLineEdit *box, const QString &text)
 
 } // namespace
 
-v02d1::v02d1(Host &app)
-    : ExerciseFrame(app, frame)
+v02d1::v02d1(Host &app, std::span<const CatalogueEntry> exercises)
+    : ExerciseFrame(app, frame, exercises)
     , m_run(app.random())
 {
     using sentencerules::ItemCount;

@@ -19,7 +19,8 @@ class QPushButton;
 class v02d1 : public ExerciseFrame {
     Q_OBJECT
 public:
-    explicit v02d1(Host &app);
+    // exercises: the go-to row's, the whole catalogue but where a test gives its own.
+    explicit v02d1(Host &app, std::span<const CatalogueEntry> exercises = catalogue::entries());
 
 private:
     QPushButton *Comenzar;

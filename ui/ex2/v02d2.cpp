@@ -48,8 +48,8 @@ const QString Heading = QStringLiteral("Put in the correct suffixes:");
 
 } // namespace
 
-v02d2::v02d2(Host &app)
-    : ExerciseFrame(app, design)
+v02d2::v02d2(Host &app, std::span<const CatalogueEntry> exercises)
+    : ExerciseFrame(app, design, exercises)
 {
     QWidget *c = client();
     const QString sansSerif = QStringLiteral("MS Sans Serif");
