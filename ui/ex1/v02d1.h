@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kinds/sentencerules.h"
+#include "content/builtinsentences.h"
 #include "kinds/sentencesrun.h"
 #include "ui/frame/exerciseframe.h"
 
@@ -35,7 +36,7 @@ private:
     QLineEdit *Text1;
     QLabel *Label1;
     QLabel *Label2;
-    std::array<QLabel *, sentencerules::ItemCount> Image2;
+    std::array<QLabel *, builtin::SentenceItemCount> Image2;
 
     // Picture i of the store, read when it is asked for and kept there until another one is.
     QPixmap storedPicture(int item) const;
