@@ -42,10 +42,11 @@ const MenuRow rows[] = {
 constexpr QRect ScrolledPlace(0, 72, 399, 320);
 constexpr int ScrolledPitch = 64;
 
-MenuRow scrolledRow(std::size_t row)
+// width: the scrolling area's, less its scroll bar; the texts take all of it beside the button.
+MenuRow scrolledRow(std::size_t row, int width)
 {
     const int top = int(row) * ScrolledPitch;
-    return {"", top + 8, QRect(96, top, 273, 41), QRect(96, top + 40, 273, 17)};
+    return {"", top + 8, QRect(96, top, width - 96, 41), QRect(96, top + 40, width - 96, 17)};
 }
 
 } // namespace
@@ -96,7 +97,7 @@ alap::alap(Host &app, std::span<const CatalogueEntry> exercises)
         area->setWidget(rowsParent);
     }
     for (std::size_t row = 0; row < exercises.size(); ++row) {
-        const MenuRow r = laidOut ? rows[row] : scrolledRow(row);
+        const MenuRow r = laidOut ? rows[row] : scrolledRow(row, rowsParent->width());
         const CatalogueEntry &exercise = exercises[row];
         auto *b = new AniPushButton(QString::fromUtf8(exercise.goToCaption), rowsParent);
         b->setObjectName(row < std::size(rows) ? QLatin1String(rows[row].button)
