@@ -27,17 +27,24 @@ ExerciseFrame *makeGapFill(Host &host, const CatalogueEntry &exercise, std::span
     return new GapFillWindow(host, *layout, *text, exercises);
 }
 
+const KindWindow windows[] = {
+    {ExerciseKind::Sentences, makeSentences},
+    {ExerciseKind::Conjugation, makeConjugation},
+    {ExerciseKind::GapFill, makeGapFill},
+};
+
 } // namespace
+
+std::span<const KindWindow> kindWindows()
+{
+    return windows;
+}
 
 ExerciseWindowMaker exerciseWindow(ExerciseKind kind)
 {
-    switch (kind) {
-    case ExerciseKind::Sentences:
-        return makeSentences;
-    case ExerciseKind::Conjugation:
-        return makeConjugation;
-    case ExerciseKind::GapFill:
-        break;
+    for (const KindWindow &w : windows) {
+        if (w.kind == kind)
+            return w.make;
     }
-    return makeGapFill;
+    return nullptr;
 }

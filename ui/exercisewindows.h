@@ -13,4 +13,11 @@ class Host;
 using ExerciseWindowMaker = ExerciseFrame *(*)(Host &, const CatalogueEntry &exercise,
                                               std::span<const CatalogueEntry> exercises);
 
+struct KindWindow {
+    ExerciseKind kind;
+    ExerciseWindowMaker make;
+};
+
+// Every kind with the window that shows it, one row each.
+std::span<const KindWindow> kindWindows();
 ExerciseWindowMaker exerciseWindow(ExerciseKind kind);
