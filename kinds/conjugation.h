@@ -1,5 +1,5 @@
-// What a conjugation item of exercises 2/a and 2/b is, and the rules of its answer: plain data
-// and rules, no widgets. The built-in items are content (content/builtinconjugation).
+// What a conjugation item is, and the rules of its answer: plain data and rules, no widgets.
+// The built-in items are content (content/builtinconjugation).
 #pragma once
 
 #include "core/diagnosis.h"

@@ -1,4 +1,4 @@
-// One run of exercise 2/a or 2/b: which items are left, the item on show, the draw, the
+// One conjugation run: which items are left, the item on show, the draw, the
 // mode and the tally; the window shows it and passes the learner's answers in.
 #pragma once
 
@@ -13,7 +13,7 @@ class RandomSource;
 
 namespace conjugation {
 
-// 2/a writes the pronoun out, 2/b shows its picture.
+// The pronoun written out (the built-in lesson's 2/a) or shown as its picture (2/b).
 enum class Mode { Words, Pictures };
 
 enum class Outcome {
@@ -26,7 +26,7 @@ class Run {
 public:
     explicit Run(std::span<const Item> items);
 
-    // A window opened without a mode shows the pictures, as 2/b does.
+    // A window opened without a mode shows the pictures.
     Mode mode() const { return m_mode; }
     // Gives up the run in progress: nothing solved, item 0 on show, the tally kept.
     void switchMode(Mode mode);
