@@ -11,6 +11,7 @@
 #include "scriptedrandom.h"
 #include "testapp.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -159,7 +160,9 @@ void tst_manyexercises::goToRow()
     }
     for (qsizetype i = 0; i < row.size(); ++i) {
         QVERIFY2(client->rect().contains(row[i]->geometry()), qPrintable(row[i]->objectName()));
-        QVERIFY(row[i]->width() > 0);
+        // The learner reads the whole caption.
+        const QString shown = row[i]->text().remove(QLatin1Char('&'));
+        QVERIFY2(row[i]->fontMetrics().horizontalAdvance(shown) <= row[i]->width() - 4, qPrintable(shown));
         for (qsizetype j = i + 1; j < row.size(); ++j)
             QVERIFY2(!row[i]->geometry().intersects(row[j]->geometry()),
                      qPrintable(row[i]->objectName() + QLatin1Char(' ') + row[j]->objectName()));

@@ -7,6 +7,7 @@
 #include "ui/look.h"
 #include "ui/module1.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -55,6 +56,17 @@ std::vector<GoToButton> goToRow(const FrameDesign &design, std::span<const Catal
         row.push_back(g);
     }
     return row;
+}
+
+// The go-to buttons' font, smaller where a shared row leaves a caption less room than it needs.
+QFont captionFont(QFont font, const QString &caption, int width)
+{
+    const QString shown = QString(caption).remove(QLatin1Char('&'));
+    const int room = width - 4;
+    // The look gives its fonts in pixels.
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(shown) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 } // namespace
@@ -109,8 +121,9 @@ ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design, std::span<con
         const CatalogueEntry &exercise = exercises[i];
         const GoToButton &g = row[i];
         const QString name = *g.name ? QLatin1String(g.name) : QStringLiteral("goTo%1").arg(QLatin1String(exercise.id));
-        QPushButton *b = look::button(m_client, name, QString::fromUtf8(exercise.goToCaption),
-                                      QRect(g.x, 0, g.width, 33), look::font(sansSerif, 13.5, true));
+        const QString caption = QString::fromUtf8(exercise.goToCaption);
+        QPushButton *b = look::button(m_client, name, caption, QRect(g.x, 0, g.width, 33),
+                                      captionFont(look::font(sansSerif, 13.5, true), caption, g.width));
         m_goTo.push_back(b);
         // Heard alone, "2a" says nothing of where it goes.
         b->setAccessibleName(QStringLiteral("Exercise %1").arg(QString::fromUtf8(exercise.spokenName)));
