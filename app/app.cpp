@@ -59,6 +59,9 @@ void App::OpenExercise(Exercise target, QWidget *caller)
     else if (target == Exercise::Ex2b)
         m_module.ConjMode = 3;
     ExerciseFrame *window = found->second(*this, exercise);
+    // Content without a window of its own opens nothing, and the caller stays.
+    if (!window)
+        return;
     window->show();
     // The load has run; the window's own step after it (the conjugation window fixes its
     // mode there) comes before the caller goes.

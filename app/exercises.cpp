@@ -4,8 +4,8 @@
 
 void registerExerciseWindows(App &app)
 {
-    for (const ExerciseKind kind : {ExerciseKind::Sentences, ExerciseKind::Conjugation, ExerciseKind::GapFill})
-        app.setExerciseWindow(kind, [kind](App &a, const CatalogueEntry &exercise) {
-            return exerciseWindow(kind)(a, exercise);
+    for (const KindWindow &w : kindWindows())
+        app.setExerciseWindow(w.kind, [make = w.make](App &a, const CatalogueEntry &exercise) {
+            return make(a, exercise, catalogue::entries());
         });
 }

@@ -1,4 +1,6 @@
 #include "bench/drive.h"
+#include "content/builtinconjugation.h"
+#include "content/builtinsentences.h"
 
 #include "core/answertext.h"
 #include "kinds/conjugation.h"
@@ -90,7 +92,7 @@ T *named(const QWidget *window, const char *name)
 int pictureOnShow(const v02d1 *w)
 {
     const qint64 shown = named<QLabel>(w, "Image1")->pixmap().cacheKey();
-    for (int i = 0; i < sentencerules::ItemCount; ++i) {
+    for (int i = 0; i < builtin::SentenceItemCount; ++i) {
         const QLabel *store = w->findChild<QLabel *>(QStringLiteral("Image2(%1)").arg(i));
         if (store && !store->pixmap().isNull() && store->pixmap().cacheKey() == shown)
             return i;
@@ -148,11 +150,11 @@ void fillRightAnswer(QWidget *exercise)
     if (auto *w = qobject_cast<v02d1 *>(exercise)) {
         const int item = pictureOnShow(w);
         if (item >= 0)
-            named<QLineEdit>(w, "Text1")->setText(sentencerules::sentences()[std::size_t(item)]);
+            named<QLineEdit>(w, "Text1")->setText(builtin::sentences()[std::size_t(item)]);
     } else if (auto *w = qobject_cast<v02d2 *>(exercise)) {
         auto *stemBox = named<QLineEdit>(w, "Text1");
         auto *gapBox = named<QPlainTextEdit>(w, "Text2");
-        const QString accepted = conjugation::acceptedAnswer(w->itemNo());
+        const QString accepted = conjugation::acceptedAnswer(builtin::conjugationItem(w->itemNo()));
         const QString stem = answertext::trimBlanks(stemBox->text());
         if (accepted.startsWith(stem)) {
             gapBox->setPlainText(accepted.mid(stem.size()));

@@ -1,6 +1,7 @@
 // Exercise 2's two boxes read as one answer: the right parts are always right, blanks at the
 // ends of either box are forgiven, and a blank between letters never is.
 #include "fuzzinput.h"
+#include "content/builtinconjugation.h"
 #include "property.h"
 
 #include "core/answertext.h"
@@ -12,30 +13,30 @@ namespace {
 
 bool right(int item, const QString &stem, const QString &gap)
 {
-    return conjugation::answer(stem, gap) == conjugation::acceptedAnswer(item);
+    return conjugation::answer(stem, gap) == conjugation::acceptedAnswer(builtin::conjugationItem(item));
 }
 
 void checkTable(int item)
 {
-    const QString accepted = conjugation::acceptedAnswer(item);
+    const QString accepted = conjugation::acceptedAnswer(builtin::conjugationItem(item));
     require(!accepted.isEmpty() && answertext::trimBlanks(accepted) == accepted && answertext::read(accepted) == accepted,
             "every accepted form is a word as a learner can type it", {accepted});
-    require(right(item, conjugation::verb(item) + conjugation::ending(item), QString())
-                || !conjugation::irregularWord(item).isEmpty(),
+    require(right(item, builtin::conjugationItem(item).stem + builtin::conjugationItem(item).ending, QString())
+                || !builtin::conjugationItem(item).word.isEmpty(),
             "the stem and its ending make the accepted form", {accepted});
-    if (conjugation::stemEditable(item))
+    if (builtin::conjugationItem(item).stemEditable)
         require(right(item, accepted, QString()), "a whole word typed into the stem box is right", {accepted});
     else
-        require(right(item, conjugation::verb(item), conjugation::ending(item)),
+        require(right(item, builtin::conjugationItem(item).stem, builtin::conjugationItem(item).ending),
                 "the stem box and the ending make the accepted form", {accepted});
-    require(conjugation::listEntry(item) == accepted + QStringLiteral("; "), "the list shows the form", {accepted});
+    require(conjugation::listEntry(builtin::conjugationItem(item)) == accepted + QStringLiteral("; "), "the list shows the form", {accepted});
 }
 
 void checkAnswer(int item, const QString &stem, const QString &gap)
 {
     const QString answer = conjugation::answer(stem, gap);
     require(answertext::trimBlanks(answer) == answer, "the answer has no blank at either end", {stem, gap, answer});
-    const bool isRight = answer == conjugation::acceptedAnswer(item);
+    const bool isRight = answer == conjugation::acceptedAnswer(builtin::conjugationItem(item));
     for (const QString &pad : {QStringLiteral(" "), QStringLiteral("\n"), QStringLiteral("\u00A0"), QStringLiteral("\u200B")}) {
         require(conjugation::answer(pad + stem, gap) == answer, "a blank before the stem changes nothing", {stem, gap, pad});
         require(conjugation::answer(stem + pad, gap) == answer, "a blank after the stem changes nothing", {stem, gap, pad});
@@ -58,10 +59,10 @@ void checkAnswer(int item, const QString &stem, const QString &gap)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const fuzzinput::Input input = fuzzinput::decode(data, size);
-    const int item = int(input.selector % unsigned(conjugation::ItemCount));
+    const int item = int(input.selector % unsigned(builtin::ConjugationItemCount));
     checkTable(item);
     // A read-only stem box holds the verb; the learner types into the gap box only.
-    const QString stem = conjugation::stemEditable(item) ? fuzzinput::text(input, 1) : conjugation::verb(item);
+    const QString stem = builtin::conjugationItem(item).stemEditable ? fuzzinput::text(input, 1) : builtin::conjugationItem(item).stem;
     checkAnswer(item, stem, fuzzinput::text(input, 0));
     checkAnswer(item, fuzzinput::text(input, 1), fuzzinput::text(input, 0));
     return 0;

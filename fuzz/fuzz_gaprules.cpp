@@ -6,6 +6,7 @@
 
 #include "core/answertext.h"
 #include "core/diagnosis.h"
+#include "content/builtingaps.h"
 #include "kinds/gaprules.h"
 
 using fuzzcheck::require;
@@ -14,7 +15,7 @@ namespace {
 
 const QList<gaprules::Gap> &allGaps()
 {
-    static const QList<gaprules::Gap> gaps = gaprules::exercise3Gaps() + gaprules::exercise4Gaps();
+    static const QList<gaprules::Gap> gaps = builtin::exercise3Gaps() + builtin::exercise4Gaps();
     return gaps;
 }
 
@@ -23,7 +24,7 @@ diagnosis::Context contextOf(const gaprules::Gap &gap)
 {
     static const QList<diagnosis::Context> contexts = [] {
         QList<diagnosis::Context> list;
-        for (const gaprules::GapRules &rules : {gaprules::exercise3Rules(), gaprules::exercise4Rules()}) {
+        for (const gaprules::GapRules &rules : {builtin::exercise3Rules(), builtin::exercise4Rules()}) {
             for (int k = 0; k < rules.gapCount(); ++k)
                 list << rules.context(k);
         }

@@ -1,6 +1,7 @@
 // Exercise 1's corrections, in the order the window makes them: they never touch a right
 // answer, never warn twice about the same text, and a blank at either end is forgiven.
 #include "fuzzinput.h"
+#include "content/builtinsentences.h"
 #include "property.h"
 
 #include "core/answertext.h"
@@ -74,7 +75,7 @@ void checkAnswer(const QString &typed, const QString &model)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const fuzzinput::Input input = fuzzinput::decode(data, size);
-    const QString &model = sentencerules::sentences()[input.selector % sentencerules::ItemCount];
+    const QString &model = builtin::sentences()[input.selector % builtin::SentenceItemCount];
     checkAnswer(model, model);
     for (const QString &typed : input.texts)
         checkAnswer(typed, model);

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "core/diagnosis.h"
+#include "content/builtinconjugation.h"
+#include "content/builtinsentences.h"
 #include "kinds/conjugation.h"
+#include "content/builtingaps.h"
 #include "kinds/gaprules.h"
 #include "kinds/sentencerules.h"
 
@@ -22,12 +25,12 @@ inline const QList<Question> &questions()
 {
     static const QList<Question> all = [] {
         QList<Question> list;
-        for (const QStringList &s : sentencerules::acceptedSentences())
+        for (const QStringList &s : builtin::acceptedSentences())
             list.append({s, {.sentence = true}});
-        for (int item = 0; item < conjugation::ItemCount; ++item)
-            list.append({{conjugation::acceptedAnswer(item)}, conjugation::diagnosisContext(item)});
+        for (int item = 0; item < builtin::ConjugationItemCount; ++item)
+            list.append({{conjugation::acceptedAnswer(builtin::conjugationItem(item))}, conjugation::diagnosisContext(builtin::conjugationItem(item))});
         // The gaps as their windows compare them, each with what its window tells the diagnosis.
-        for (const gaprules::GapRules &rules : {gaprules::exercise3Rules(), gaprules::exercise4Rules()}) {
+        for (const gaprules::GapRules &rules : {builtin::exercise3Rules(), builtin::exercise4Rules()}) {
             for (const gaprules::Gap &gap : rules.gaps())
                 list.append({gap.compared(QString()).accepted, rules.context(gap.index)});
         }

@@ -1,10 +1,13 @@
 // Writes the fuzzers' seed inputs from the exercises' own content: the right answers, and the
 // near misses a learner types, one small file each under DIR/<fuzzer>/.
 #include "fuzzinput.h"
+#include "content/builtinconjugation.h"
+#include "content/builtinsentences.h"
 #include "questions.h"
 
 #include "core/accentkeys.h"
 #include "kinds/conjugation.h"
+#include "content/builtingaps.h"
 #include "kinds/gaprules.h"
 #include "kinds/sentencerules.h"
 
@@ -94,7 +97,7 @@ int main(int argc, char **argv)
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
 
-    const auto &sentences = sentencerules::sentences();
+    const auto &sentences = builtin::sentences();
     SeedDir answertext(root, QStringLiteral("fuzz_answertext"));
     SeedDir ex1(root, QStringLiteral("fuzz_sentencerules"));
     SeedDir keys(root, QStringLiteral("fuzz_accentkeys"));
@@ -114,17 +117,17 @@ int main(int argc, char **argv)
     answertext.write(QByteArray::fromHex("80" "40db" "0bd2" "01dc" "6100" "01d8"));
 
     SeedDir forms(root, QStringLiteral("fuzz_conjugation"));
-    for (int item = 0; item < conjugation::ItemCount; ++item) {
-        const QString ending = conjugation::ending(item);
-        forms.write(unsigned(item), {ending, conjugation::verb(item)});
-        forms.write(unsigned(item), {QStringLiteral(" ") + ending + QStringLiteral("\n"), conjugation::verb(item)});
-        if (conjugation::stemEditable(item))
-            forms.write(unsigned(item), {QString(), conjugation::acceptedAnswer(item)});
+    for (int item = 0; item < builtin::ConjugationItemCount; ++item) {
+        const QString ending = builtin::conjugationItem(item).ending;
+        forms.write(unsigned(item), {ending, builtin::conjugationItem(item).stem});
+        forms.write(unsigned(item), {QStringLiteral(" ") + ending + QStringLiteral("\n"), builtin::conjugationItem(item).stem});
+        if (builtin::conjugationItem(item).stemEditable)
+            forms.write(unsigned(item), {QString(), conjugation::acceptedAnswer(builtin::conjugationItem(item))});
     }
     forms.write(7, {QStringLiteral("ok"), QStringLiteral("vagy")});
 
     SeedDir gaps(root, QStringLiteral("fuzz_gaprules"));
-    const QList<gaprules::Gap> allGaps = gaprules::exercise3Gaps() + gaprules::exercise4Gaps();
+    const QList<gaprules::Gap> allGaps = builtin::exercise3Gaps() + builtin::exercise4Gaps();
     for (unsigned g = 0; g < unsigned(allGaps.size()); ++g) {
         const gaprules::Gap &gap = allGaps.at(qsizetype(g));
         if (gap.stem) {

@@ -4,6 +4,12 @@
 
 namespace conjugation {
 
+Run::Run(std::span<const Item> items)
+    : m_items(items)
+    , m_solved(items.size(), false)
+{
+}
+
 void Run::clearSolved()
 {
     m_solved.fill(false);
@@ -21,7 +27,7 @@ void Run::start(RandomSource &random)
 {
     m_tally.restart();
     clearSolved();
-    m_itemNo = drawIndex(random, 0, ItemCount - 1);
+    m_itemNo = drawIndex(random, 0, itemCount() - 1);
 }
 
 Outcome Run::check(const QString &answer, RandomSource &random)
@@ -32,7 +38,7 @@ Outcome Run::check(const QString &answer, RandomSource &random)
     }
     m_solved[std::size_t(m_itemNo)] = true;
     ++m_solvedCount;
-    if (m_solvedCount == ItemCount) {
+    if (m_solvedCount == itemCount()) {
         // The item last on show stays the current one until the next Start.
         clearSolved();
         return Outcome::Done;
@@ -40,7 +46,7 @@ Outcome Run::check(const QString &answer, RandomSource &random)
     // Every draw counts, a solved item's too, so that the draws stay the same; an unsolved
     // item is left, so this ends.
     do
-        m_itemNo = drawIndex(random, 0, ItemCount - 1);
+        m_itemNo = drawIndex(random, 0, itemCount() - 1);
     while (m_solved[std::size_t(m_itemNo)]);
     return Outcome::Next;
 }

@@ -1,8 +1,8 @@
-// The widget-free rules of the two gap-fill texts: what each gap accepts, the check of one
-// gap's answer, and what Solution names.
+// The widget-free rules of a gap-fill text: what each gap accepts, the check of one gap's
+// answer, and what Solution names. The texts themselves are content (content/builtingaps).
 //
-// Each text is one table of gaps (exercise3Gaps(), exercise4Gaps()), each gap holding all
-// that is known of it; a gap answers the questions about itself:
+// A text is one table of gaps, each gap holding all that is known of it; a gap answers the
+// questions about itself:
 //   gap.isRight(answer, stem)         whether the gap holding answer is right;
 //   gap.isCheckedOnLeaving(answer)    whether leaving the gap runs that check;
 //   gap.solutionAnswer()              what Solution names after the text's prefix;
@@ -104,28 +104,5 @@ private:
     QList<Gap> m_gaps;
     QStringList m_placeWords;
 };
-
-// Exercise 3, adverbs and postpositions of place: gaps 3 and 9 take more than one answer,
-// and four gaps a standard twin ("fenn" for "fent") that Solution does not name.
-const QList<Gap> &exercise3Gaps();
-const QString &ex3SolutionPrefix();
-// The adverbs and postpositions of place of exercise 3: every answer of its gaps, and those
-// its text gives ("lent", "kint", "itt").
-const QStringList &ex3PlaceWords();
-
-// Exercise 4, verb endings, forms of "van" and -ul/-ül: one answer per gap, empty where the
-// gap needs no ending; the verb and person of a verb form, where an ending starts, for the
-// diagnosis.
-const QList<Gap> &exercise4Gaps();
-const QString &ex4SolutionPrefix();
-// The stem "francia" in front of gap 5: with the gap it must read "franciául".
-const Stem &ex4Stem();
-// The groups of colours of exercise 4's gaps.
-inline constexpr int Ex4UlLook = 0;   // the gaps of -ul/-ül
-inline constexpr int Ex4VerbLook = 1; // verb forms and the gaps that stay empty
-
-// Each text's rules.
-GapRules exercise3Rules();
-GapRules exercise4Rules();
 
 } // namespace gaprules

@@ -1,15 +1,12 @@
-// The widget-free rules of the picture-sentence exercise: its 17 items and the capital-letter
-// and full-stop corrections that an answer goes through before it is compared.
+// The widget-free rules of the picture-sentence exercise: what an item is, and the
+// capital-letter and full-stop corrections that an answer goes through before it is compared.
+// The built-in items are content (content/builtinsentences).
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
-#include <array>
-
 namespace sentencerules {
-
-inline constexpr int ItemCount = 17;
 
 // One picture to say in a sentence.
 struct Item {
@@ -26,15 +23,6 @@ struct Item {
 
     const QString &sentence() const { return accepted.first(); }
 };
-
-// The items, assembled once.
-const std::array<Item, ItemCount> &items();
-
-// One field of every item, in the items' order.
-const std::array<QString, ItemCount> &sentences();
-const std::array<QStringList, ItemCount> &acceptedSentences();
-const std::array<QString, ItemCount> &nounHints();
-const std::array<QString, ItemCount> &pictureDescriptions();
 
 // A correction together with whether the learner is to be told about it.
 struct Corrected {

@@ -3,6 +3,8 @@
 #include "core/answertext.h"
 #include "core/randomsource.h"
 
+#include <algorithm>
+
 namespace sentencesrun {
 
 Corrections correct(const QString &boxText, int limit)
@@ -15,6 +17,19 @@ Corrections correct(const QString &boxText, int limit)
     c.stop = sentencerules::fullStop(held(c.capital.text));
     c.answer = answertext::trimBlanks(held(c.stop.text));
     return c;
+}
+
+Run::Run(RandomSource &random, std::span<const sentencerules::Item> items)
+    : m_random(random)
+    , m_items(items)
+    , m_marks(items.size(), true)
+{
+}
+
+int Run::hi() const
+{
+    const int last = int(m_items.size()) - 1;
+    return m_plusMode == 1 ? last : std::min(5, last);
 }
 
 bool Run::extend()

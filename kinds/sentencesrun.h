@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
+#include <QList>
+
+#include <span>
 
 class RandomSource;
 
@@ -32,11 +34,12 @@ class Run {
 public:
     enum class Outcome { Wrong, Next, Done };
 
-    explicit Run(RandomSource &random) : m_random(random) {}
+    // items: the exercise's, the first six of which a run goes through until it is extended.
+    Run(RandomSource &random, std::span<const sentencerules::Item> items);
 
     // Between runs only: the next run goes through all the items, not the first six.
     bool extend();
-    // 0: items 0 to 5; 1 (extended): items 0 to 16.
+    // 0: items 0 to 5; 1 (extended): every item.
     int PlusMode() const { return m_plusMode; }
 
     // Draws the first item.
@@ -47,10 +50,10 @@ public:
     // The items drawn in this run, the one on show included.
     int DrawnCount() const { return m_drawnCount; }
     // Whether each item is still to be drawn in this run.
-    const std::array<bool, sentencerules::ItemCount> &Marks() const { return m_marks; }
+    const QList<bool> &Marks() const { return m_marks; }
     // How many items a run has, now or when the next one starts.
     int count() const { return hi() + 1; }
-    const sentencerules::Item &current() const { return sentencerules::items()[std::size_t(m_itemNo)]; }
+    const sentencerules::Item &current() const { return m_items[std::size_t(m_itemNo)]; }
 
     // Judges a corrected answer to the current item. Right draws the next one, or ends the
     // run when none is left: the run is then over and no longer extended.
@@ -60,16 +63,17 @@ public:
     const QString &summary() const { return m_summary; }
 
 private:
-    int hi() const { return m_plusMode == 1 ? sentencerules::ItemCount - 1 : 5; }
+    int hi() const;
     void FirstItem(int lo, int hi);
     void NextItem(int lo, int hi);
 
     RandomSource &m_random;
+    std::span<const sentencerules::Item> m_items;
     int m_plusMode = 0;
     bool m_running = false;
     int m_itemNo = 0;
     int m_drawnCount = 0;
-    std::array<bool, sentencerules::ItemCount> m_marks{};
+    QList<bool> m_marks;
     diagnosis::RunTally m_tally;
     QString m_summary;
 };

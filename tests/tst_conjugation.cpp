@@ -2,6 +2,7 @@
 // list entry and editable stem of every item; how the two boxes are read into an answer;
 // the pictures.
 #include "kinds/conjugation.h"
+#include "content/builtinconjugation.h"
 #include "ui/pictures.h"
 
 #include <QImage>
@@ -110,16 +111,16 @@ void tst_conjugation::items()
     QFETCH(QString, accepted);
     QFETCH(bool, editable);
 
-    QCOMPARE(conjugation::pronounText(item), pronoun);
-    QCOMPARE(conjugation::pronounPicture(item), picture);
-    QCOMPARE(conjugation::verb(item), stem);
-    QCOMPARE(conjugation::ending(item), ending);
-    QCOMPARE(conjugation::acceptedAnswer(item), accepted);
-    QCOMPARE(conjugation::listEntry(item), accepted + QStringLiteral("; "));
-    QCOMPARE(conjugation::stemEditable(item), editable);
+    QCOMPARE(conjugation::pronounText(builtin::conjugationItem(item)), pronoun);
+    QCOMPARE(conjugation::pronounPicture(builtin::conjugationItem(item)), picture);
+    QCOMPARE(builtin::conjugationItem(item).stem, stem);
+    QCOMPARE(builtin::conjugationItem(item).ending, ending);
+    QCOMPARE(conjugation::acceptedAnswer(builtin::conjugationItem(item)), accepted);
+    QCOMPARE(conjugation::listEntry(builtin::conjugationItem(item)), accepted + QStringLiteral("; "));
+    QCOMPARE(builtin::conjugationItem(item).stemEditable, editable);
     // The irregular words stand alone; every other form is the stem and its ending.
     const bool irregular = item == 7 || item == 15;
-    QCOMPARE(conjugation::irregularWord(item).isEmpty(), !irregular);
+    QCOMPARE(builtin::conjugationItem(item).word.isEmpty(), !irregular);
     if (!irregular)
         QCOMPARE(accepted, stem + ending);
 }
@@ -145,8 +146,8 @@ void tst_conjugation::slotsDecide()
     QFETCH(QString, stem);
     QFETCH(QString, ending);
     QFETCH(QString, accepted);
-    QCOMPARE(conjugation::acceptedAnswer(item, stem, ending), accepted);
-    QCOMPARE(conjugation::listEntry(conjugation::acceptedAnswer(item, stem, ending)), accepted + "; ");
+    QCOMPARE(conjugation::acceptedAnswer(builtin::conjugationItem(item), stem, ending), accepted);
+    QCOMPARE(conjugation::listEntry(conjugation::acceptedAnswer(builtin::conjugationItem(item), stem, ending)), accepted + "; ");
 }
 
 void tst_conjugation::answer_data()
@@ -245,7 +246,7 @@ void tst_conjugation::answer()
     QFETCH(bool, right);
     QCOMPARE(conjugation::answer(stemBox, gapBox), answer);
     // The window compares exactly with the item's accepted answer.
-    QCOMPARE(conjugation::answer(stemBox, gapBox) == conjugation::acceptedAnswer(item), right);
+    QCOMPARE(conjugation::answer(stemBox, gapBox) == conjugation::acceptedAnswer(builtin::conjugationItem(item)), right);
 }
 
 void tst_conjugation::pictures_data()

@@ -1,6 +1,7 @@
 // A run of exercise 2 without a window: the draws, the items left, completion, the mode and
 // the tally of the completion box.
 #include "kinds/conjugationrun.h"
+#include "content/builtinconjugation.h"
 #include "scriptedrandom.h"
 
 #include <QTest>
@@ -29,8 +30,8 @@ QList<int> drawsFor(const QList<int> &order, int repeats)
 QList<int> allItems(bool reversed)
 {
     QList<int> items;
-    for (int n = 0; n < conjugation::ItemCount; ++n)
-        items << (reversed ? conjugation::ItemCount - 1 - n : n);
+    for (int n = 0; n < builtin::ConjugationItemCount; ++n)
+        items << (reversed ? builtin::ConjugationItemCount - 1 - n : n);
     return items;
 }
 
@@ -64,12 +65,12 @@ void tst_conjugationrun::fullRun()
     QFETCH(QList<int>, order);
     QFETCH(int, repeats);
     ScriptedRandom random;
-    random.pushIndices(drawsFor(order, repeats), 0, conjugation::ItemCount - 1);
-    Run run;
+    random.pushIndices(drawsFor(order, repeats), 0, builtin::ConjugationItemCount - 1);
+    Run run(builtin::conjugationItems());
     run.start(random);
     for (qsizetype k = 0; k < order.size(); ++k) {
         QCOMPARE(run.itemNo(), order[k]);
-        QCOMPARE(run.accepted(), conjugation::acceptedAnswer(order[k]));
+        QCOMPARE(run.accepted(), conjugation::acceptedAnswer(builtin::conjugationItem(order[k])));
         const Outcome outcome = run.check(run.accepted(), random);
         if (k + 1 == order.size()) {
             QCOMPARE(outcome, Outcome::Done);
@@ -77,7 +78,7 @@ void tst_conjugationrun::fullRun()
         }
         QCOMPARE(outcome, Outcome::Next);
         QCOMPARE(run.solvedCount(), int(k + 1));
-        for (int n = 0; n < conjugation::ItemCount; ++n)
+        for (int n = 0; n < builtin::ConjugationItemCount; ++n)
             QCOMPARE(run.isSolved(n), order.mid(0, k + 1).contains(n));
     }
     // Every scripted draw was taken, none more.
@@ -85,7 +86,7 @@ void tst_conjugationrun::fullRun()
     QVERIFY(!random.overrun());
     // Done: every item unsolved again for the next Start, the last one still current.
     QCOMPARE(run.solvedCount(), 0);
-    for (int n = 0; n < conjugation::ItemCount; ++n)
+    for (int n = 0; n < builtin::ConjugationItemCount; ++n)
         QVERIFY(!run.isSolved(n));
     QCOMPARE(run.itemNo(), order.last());
 }
@@ -108,8 +109,8 @@ void tst_conjugationrun::tally()
     QFETCH(QString, summary);
     const QList<int> order = allItems(false);
     ScriptedRandom random;
-    random.pushIndices(order, 0, conjugation::ItemCount - 1);
-    Run run;
+    random.pushIndices(order, 0, builtin::ConjugationItemCount - 1);
+    Run run(builtin::conjugationItems());
     run.start(random);
     for (int k = 0; k < wrongTries; ++k) {
         // A wrong answer keeps the item on show and draws nothing.
@@ -119,7 +120,7 @@ void tst_conjugationrun::tally()
     }
     QCOMPARE(random.remaining(), qsizetype(order.size() - 1));
     Outcome outcome = Outcome::Next;
-    for (int k = 0; k < conjugation::ItemCount; ++k) {
+    for (int k = 0; k < builtin::ConjugationItemCount; ++k) {
         for (int on : solutionsOn)
             if (on == k)
                 run.solutionShown();
@@ -139,11 +140,11 @@ void tst_conjugationrun::switchMode_data()
 void tst_conjugationrun::switchMode()
 {
     QFETCH(int, mode);
-    Run run;
+    Run run(builtin::conjugationItems());
     // A window opened without a mode shows the pictures.
     QCOMPARE(run.mode(), Mode::Pictures);
     ScriptedRandom random;
-    random.pushIndices({9, 4}, 0, conjugation::ItemCount - 1);
+    random.pushIndices({9, 4}, 0, builtin::ConjugationItemCount - 1);
     run.start(random);
     QCOMPARE(run.check(run.accepted(), random), Outcome::Next);
     QCOMPARE(run.itemNo(), 4);
@@ -161,8 +162,8 @@ void tst_conjugationrun::restartAfterDone()
 {
     const QList<int> order = allItems(false);
     ScriptedRandom random;
-    random.pushIndices(order, 0, conjugation::ItemCount - 1);
-    Run run;
+    random.pushIndices(order, 0, builtin::ConjugationItemCount - 1);
+    Run run(builtin::conjugationItems());
     run.switchMode(Mode::Words);
     run.start(random);
     QCOMPARE(run.check(Wrong, random), Outcome::Wrong);
@@ -170,7 +171,7 @@ void tst_conjugationrun::restartAfterDone()
     while (run.check(run.accepted(), random) != Outcome::Done) {
     }
     // Restart: any item may come first, the tally starts afresh, the mode stays.
-    random.pushIndices({order.last(), 3}, 0, conjugation::ItemCount - 1);
+    random.pushIndices({order.last(), 3}, 0, builtin::ConjugationItemCount - 1);
     run.start(random);
     QCOMPARE(run.itemNo(), order.last());
     QCOMPARE(run.mode(), Mode::Words);

@@ -1,7 +1,10 @@
 // What kind of mistake a wrong answer shows, drawn from the exercises' real items and gaps,
 // and what the diagnosis never does: speak of a right answer or give the answer away.
 #include "core/diagnosis.h"
+#include "content/builtinconjugation.h"
+#include "content/builtinsentences.h"
 #include "kinds/conjugation.h"
+#include "content/builtingaps.h"
 #include "kinds/gaprules.h"
 #include "kinds/sentencerules.h"
 
@@ -16,7 +19,7 @@ Q_DECLARE_METATYPE(diagnosis::Context)
 namespace {
 
 // The adverbs and postpositions of place that exercise 3 works with.
-const QStringList &placeWords = gaprules::ex3PlaceWords();
+const QStringList &placeWords = builtin::ex3PlaceWords();
 
 enum class Where { Sentence, Form, PlaceGap, EndingGap };
 
@@ -43,11 +46,11 @@ QStringList acceptedOf(const gaprules::Gap &gap)
 QList<std::pair<QStringList, diagnosis::Context>> acceptedAnswers()
 {
     QList<std::pair<QStringList, diagnosis::Context>> all;
-    for (const QStringList &s : sentencerules::acceptedSentences())
+    for (const QStringList &s : builtin::acceptedSentences())
         all.append({s, contextOf(Where::Sentence)});
-    for (int item = 0; item < conjugation::ItemCount; ++item)
-        all.append({QStringList{conjugation::acceptedAnswer(item)}, conjugation::diagnosisContext(item)});
-    for (const gaprules::GapRules &rules : {gaprules::exercise3Rules(), gaprules::exercise4Rules()}) {
+    for (int item = 0; item < builtin::ConjugationItemCount; ++item)
+        all.append({QStringList{conjugation::acceptedAnswer(builtin::conjugationItem(item))}, conjugation::diagnosisContext(builtin::conjugationItem(item))});
+    for (const gaprules::GapRules &rules : {builtin::exercise3Rules(), builtin::exercise4Rules()}) {
         for (const gaprules::Gap &gap : rules.gaps())
             all.append({acceptedOf(gap), rules.context(gap.index)});
     }
@@ -133,8 +136,8 @@ void tst_diagnosis::kinds_data()
                         const diagnosis::Context &context, Kind kind, const QString &text) {
         QTest::newRow(name) << answer << accepted << context << kind << text;
     };
-    const auto item = [](int n) { return conjugation::diagnosisContext(n); };
-    const auto ex4Context = [](int k) { return gaprules::exercise4Rules().context(k); };
+    const auto item = [](int n) { return conjugation::diagnosisContext(builtin::conjugationItem(n)); };
+    const auto ex4Context = [](int k) { return builtin::exercise4Rules().context(k); };
     const auto sentence = contextOf(Where::Sentence);
     const auto placeGap = contextOf(Where::PlaceGap);
     const auto endingGap = contextOf(Where::EndingGap);
@@ -150,15 +153,15 @@ void tst_diagnosis::kinds_data()
         Kind::LookAlike, QStringLiteral("In «Ôn», type Ő with Shift+[, not Ô."));
     row("look_alike_u_circumflex", QStringLiteral("fûl"), {QStringLiteral("fűl")}, endingGap, Kind::LookAlike,
         QStringLiteral("In «fûl», type ű with the \\ key, not û."));
-    row("vowel_length_short_for_long", QStringLiteral("allok"), {conjugation::acceptedAnswer(0)}, item(0),
+    row("vowel_length_short_for_long", QStringLiteral("allok"), {conjugation::acceptedAnswer(builtin::conjugationItem(0))}, item(0),
         Kind::VowelLength, QStringLiteral("Check the length of a vowel in «allok»."));
     row("vowel_length_in_sentence", QStringLiteral("A taxi a fa alatt ván."), sentence1, sentence,
         Kind::VowelLength, QStringLiteral("Check the length of a vowel in «ván»."));
     row("vowel_length_long_for_short_o", QStringLiteral("ülők"), {QStringLiteral("ülök")}, item(5),
         Kind::VowelLength, QStringLiteral("Check the length of a vowel in «ülők»."));
-    row("harmony_ok_for_ek", QStringLiteral("beszélok"), {conjugation::acceptedAnswer(3)}, item(3),
+    row("harmony_ok_for_ek", QStringLiteral("beszélok"), {conjugation::acceptedAnswer(builtin::conjugationItem(3))}, item(3),
         Kind::VowelHarmony, QStringLiteral("Check the vowel harmony of the ending in «beszélok»."));
-    row("harmony_ek_for_ok", QStringLiteral("ülek"), {conjugation::acceptedAnswer(5)}, item(5),
+    row("harmony_ek_for_ok", QStringLiteral("ülek"), {conjugation::acceptedAnswer(builtin::conjugationItem(5))}, item(5),
         Kind::VowelHarmony, QStringLiteral("Check the vowel harmony of the ending in «ülek»."));
     row("harmony_ul_for_ul", QStringLiteral("ul"), {QStringLiteral("ül")}, endingGap, Kind::VowelHarmony,
         QStringLiteral("Check the vowel harmony of the ending in «ul»."));
@@ -167,7 +170,7 @@ void tst_diagnosis::kinds_data()
     row("single_for_double", QStringLiteral("A taxi a fa alat van."), sentence1, sentence, Kind::Consonant,
         QStringLiteral("Check whether a consonant should be single or double in «alat»."));
     row("double_for_single", QStringLiteral("álllsz"),
-        {conjugation::acceptedAnswer(8)}, item(8), Kind::Consonant,
+        {conjugation::acceptedAnswer(builtin::conjugationItem(8))}, item(8), Kind::Consonant,
         QStringLiteral("Check whether a consonant should be single or double in «álllsz»."));
     row("single_for_double_digraph", QStringLiteral("ssz"), {QStringLiteral("sz")}, endingGap,
         Kind::Consonant, QStringLiteral("Check whether a consonant should be single or double in «ssz»."));
@@ -201,9 +204,9 @@ void tst_diagnosis::kinds_data()
     row("look_alike_before_length", QStringLiteral("lépcsö"), {QStringLiteral("lépcső")}, {},
         Kind::LookAlike, QStringLiteral("In «lépcsö», type ő with the [ key, not ö."));
     // The gaps of exercises 3 and 4 as the check sees them.
-    const auto ex3 = [](int k) { return acceptedOf(gaprules::exercise3Gaps().at(k)); };
-    const auto ex4 = [](int k) { return acceptedOf(gaprules::exercise4Gaps().at(k)); };
-    const auto s = [](int i) { return sentencerules::acceptedSentences()[std::size_t(i)]; };
+    const auto ex3 = [](int k) { return acceptedOf(builtin::exercise3Gaps().at(k)); };
+    const auto ex4 = [](int k) { return acceptedOf(builtin::exercise4Gaps().at(k)); };
+    const auto s = [](int i) { return builtin::acceptedSentences()[std::size_t(i)]; };
     row("ex3_gap6_look_alike", QStringLiteral("elött"), ex3(6), placeGap, Kind::LookAlike,
         QStringLiteral("In «elött», type ő with the [ key, not ö."));
     row("ex3_gap3_length", QStringLiteral("mögőtt"), ex3(3), placeGap, Kind::VowelLength,
@@ -257,7 +260,7 @@ void tst_diagnosis::kinds_data()
         QStringLiteral("«fönt» is a spoken form; the written one is asked here."));
     row("no_harmony_in_a_noun", QStringLiteral("A fa a héz mögött van."), s(5), sentence, Kind::WrongWord,
         QStringLiteral("One word is wrong: «héz»."));
-    row("no_harmony_in_the_stem", QStringLiteral("ölök"), {conjugation::acceptedAnswer(5)}, item(5), Kind::None,
+    row("no_harmony_in_the_stem", QStringLiteral("ölök"), {conjugation::acceptedAnswer(builtin::conjugationItem(5))}, item(5), Kind::None,
         QString());
     row("harmony_after_lengthened_stem", QStringLiteral("franciáül"), ex4(5), ex4Context(5), Kind::VowelHarmony,
         QStringLiteral("Check the vowel harmony of the ending in «franciáül»."));
@@ -272,29 +275,29 @@ void tst_diagnosis::kinds_data()
     // 1. The definite form where the verb has no definite object.
     const QString definite = QStringLiteral("«%1» has the ending of the definite form; here the verb has no "
                                             "definite object.");
-    row("definite_beszelem", QStringLiteral("beszélem"), {conjugation::acceptedAnswer(3)}, item(3),
+    row("definite_beszelem", QStringLiteral("beszélem"), {conjugation::acceptedAnswer(builtin::conjugationItem(3))}, item(3),
         Kind::DefiniteForm, definite.arg(QStringLiteral("beszélem")));
-    row("definite_varom", QStringLiteral("várom"), {conjugation::acceptedAnswer(2)}, item(2), Kind::DefiniteForm,
+    row("definite_varom", QStringLiteral("várom"), {conjugation::acceptedAnswer(builtin::conjugationItem(2))}, item(2), Kind::DefiniteForm,
         definite.arg(QStringLiteral("várom")));
-    row("definite_tanulom", QStringLiteral("tanulom"), {conjugation::acceptedAnswer(1)}, item(1), Kind::DefiniteForm,
+    row("definite_tanulom", QStringLiteral("tanulom"), {conjugation::acceptedAnswer(builtin::conjugationItem(1))}, item(1), Kind::DefiniteForm,
         definite.arg(QStringLiteral("tanulom")));
-    row("definite_varod", QStringLiteral("várod"), {conjugation::acceptedAnswer(10)}, item(10), Kind::DefiniteForm,
+    row("definite_varod", QStringLiteral("várod"), {conjugation::acceptedAnswer(builtin::conjugationItem(10))}, item(10), Kind::DefiniteForm,
         definite.arg(QStringLiteral("várod")));
     row("definite_ex4_gap3_em", QStringLiteral("em"), ex4(3), ex4Context(3), Kind::DefiniteForm,
         definite.arg(QStringLiteral("em")));
-    row("near_miss_definite_against_harmony", QStringLiteral("beszélom"), {conjugation::acceptedAnswer(3)}, item(3),
+    row("near_miss_definite_against_harmony", QStringLiteral("beszélom"), {conjugation::acceptedAnswer(builtin::conjugationItem(3))}, item(3),
         Kind::None, QString());
-    row("near_miss_definite_wrong_consonant", QStringLiteral("beszélen"), {conjugation::acceptedAnswer(3)}, item(3),
+    row("near_miss_definite_wrong_consonant", QStringLiteral("beszélen"), {conjugation::acceptedAnswer(builtin::conjugationItem(3))}, item(3),
         Kind::None, QString());
 
     // 2. The te ending with l where -sz is needed, and the other way round.
     const QString teL = QStringLiteral("In «%1», the te ending with l is for verbs such as olvas; this verb takes "
                                        "another one.");
-    row("te_ending_allol", QStringLiteral("állol"), {conjugation::acceptedAnswer(8)}, item(8), Kind::TeEnding,
+    row("te_ending_allol", QStringLiteral("állol"), {conjugation::acceptedAnswer(builtin::conjugationItem(8))}, item(8), Kind::TeEnding,
         teL.arg(QStringLiteral("állol")));
-    row("te_ending_beszelel", QStringLiteral("beszélel"), {conjugation::acceptedAnswer(11)}, item(11),
+    row("te_ending_beszelel", QStringLiteral("beszélel"), {conjugation::acceptedAnswer(builtin::conjugationItem(11))}, item(11),
         Kind::TeEnding, teL.arg(QStringLiteral("beszélel")));
-    row("te_ending_ulol", QStringLiteral("ülöl"), {conjugation::acceptedAnswer(13)}, item(13), Kind::TeEnding,
+    row("te_ending_ulol", QStringLiteral("ülöl"), {conjugation::acceptedAnswer(builtin::conjugationItem(13))}, item(13), Kind::TeEnding,
         teL.arg(QStringLiteral("ülöl")));
     row("te_ending_ex4_gap4_el", QStringLiteral("el"), ex4(4), ex4Context(4), Kind::TeEnding,
         teL.arg(QStringLiteral("el")));
@@ -302,48 +305,48 @@ void tst_diagnosis::kinds_data()
         {.endingFrom = 5, .verb = QStringLiteral("olvas"), .person = diagnosis::Person::Te}, Kind::TeEnding,
         QStringLiteral("In «olvassz», this verb ends in a hissing sound, as olvas does, and takes the te ending "
                        "with l."));
-    row("near_miss_te_s_for_sz", QStringLiteral("beszéls"), {conjugation::acceptedAnswer(11)}, item(11),
+    row("near_miss_te_s_for_sz", QStringLiteral("beszéls"), {conjugation::acceptedAnswer(builtin::conjugationItem(11))}, item(11),
         Kind::TwoLetter, QStringLiteral("In «beszéls», s and sz are different letters; check which one belongs."));
 
     // 3. The form of another person.
     const QString other = QStringLiteral("«%1» is the form of another person; check whose form is asked for.");
-    row("other_person_vagy_for_en", QStringLiteral("vagy"), {conjugation::acceptedAnswer(7)}, item(7),
+    row("other_person_vagy_for_en", QStringLiteral("vagy"), {conjugation::acceptedAnswer(builtin::conjugationItem(7))}, item(7),
         Kind::OtherPerson, other.arg(QStringLiteral("vagy")));
-    row("other_person_van_for_te", QStringLiteral("van"), {conjugation::acceptedAnswer(15)}, item(15),
+    row("other_person_van_for_te", QStringLiteral("van"), {conjugation::acceptedAnswer(builtin::conjugationItem(15))}, item(15),
         Kind::OtherPerson, other.arg(QStringLiteral("van")));
-    row("other_person_allsz_for_en", QStringLiteral("állsz"), {conjugation::acceptedAnswer(0)}, item(0),
+    row("other_person_allsz_for_en", QStringLiteral("állsz"), {conjugation::acceptedAnswer(builtin::conjugationItem(0))}, item(0),
         Kind::OtherPerson, other.arg(QStringLiteral("állsz")));
     row("other_person_ex4_gap16_vagy", QStringLiteral("vagy"), ex4(16), ex4Context(16), Kind::OtherPerson,
         other.arg(QStringLiteral("vagy")));
     row("other_person_ex4_gap1_sz", QStringLiteral("sz"), ex4(1), ex4Context(1), Kind::OtherPerson,
         other.arg(QStringLiteral("sz")));
     // An én ending against the verb's harmony is no form of any person.
-    row("near_miss_other_person_against_harmony", QStringLiteral("ülek"), {conjugation::acceptedAnswer(13)},
+    row("near_miss_other_person_against_harmony", QStringLiteral("ülek"), {conjugation::acceptedAnswer(builtin::conjugationItem(13))},
         item(13), Kind::None, QString());
-    row("near_miss_other_person_wrong_vowel", QStringLiteral("állak"), {conjugation::acceptedAnswer(0)}, item(0),
+    row("near_miss_other_person_wrong_vowel", QStringLiteral("állak"), {conjugation::acceptedAnswer(builtin::conjugationItem(0))}, item(0),
         Kind::None, QString());
 
     // 4. The ő form with an ending.
     const QString third = QStringLiteral("«%1» has an ending; this form takes none.");
-    row("third_person_allok", QStringLiteral("állok"), {conjugation::acceptedAnswer(16)}, item(16),
+    row("third_person_allok", QStringLiteral("állok"), {conjugation::acceptedAnswer(builtin::conjugationItem(16))}, item(16),
         Kind::ThirdPersonEnding, third.arg(QStringLiteral("állok")));
-    row("third_person_sietsz", QStringLiteral("sietsz"), {conjugation::acceptedAnswer(20)}, item(20),
+    row("third_person_sietsz", QStringLiteral("sietsz"), {conjugation::acceptedAnswer(builtin::conjugationItem(20))}, item(20),
         Kind::ThirdPersonEnding, third.arg(QStringLiteral("sietsz")));
-    row("third_person_vanok", QStringLiteral("vanok"), {conjugation::acceptedAnswer(23)}, item(23),
+    row("third_person_vanok", QStringLiteral("vanok"), {conjugation::acceptedAnswer(builtin::conjugationItem(23))}, item(23),
         Kind::ThirdPersonEnding, third.arg(QStringLiteral("vanok")));
-    row("near_miss_third_person_not_an_ending", QStringLiteral("álla"), {conjugation::acceptedAnswer(16)}, item(16),
+    row("near_miss_third_person_not_an_ending", QStringLiteral("álla"), {conjugation::acceptedAnswer(builtin::conjugationItem(16))}, item(16),
         Kind::None, QString());
 
     // 5. The stem "van" kept, with an ending after it.
     const QString whole = QStringLiteral("In «%1», the stem box can be changed: type the whole form in place of the "
                                          "stem.");
-    row("whole_form_vanok", QStringLiteral("vanok"), {conjugation::acceptedAnswer(7)}, item(7), Kind::WholeIrregular,
+    row("whole_form_vanok", QStringLiteral("vanok"), {conjugation::acceptedAnswer(builtin::conjugationItem(7))}, item(7), Kind::WholeIrregular,
         whole.arg(QStringLiteral("vanok")));
-    row("whole_form_vanvagyok", QStringLiteral("vanvagyok"), {conjugation::acceptedAnswer(7)}, item(7),
+    row("whole_form_vanvagyok", QStringLiteral("vanvagyok"), {conjugation::acceptedAnswer(builtin::conjugationItem(7))}, item(7),
         Kind::WholeIrregular, whole.arg(QStringLiteral("vanvagyok")));
-    row("whole_form_vanvagy", QStringLiteral("vanvagy"), {conjugation::acceptedAnswer(15)}, item(15),
+    row("whole_form_vanvagy", QStringLiteral("vanvagy"), {conjugation::acceptedAnswer(builtin::conjugationItem(15))}, item(15),
         Kind::WholeIrregular, whole.arg(QStringLiteral("vanvagy")));
-    row("near_miss_whole_form_not_an_ending", QStringLiteral("vanx"), {conjugation::acceptedAnswer(7)}, item(7),
+    row("near_miss_whole_form_not_an_ending", QStringLiteral("vanx"), {conjugation::acceptedAnswer(builtin::conjugationItem(7))}, item(7),
         Kind::None, QString());
 
     // 6. The accents left off altogether.
@@ -354,11 +357,11 @@ void tst_diagnosis::kinds_data()
         QStringLiteral("The accents are missing, as in «taxiallomas»; Char lists the keys for accented letters."));
     row("accents_haz", QStringLiteral("A fa a haz mogott van."), s(5), sentence, Kind::AccentsMissing,
         QStringLiteral("The accents are missing, as in «haz»; Char lists the keys for accented letters."));
-    row("accents_orulok", QStringLiteral("orulok"), {conjugation::acceptedAnswer(6)}, item(6), Kind::AccentsMissing,
+    row("accents_orulok", QStringLiteral("orulok"), {conjugation::acceptedAnswer(builtin::conjugationItem(6))}, item(6), Kind::AccentsMissing,
         QStringLiteral("«orulok» is missing its accents; Char lists the keys for accented letters."));
     row("near_miss_accents_some_typed", QStringLiteral("A fa a haz mögött van."), s(5), sentence, Kind::VowelLength,
         QStringLiteral("Check the length of a vowel in «haz»."));
-    row("near_miss_accents_one_in_a_form", QStringLiteral("varok"), {conjugation::acceptedAnswer(2)}, item(2),
+    row("near_miss_accents_one_in_a_form", QStringLiteral("varok"), {conjugation::acceptedAnswer(builtin::conjugationItem(2))}, item(2),
         Kind::VowelLength, QStringLiteral("Check the length of a vowel in «varok»."));
 
     // 7. s for sz and the other way round, and so z/zs, c/cs, g/gy.
@@ -367,7 +370,7 @@ void tst_diagnosis::kinds_data()
         Kind::TwoLetter, pairs.arg(QStringLiteral("sekrény"), QStringLiteral("s"), QStringLiteral("sz")));
     row("two_letter_taxiallomasz", QStringLiteral("A taxiállomász a pályaudvar előtt van."), s(3), sentence,
         Kind::TwoLetter, pairs.arg(QStringLiteral("taxiállomász"), QStringLiteral("s"), QStringLiteral("sz")));
-    row("two_letter_vagok", QStringLiteral("vagok"), {conjugation::acceptedAnswer(7)}, item(7), Kind::TwoLetter,
+    row("two_letter_vagok", QStringLiteral("vagok"), {conjugation::acceptedAnswer(builtin::conjugationItem(7))}, item(7), Kind::TwoLetter,
         pairs.arg(QStringLiteral("vagok"), QStringLiteral("g"), QStringLiteral("gy")));
     row("two_letter_ex4_gap4_s", QStringLiteral("s"), ex4(4), ex4Context(4), Kind::TwoLetter,
         QStringLiteral("In «s», a one-letter consonant and a two-letter one (as c and cs) are mixed up; check which "
@@ -462,12 +465,12 @@ void tst_diagnosis::oneStepNeverGivesTheAnswerAway()
 void tst_diagnosis::gapsThatNeedNothing()
 {
     int empty = 0;
-    for (const gaprules::Gap &gap : gaprules::exercise4Gaps()) {
+    for (const gaprules::Gap &gap : builtin::exercise4Gaps()) {
         if (acceptedOf(gap) != QStringList{QString()})
             continue;
         ++empty;
         // Whatever it holds, even the right answer of another gap, the gap takes no ending.
-        for (const gaprules::Gap &other : gaprules::exercise4Gaps()) {
+        for (const gaprules::Gap &other : builtin::exercise4Gaps()) {
             const QString &typed = other.answers.first();
             const diagnosis::Diagnosis d = diagnosis::diagnose(typed, acceptedOf(gap));
             if (typed.isEmpty())
@@ -484,7 +487,7 @@ void tst_diagnosis::otherGapsWordsAreWrongPlace()
 {
     // Each word of place, typed where it is not accepted, is named as a word in the wrong
     // gap: none of them is one step from another.
-    for (const gaprules::Gap &gap : gaprules::exercise3Gaps()) {
+    for (const gaprules::Gap &gap : builtin::exercise3Gaps()) {
         for (const QString &word : placeWords) {
             if (gap.answers.contains(word))
                 continue;

@@ -2,6 +2,7 @@
 // Solution, Plus, the noun hint, Char's focus rule and the 17 pictures (the rest of the frame
 // is tested for all windows in tst_frame).
 #include "content/exercises.h"
+#include "content/builtinsentences.h"
 #include "kinds/sentencerules.h"
 #include "ui/alap.h"
 #include "ui/answerbox.h"
@@ -673,7 +674,7 @@ void tst_ex1::checkNext(bool paste)
     QTest::mouseClick(ui.Solucion, Qt::LeftButton);
     QVERIFY(!ui.Label1->isHidden());
     // Solution shows the model sentence, whichever form the learner chose.
-    QCOMPARE(ui.Label1->text(), sentencerules::sentences()[std::size_t(item)]);
+    QCOMPARE(ui.Label1->text(), builtin::sentences()[std::size_t(item)]);
     QCOMPARE(focused(), ui.Text1);
     QTest::keyClick(ui.Text1, Qt::Key_Return);
     t->feedback.whileOpen = nullptr;

@@ -1,6 +1,7 @@
 // The widget-free rules of exercise 1: how an answer is read (blank squeeze, trimming, the
 // capital-letter and full-stop corrections, the comparison) and the content of the 17 items.
 #include "core/answertext.h"
+#include "content/builtinsentences.h"
 #include "kinds/sentencerules.h"
 
 #include <QElapsedTimer>
@@ -8,6 +9,7 @@
 #include <QTest>
 
 using namespace sentencerules;
+using namespace builtin;
 
 class tst_ex1rules : public QObject {
     Q_OBJECT
@@ -284,7 +286,7 @@ void tst_ex1rules::reading()
 void tst_ex1rules::sentencesNeedNoCorrection()
 {
     // Every model sentence is what the corrections make of a right answer.
-    for (int i = 0; i < ItemCount; ++i) {
+    for (int i = 0; i < SentenceItemCount; ++i) {
         const QString &s = sentences()[std::size_t(i)];
         QVERIFY2(s.startsWith(QStringLiteral("A ")) || s.startsWith(QStringLiteral("Az ")), qPrintable(s));
         QCOMPARE(answertext::squeezeBlanks(s), s);
@@ -302,7 +304,7 @@ void tst_ex1rules::sentencesNeedNoCorrection()
 void tst_ex1rules::hintsNameTheSentencesNounsInOrder()
 {
     // Hint and sentence of one index must belong to the same picture.
-    for (int i = 0; i < ItemCount; ++i) {
+    for (int i = 0; i < SentenceItemCount; ++i) {
         const QString &sentence = sentences()[std::size_t(i)];
         const QStringList nouns = nounHints()[std::size_t(i)].split(QStringLiteral(", "));
         QVERIFY2(nouns.size() >= 2, qPrintable(nounHints()[std::size_t(i)]));
@@ -369,7 +371,7 @@ void tst_ex1rules::acceptedSentences()
     QFETCH(int, item);
     QFETCH(QString, sentence);
     QFETCH(bool, accepted);
-    const QStringList &all = sentencerules::acceptedSentences()[std::size_t(item)];
+    const QStringList &all = builtin::acceptedSentences()[std::size_t(item)];
     QCOMPARE(all.contains(sentence), accepted);
     // The model sentence, which Solution shows, stays first.
     QCOMPARE(all.first(), sentences()[std::size_t(item)]);
@@ -393,8 +395,8 @@ void tst_ex1rules::variantsAreTheModelReordered()
         list.sort();
         return list;
     };
-    for (int item = 0; item < ItemCount; ++item) {
-        const QStringList &all = sentencerules::acceptedSentences()[std::size_t(item)];
+    for (int item = 0; item < SentenceItemCount; ++item) {
+        const QStringList &all = builtin::acceptedSentences()[std::size_t(item)];
         const QString &model = sentences()[std::size_t(item)];
         QVERIFY(all.size() >= 2);
         QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());

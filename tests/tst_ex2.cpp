@@ -2,6 +2,7 @@
 // check with its splits and blanks, Solution, the mode buttons, the keys, Char's focus rule
 // and opening from the menu and the other exercise windows.
 #include "controls.h"
+#include "content/builtinconjugation.h"
 #include "content/exercises.h"
 #include "ui/ex2/multilinebox.h"
 #include "ui/ex2/v02d2.h"
@@ -455,7 +456,7 @@ void tst_ex2::load()
     QVERIFY(ui.Text1->isReadOnly());
     for (int n = 0; n < 24; ++n) {
         QVERIFY(!w->run().isSolved(n));
-        QCOMPARE(conjugation::verb(n), stems[n % 8]);
+        QCOMPARE(builtin::conjugationItem(n).stem, stems[n % 8]);
     }
 
     // The learner begins on Start: Enter begins the run in the mode the window was opened in.

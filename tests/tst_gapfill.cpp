@@ -3,8 +3,7 @@
 #include "content/exercises.h"
 #include "ui/feedback.h"
 #include "ui/gapfill/gapfillwindow.h"
-#include "ui/gapfill/v02d3.h"
-#include "ui/gapfill/v02d4.h"
+#include "content/builtingaps.h"
 #include "testapp.h"
 #include "texts.h"
 
@@ -218,7 +217,7 @@ void tst_gapfill::fresh()
     QVERIFY(open(window));
     QCOMPARE(w->gapCount(), isEx3(window) ? 12 : 22);
     // The load gathers every list of the text, in the order whose answers Solution names.
-    QVERIFY(w->rules() == (isEx3(window) ? gaprules::exercise3Rules() : gaprules::exercise4Rules()));
+    QVERIFY(w->rules() == (isEx3(window) ? builtin::exercise3Rules() : builtin::exercise4Rules()));
     QCOMPARE(w->rules().gapCount(), w->gapCount());
     QCOMPARE(startButton()->text(), texts::start);
     QVERIFY(startButton()->isEnabled());

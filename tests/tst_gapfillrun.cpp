@@ -1,5 +1,6 @@
 // The run of a gap-fill text without a window: what a right and a wrong answer do, where dodo
 // goes next, completion, Restart and the tally the completion box reports.
+#include "content/builtingaps.h"
 #include "kinds/gapfillrun.h"
 
 #include <QTest>
@@ -56,7 +57,7 @@ void apply(Run &run, const gaprules::GapRules &rules, const Step &s, QList<Outco
 QList<Step> allOfExercise3()
 {
     QList<Step> steps;
-    for (const gaprules::Gap &g : gaprules::exercise3Gaps())
+    for (const gaprules::Gap &g : builtin::exercise3Gaps())
         steps << go(g.index) << Step{.kind = Step::Answer, .text = g.answers.first()};
     return steps;
 }
@@ -145,7 +146,7 @@ void TestGapFillRun::steps()
 {
     QFETCH(QList<Step>, steps);
     QFETCH(Expected, expected);
-    const gaprules::GapRules rules = gaprules::exercise3Rules();
+    const gaprules::GapRules rules = builtin::exercise3Rules();
     Run run(rules.gapCount());
     QList<Outcome> outcomes;
     for (const Step &s : steps)

@@ -1,6 +1,7 @@
 // A run of exercise 1 with no window: the draws and what is still to come, the extended run,
 // the end of a run and its tally, and the corrections an answer goes through.
 #include "kinds/sentencesrun.h"
+#include "content/builtinsentences.h"
 #include "scriptedrandom.h"
 
 #include <QTest>
@@ -11,7 +12,7 @@ using Outcome = sentencesrun::Run::Outcome;
 namespace {
 const QString &sentence(int item)
 {
-    return sentencerules::items()[std::size_t(item)].sentence();
+    return builtin::sentenceItems()[std::size_t(item)].sentence();
 }
 } // namespace
 
@@ -58,7 +59,7 @@ void tst_sentencesrun::drawsEachItemOnce()
     QFETCH(QList<int>, items);
     ScriptedRandom random;
     random.pushIndices(draws, 0, extended ? 16 : 5);
-    Run run(random);
+    Run run(random, builtin::sentenceItems());
     if (extended)
         QVERIFY(run.extend());
     run.start();
@@ -85,7 +86,7 @@ void tst_sentencesrun::tallyAndEnd()
 {
     ScriptedRandom random;
     random.pushIndices({0, 1, 2, 3, 4, 5}, 0, 5);
-    Run run(random);
+    Run run(random, builtin::sentenceItems());
     run.start();
     QCOMPARE(run.answer(QStringLiteral("Az asztal az ajtó mellett.")), Outcome::Wrong);
     QCOMPARE(run.ItemNo(), 0);
@@ -116,7 +117,7 @@ void tst_sentencesrun::extendOnlyBetweenRuns()
 {
     ScriptedRandom random;
     random.pushIndices({1, 0, 2, 3, 4, 5}, 0, 5);
-    Run run(random);
+    Run run(random, builtin::sentenceItems());
     run.start();
     QVERIFY(!run.extend());
     QCOMPARE(run.PlusMode(), 0);
@@ -144,7 +145,7 @@ void tst_sentencesrun::variantIsRightAndStaysOnItem()
 {
     ScriptedRandom random;
     random.pushIndices({2, 0}, 0, 5);
-    Run run(random);
+    Run run(random, builtin::sentenceItems());
     run.start();
     QCOMPARE(run.current().nouns, QStringLiteral("telefon, ágy, szekrény"));
     // Another sentence's right answer is wrong here.

@@ -1,7 +1,5 @@
 #include "ui/alap.h"
 
-#include "content/catalogue.h"
-
 #include "platform/setwindowpos.h"
 #include "ui/accessibility.h"
 #include "ui/anipushbutton.h"
@@ -14,6 +12,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <iterator>
@@ -37,11 +37,24 @@ const MenuRow rows[] = {
     {"Button4", 328, QRect(96, 328, 273, 25), QRect(96, 352, 193, 17)},
 };
 
+// A catalogue with more exercises than those rows lists them all, one under the other, in a
+// scrolling area between the panel and End.
+constexpr QRect ScrolledPlace(0, 72, 399, 320);
+constexpr int ScrolledPitch = 64;
+
+// width: the scrolling area's, less its scroll bar; the texts take all of it beside the button.
+MenuRow scrolledRow(std::size_t row, int width)
+{
+    const int top = int(row) * ScrolledPitch;
+    return {"", top + 8, QRect(96, top, width - 96, 41), QRect(96, top + 40, width - 96, 17)};
+}
+
 } // namespace
 
-alap::alap(Host &app)
+alap::alap(Host &app, std::span<const CatalogueEntry> exercises)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_app(app)
+    , m_exercises(exercises)
 {
     setObjectName(QStringLiteral("alap"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -66,15 +79,29 @@ alap::alap(Host &app)
     const QFont heading = look::font(QStringLiteral("Times New Roman"), 12, true);
     const QFont subHeading = look::font(QStringLiteral("Times New Roman"), 9.75, false, true);
     AniPushButton **buttons[] = {&Button1, &Button2, &AniPushButton1, &Button3, &Button4};
-    const std::span<const CatalogueEntry> exercises = catalogue::entries();
-    // The menu has room for the rows laid out for it; an exercise past them is reached from
-    // the go-to rows.
-    const std::size_t shown = std::min(exercises.size(), std::size(rows));
-    for (std::size_t row = 0; row < shown; ++row) {
-        const MenuRow &r = rows[row];
+    const bool laidOut = exercises.size() <= std::size(rows);
+    QWidget *rowsParent = client;
+    if (!laidOut) {
+        auto *area = new QScrollArea(client);
+        area->setObjectName(QStringLiteral("menuRows"));
+        area->setGeometry(ScrolledPlace);
+        area->setFrameShape(QFrame::NoFrame);
+        // Tab goes from button to button; the area itself is no stop.
+        area->setFocusPolicy(Qt::NoFocus);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        rowsParent = new QWidget;
+        rowsParent->setObjectName(QStringLiteral("menuRowsContent"));
+        rowsParent->setFixedSize(ScrolledPlace.width() - area->verticalScrollBar()->sizeHint().width(),
+                                 int(exercises.size()) * ScrolledPitch);
+        look::setBackground(rowsParent, QColor(0xC0, 0xC0, 0xC0));
+        area->setWidget(rowsParent);
+    }
+    for (std::size_t row = 0; row < exercises.size(); ++row) {
+        const MenuRow r = laidOut ? rows[row] : scrolledRow(row, rowsParent->width());
         const CatalogueEntry &exercise = exercises[row];
-        auto *b = new AniPushButton(QString::fromUtf8(exercise.goToCaption), client);
-        b->setObjectName(QLatin1String(r.button));
+        auto *b = new AniPushButton(QString::fromUtf8(exercise.goToCaption), rowsParent);
+        b->setObjectName(row < std::size(rows) ? QLatin1String(rows[row].button)
+                                               : QStringLiteral("menuButton%1").arg(QLatin1String(exercise.id)));
         b->setGeometry(16, r.buttonTop, 73, 42);
         // The caption is only the exercise's number; the labels beside it say what it is.
         // Named apart from the fonts above: a QString passed where a QFont is expected would
@@ -89,9 +116,9 @@ alap::alap(Host &app)
         if (row < std::size(buttons))
             *buttons[row] = b;
         m_exerciseButtons << b;
-        look::label(client, QStringLiteral("heading%1").arg(row + 1), QString::fromUtf8(exercise.heading),
+        look::label(rowsParent, QStringLiteral("heading%1").arg(row + 1), QString::fromUtf8(exercise.heading),
                     r.headingPlace, heading);
-        look::label(client, QStringLiteral("subHeading%1").arg(row + 1), QString::fromUtf8(exercise.subHeading),
+        look::label(rowsParent, QStringLiteral("subHeading%1").arg(row + 1), QString::fromUtf8(exercise.subHeading),
                     r.subHeadingPlace, subHeading);
     }
 
@@ -128,9 +155,8 @@ QString alap::howToText()
 
 QPushButton *alap::exerciseButton(Exercise exercise) const
 {
-    const std::span<const CatalogueEntry> exercises = catalogue::entries();
     for (qsizetype i = 0; i < m_exerciseButtons.size(); ++i) {
-        if (exercises[std::size_t(i)].key == exercise)
+        if (m_exercises[std::size_t(i)].key == exercise)
             return m_exerciseButtons.at(i);
     }
     return nullptr;

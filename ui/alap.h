@@ -1,10 +1,12 @@
 // The main menu: one button per exercise, End, and the Options and Help menus.
 #pragma once
 
-#include "content/exercises.h"
+#include "content/catalogue.h"
 
 #include <QList>
 #include <QMainWindow>
+
+#include <span>
 
 class Host;
 class AniPushButton;
@@ -16,7 +18,8 @@ class QPushButton;
 class alap : public QMainWindow {
     Q_OBJECT
 public:
-    explicit alap(Host &app);
+    // exercises: the menu's rows, the whole catalogue but where a test gives its own.
+    explicit alap(Host &app, std::span<const CatalogueEntry> exercises = catalogue::entries());
 
     // The buttons that open the exercises, in the catalogue's order.
     const QList<QPushButton *> &exerciseButtons() const { return m_exerciseButtons; }
@@ -29,17 +32,18 @@ private:
     static QString howToText();
 
     Host &m_app;
+    std::span<const CatalogueEntry> m_exercises;
     QMenu *mnuOptions;
     QAction *mnuOntop;
     QMenu *mnuHelp;
     QAction *mnuAbout;
     QAction *mnuHow;
     QLabel *Panel3D1;
-    AniPushButton *Button1;
-    AniPushButton *Button2;
-    AniPushButton *AniPushButton1;
-    AniPushButton *Button3;
-    AniPushButton *Button4;
+    AniPushButton *Button1 = nullptr;
+    AniPushButton *Button2 = nullptr;
+    AniPushButton *AniPushButton1 = nullptr;
+    AniPushButton *Button3 = nullptr;
+    AniPushButton *Button4 = nullptr;
     QPushButton *Command1;
     QList<QPushButton *> m_exerciseButtons;
 };

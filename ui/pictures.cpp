@@ -1,4 +1,5 @@
 #include "ui/pictures.h"
+#include "content/builtinsentences.h"
 
 #include "kinds/sentencerules.h"
 
@@ -16,7 +17,7 @@ namespace pictures {
 namespace {
 QString ex1Path(int item)
 {
-    return sentencerules::items()[std::size_t(item)].picture;
+    return builtin::sentenceItems()[std::size_t(item)].picture;
 }
 
 // NAME@2x.EXT beside NAME.EXT: the same picture drawn at twice the resolution.

@@ -1,4 +1,5 @@
 #include "generator.h"
+#include "content/builtinsentences.h"
 
 #include "badinput.h"
 #include "content/catalogue.h"
@@ -641,7 +642,7 @@ QList<Action> Generator::plan(QWidget *window)
         }
         QString answer = s->expected;
         if (answer.isEmpty())
-            answer = sentencerules::sentences()[std::size_t(m_rng.below(sentencerules::ItemCount))];
+            answer = builtin::sentences()[std::size_t(m_rng.below(builtin::SentenceItemCount))];
         switch (pick(m_rng, {55, 10, 10, 10, 10, 5})) {
         case 1:
             answer[0] = answer.at(0).toLower();

@@ -1,4 +1,6 @@
 #include "probes.h"
+#include "content/builtinconjugation.h"
+#include "content/builtinsentences.h"
 
 #include "kinds/sentencerules.h"
 #include "ui/alap.h"
@@ -59,7 +61,7 @@ std::optional<Sentences> sentences(QWidget *window)
     if (!s.start || !s.next || !s.answer)
         return std::nullopt;
     // During a run the hidden solution label holds the sentence of the item on show.
-    const auto &all = sentencerules::sentences();
+    const auto &all = builtin::sentences();
     if (auto *solution = window->findChild<QLabel *>(QStringLiteral("Label1"));
         solution && s.next->isVisible() && std::find(all.begin(), all.end(), solution->text()) != all.end())
         s.expected = solution->text();
@@ -74,10 +76,10 @@ std::optional<Conjugation> conjugation(QWidget *window)
     Conjugation c;
     c.itemNo = w->itemNo();
     c.solvedCount = w->solvedCount();
-    c.slotCount = ::conjugation::ItemCount;
-    for (int n = 0; n < ::conjugation::ItemCount; ++n)
+    c.slotCount = ::builtin::ConjugationItemCount;
+    for (int n = 0; n < ::builtin::ConjugationItemCount; ++n)
         c.emptiedSlots += w->run().isSolved(n) ? 1 : 0;
-    c.accepted = ::conjugation::acceptedAnswer(c.itemNo);
+    c.accepted = ::conjugation::acceptedAnswer(builtin::conjugationItem(c.itemNo));
     if (auto *list = w->findChild<QLabel *>(QStringLiteral("Label3")))
         c.solvedList = list->text();
     c.start = w->findChild<QAbstractButton *>(QStringLiteral("Command1"));

@@ -1,4 +1,5 @@
 #include "ui/ex1/v02d1.h"
+#include "content/builtinsentences.h"
 
 #include "core/diagnosis.h"
 #include "core/randomsource.h"
@@ -56,11 +57,11 @@ void showCorrected(QLineEdit *box, const QString &text)
 
 } // namespace
 
-v02d1::v02d1(Host &app)
-    : ExerciseFrame(app, frame)
-    , m_run(app.random())
+v02d1::v02d1(Host &app, std::span<const CatalogueEntry> exercises)
+    : ExerciseFrame(app, frame, exercises)
+    , m_run(app.random(), builtin::sentenceItems())
 {
-    using sentencerules::ItemCount;
+    using builtin::SentenceItemCount;
     QWidget *c = client();
     const QString sansSerif = QStringLiteral("MS Sans Serif");
     const QFont buttonFont = look::font(sansSerif, 9.75, true);
@@ -117,7 +118,7 @@ v02d1::v02d1(Host &app)
 
     // The store lies just below the client area, out of the learner's sight. A picture is
     // read as it is shown: one is on show at a time, and a run shows six.
-    for (int i = 0; i < ItemCount; ++i) {
+    for (int i = 0; i < SentenceItemCount; ++i) {
         auto *store = new QLabel(c);
         store->setObjectName(QStringLiteral("Image2(%1)").arg(i));
         store->setGeometry(8 + 16 * i, ClientHeight, 225, 137);
@@ -152,7 +153,7 @@ QPixmap v02d1::storedPicture(int item) const
 {
     // Only the picture on show is held: the others are let go, to be read again if they
     // come back, as an extended run would otherwise hold all 17 at once.
-    for (int i = 0; i < sentencerules::ItemCount; ++i) {
+    for (int i = 0; i < builtin::SentenceItemCount; ++i) {
         if (i != item && !Image2[std::size_t(i)]->pixmap().isNull())
             Image2[std::size_t(i)]->clear();
     }
@@ -189,7 +190,7 @@ void v02d1::plusClicked()
 
 void v02d1::exampleClicked()
 {
-    Label1->setText(sentencerules::items()[0].sentence());
+    Label1->setText(builtin::sentenceItems()[0].sentence());
     Label1->show();
     showPicture(0);
     Comenzar->setFocus();
@@ -259,7 +260,7 @@ void v02d1::showPicture(int item)
         return;
     }
     Image1->setPixmap(storedPicture(item));
-    const QString shows = sentencerules::items()[std::size_t(item)].description;
+    const QString shows = builtin::sentenceItems()[std::size_t(item)].description;
     accessibility::describe(Image1, shows,
                             QStringLiteral("The picture to say in a sentence. During a run, F2 shows the nouns to use."));
     accessibility::describe(Text1, QStringLiteral("Your sentence"), QStringLiteral("The picture shows ") + shows + u'.');

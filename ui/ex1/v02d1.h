@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kinds/sentencerules.h"
+#include "content/builtinsentences.h"
 #include "kinds/sentencesrun.h"
 #include "ui/frame/exerciseframe.h"
 
@@ -19,7 +20,8 @@ class QPushButton;
 class v02d1 : public ExerciseFrame {
     Q_OBJECT
 public:
-    explicit v02d1(Host &app);
+    // exercises: the go-to row's, the whole catalogue but where a test gives its own.
+    explicit v02d1(Host &app, std::span<const CatalogueEntry> exercises = catalogue::entries());
 
 private:
     QPushButton *Comenzar;
@@ -34,7 +36,7 @@ private:
     QLineEdit *Text1;
     QLabel *Label1;
     QLabel *Label2;
-    std::array<QLabel *, sentencerules::ItemCount> Image2;
+    std::array<QLabel *, builtin::SentenceItemCount> Image2;
 
     // Picture i of the store, read when it is asked for and kept there until another one is.
     QPixmap storedPicture(int item) const;

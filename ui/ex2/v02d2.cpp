@@ -1,4 +1,5 @@
 #include "ui/ex2/v02d2.h"
+#include "content/builtinconjugation.h"
 
 #include "core/diagnosis.h"
 #include "core/randomsource.h"
@@ -48,8 +49,9 @@ const QString Heading = QStringLiteral("Put in the correct suffixes:");
 
 } // namespace
 
-v02d2::v02d2(Host &app)
-    : ExerciseFrame(app, design)
+v02d2::v02d2(Host &app, std::span<const CatalogueEntry> exercises)
+    : ExerciseFrame(app, design, exercises)
+    , m_run(builtin::conjugationItems())
 {
     QWidget *c = client();
     const QString sansSerif = QStringLiteral("MS Sans Serif");
@@ -155,8 +157,8 @@ void v02d2::openedAs(Exercise exercise)
 
 void v02d2::nevmas()
 {
-    Image1->setPixmap(pictures::pronoun(conjugation::pronounPicture(m_run.itemNo())));
-    Label1->setText(conjugation::pronounText(m_run.itemNo()));
+    Image1->setPixmap(pictures::pronoun(conjugation::pronounPicture(builtin::conjugationItem(m_run.itemNo()))));
+    Label1->setText(conjugation::pronounText(builtin::conjugationItem(m_run.itemNo())));
     describeItem();
 }
 
@@ -167,19 +169,19 @@ void v02d2::describeItem()
     const int item = m_run.itemNo();
     const bool picture = m_run.mode() == conjugation::Mode::Pictures;
     const QString shows = QStringLiteral("a stick figure whose head is the digit %1")
-                              .arg(conjugation::person(item) + 1);
+                              .arg(builtin::conjugationItem(item).person + 1);
     accessibility::describe(Image1, QStringLiteral("Pronoun picture"), picture ? shows : QString());
-    const QString who = picture ? shows : conjugation::pronounText(item);
+    const QString who = picture ? shows : conjugation::pronounText(builtin::conjugationItem(item));
     accessibility::describe(Text2, QStringLiteral("Ending"),
-                            QStringLiteral("%1: %2___").arg(who, conjugation::verb(item)));
+                            QStringLiteral("%1: %2___").arg(who, builtin::conjugationItem(item).stem));
 }
 
 void v02d2::showItem()
 {
-    Text1->setText(conjugation::verb(m_run.itemNo()));
+    Text1->setText(builtin::conjugationItem(m_run.itemNo()).stem);
     Text2->setFocus();
     nevmas();
-    Text1->setReadOnly(!conjugation::stemEditable(m_run.itemNo()));
+    Text1->setReadOnly(!builtin::conjugationItem(m_run.itemNo()).stemEditable);
 }
 
 void v02d2::startClicked()
@@ -211,7 +213,7 @@ void v02d2::WrongAnswer(const QString &answer, int item, const QString &accepted
 {
     beep();
     message(QMessageBox::Warning, m().MsgWrong,
-            diagnosis::diagnose(answer, {accepted}, conjugation::diagnosisContext(item)).text);
+            diagnosis::diagnose(answer, {accepted}, conjugation::diagnosisContext(builtin::conjugationItem(item))).text);
 }
 
 void v02d2::RightAnswer(const QString &accepted, conjugation::Outcome outcome)

@@ -15,7 +15,8 @@ class QPushButton;
 class v02d2 : public ExerciseFrame {
     Q_OBJECT
 public:
-    explicit v02d2(Host &app);
+    // exercises: the go-to row's, the whole catalogue but where a test gives its own.
+    explicit v02d2(Host &app, std::span<const CatalogueEntry> exercises = catalogue::entries());
 
     void openedAs(Exercise exercise) override;
 

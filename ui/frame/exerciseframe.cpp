@@ -7,6 +7,7 @@
 #include "ui/look.h"
 #include "ui/module1.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -35,6 +36,39 @@ QStringList keyTableItems()
     return items;
 }
 
+// The go-to row as it stands: the window's own places while the catalogue has no more
+// exercises than it was laid out for; otherwise every button an equal share of the row from
+// the first place to the client's edge, the laid-out ones keeping their names and kinds.
+std::vector<GoToButton> goToRow(const FrameDesign &design, std::span<const CatalogueEntry> exercises)
+{
+    std::vector<GoToButton> row;
+    const bool laidOut = exercises.size() <= design.goTo.size();
+    const int left = design.goTo.empty() ? design.goToLabelPlace.right() + 1 : design.goTo.front().x;
+    const int width = exercises.empty() ? 0 : (ExerciseFrame::ClientWidth - left) / int(exercises.size());
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        const bool own = std::strcmp(exercises[i].windowName, design.windowName) == 0;
+        GoToButton g = i < design.goTo.size() ? design.goTo[i]
+                                              : GoToButton{.kind = own ? GoToButton::Own : GoToButton::Opens};
+        if (!laidOut) {
+            g.x = left + int(i) * width;
+            g.width = width;
+        }
+        row.push_back(g);
+    }
+    return row;
+}
+
+// The go-to buttons' font, smaller where a shared row leaves a caption less room than it needs.
+QFont captionFont(QFont font, const QString &caption, int width)
+{
+    const QString shown = QString(caption).remove(QLatin1Char('&'));
+    const int room = width - 4;
+    // The look gives its fonts in pixels.
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(shown) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 } // namespace
 
 const QString ExerciseFrame::KeyTableText = keyTableText();
@@ -44,11 +78,12 @@ const QStringList ExerciseFrame::KeyTableItems = keyTableItems();
 const QString ExerciseFrame::KeyTableReading =
     KeyTableItems.join(QStringLiteral("; ")) + QStringLiteral(". With Shift, the capital letters.");
 
-ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design)
+ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design, std::span<const CatalogueEntry> exercises)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_app(app)
     , m_design(design)
+    , m_exercises(exercises)
     , m_client(new QWidget)
 {
     // Marked before anything asks for its interface: hidden controls stay out of the tree.
@@ -81,20 +116,14 @@ ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design)
                                     design.goToLabelPlace, look::font(QStringLiteral("Arial"), 12, true),
                                     design.goToLabelAlignment);
     goToLabel->setWordWrap(false);
-    const std::span<const CatalogueEntry> exercises = catalogue::entries();
-    int nextX = design.goToLabelPlace.right() + 1;
+    const std::vector<GoToButton> row = goToRow(design, exercises);
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         const CatalogueEntry &exercise = exercises[i];
-        // An exercise the window was not laid out for goes after the last button, overlapping
-        // its edge as the laid-out ones do.
-        const bool own = std::strcmp(exercise.windowName, design.windowName) == 0;
-        const GoToButton g = i < design.goTo.size()
-                               ? design.goTo[i]
-                               : GoToButton{.name = "", .x = nextX, .width = 41, .kind = own ? GoToButton::Own : GoToButton::Opens};
-        nextX = g.x + g.width - 1;
+        const GoToButton &g = row[i];
         const QString name = *g.name ? QLatin1String(g.name) : QStringLiteral("goTo%1").arg(QLatin1String(exercise.id));
-        QPushButton *b = look::button(m_client, name, QString::fromUtf8(exercise.goToCaption),
-                                      QRect(g.x, 0, g.width, 33), look::font(sansSerif, 13.5, true));
+        const QString caption = QString::fromUtf8(exercise.goToCaption);
+        QPushButton *b = look::button(m_client, name, caption, QRect(g.x, 0, g.width, 33),
+                                      captionFont(look::font(sansSerif, 13.5, true), caption, g.width));
         m_goTo.push_back(b);
         // Heard alone, "2a" says nothing of where it goes.
         b->setAccessibleName(QStringLiteral("Exercise %1").arg(QString::fromUtf8(exercise.spokenName)));
@@ -131,9 +160,8 @@ Module1 &ExerciseFrame::m() const
 
 QPushButton *ExerciseFrame::goToButton(Exercise exercise) const
 {
-    const std::span<const CatalogueEntry> exercises = catalogue::entries();
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        if (exercises[i].key == exercise)
+    for (std::size_t i = 0; i < m_exercises.size(); ++i) {
+        if (m_exercises[i].key == exercise)
             return m_goTo[i];
     }
     return nullptr;
@@ -155,11 +183,9 @@ void ExerciseFrame::toggleOnTop()
 
 void ExerciseFrame::disableOwnButton()
 {
-    const std::span<const CatalogueEntry> exercises = catalogue::entries();
+    const std::vector<GoToButton> row = goToRow(m_design, m_exercises);
     for (std::size_t i = 0; i < m_goTo.size(); ++i) {
-        const bool own = i < m_design.goTo.size() ? m_design.goTo[i].kind == GoToButton::Own
-                                                  : std::strcmp(exercises[i].windowName, m_design.windowName) == 0;
-        if (own)
+        if (row[i].kind == GoToButton::Own)
             m_goTo[i]->setEnabled(false);
     }
 }

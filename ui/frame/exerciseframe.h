@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QStringList>
 
+#include <span>
 #include <vector>
 
 class Host;
@@ -41,8 +42,8 @@ struct FrameDesign {
     const char *goToLabelName = "";
     QRect goToLabelPlace{};
     Qt::Alignment goToLabelAlignment{};
-    // Where each exercise's button stands, in the order of the catalogue; an exercise past the
-    // end of the list gets a button placed after the last one.
+    // Where each exercise's button stands, in the order of the catalogue. A catalogue with more
+    // exercises than these shares the row between them all, from the first button's place on.
     std::vector<GoToButton> goTo{};
     const char *charName = "";
     QRect charPlace{};
@@ -72,7 +73,9 @@ public:
     virtual void openedAs(Exercise exercise);
 
 protected:
-    ExerciseFrame(Host &app, const FrameDesign &design);
+    // exercises: the go-to row's, in its order (the catalogue's but where a test gives its own).
+    ExerciseFrame(Host &app, const FrameDesign &design,
+                  std::span<const CatalogueEntry> exercises = catalogue::entries());
 
     Host &app() const { return m_app; }
     Module1 &m() const;
@@ -104,6 +107,7 @@ private:
 
     Host &m_app;
     const FrameDesign &m_design;
+    std::span<const CatalogueEntry> m_exercises;
     QWidget *m_client;
     QPushButton *m_close;
     std::vector<QPushButton *> m_goTo;

@@ -16,7 +16,6 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
-#include <utility>
 
 const QString GapFillWindow::CompletedText = QStringLiteral(
     "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
@@ -32,10 +31,11 @@ QFont textFont()
 
 } // namespace
 
-GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, gaprules::GapRules rules)
-    : ExerciseFrame(app, design.frame)
+GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, const gaprules::GapRules &rules,
+                             std::span<const CatalogueEntry> exercises)
+    : ExerciseFrame(app, design.frame, exercises)
     , m_design(design)
-    , m_rules(std::move(rules))
+    , m_rules(rules)
     , m_run(int(design.gaps.size()))
 {
     // The layout places every gap of the content, and no other.
@@ -145,6 +145,13 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, gaprules::G
     describeGaps();
     if (!Text1.isEmpty())
         Text1.first()->setFocus();
+
+    // The load's own steps. RightCount starts at 0 by itself: it counts the locked gaps, and
+    // none is locked yet.
+    centre();
+    toggleOnTop();
+    setCaption(QString::fromUtf8(design.caption));
+    disableOwnButton();
 }
 
 gapreading::GapShows GapFillWindow::showsOf(int gap) const

@@ -1,5 +1,5 @@
-// The gap-fill engine that exercises 3 and 4 run on: a text with gaps that are checked,
-// locked and counted in turn, laid out by one window's table and checked by its rules.
+// The window of a gap-fill text: gaps that are checked, locked and counted in turn, laid
+// out by the text's table (gapfilllayouts) and checked by its rules.
 #pragma once
 
 #include "core/diagnosis.h"
@@ -60,6 +60,7 @@ struct GapFillDesign {
     std::span<const TextPiece> pieces{};
     std::span<const GapPlace> gaps{};
     std::span<const GapColours> colours{}; // indexed by each gap's look
+    const char *caption = "";              // after the title: " 3."
     QRect stemPlace{}; // the stem field's, where the rules have a stem
 };
 
@@ -67,6 +68,10 @@ class GapFillWindow : public ExerciseFrame {
     Q_OBJECT
 public:
     static const QString CompletedText;
+
+    // exercises: the go-to row's, the whole catalogue but where a test gives its own.
+    GapFillWindow(Host &app, const GapFillDesign &design, const gaprules::GapRules &rules,
+                  std::span<const CatalogueEntry> exercises = catalogue::entries());
 
     // The gap being worked on: the last one to take the focus, or the one dodo moved on to.
     int currentGap() const { return m_run.currentGap(); }
@@ -78,8 +83,6 @@ public:
     const gaprules::GapRules &rules() const { return m_rules; }
 
 protected:
-    GapFillWindow(Host &app, const GapFillDesign &design, gaprules::GapRules rules);
-
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

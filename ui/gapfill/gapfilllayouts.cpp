@@ -1,10 +1,120 @@
-#include "ui/gapfill/v02d4.h"
+#include "ui/gapfill/gapfilllayouts.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
-const FrameDesign frame{
+// Exercise 3: adverbs and postpositions of place put into twelve gaps.
+
+const FrameDesign v02d3Frame{
+    .windowName = "v02d3",
+    .background = QColor(0xE0, 0xE0, 0xE0),
+    .closeName = "Command3",
+    .closeX = 144,
+    .goToLabelName = "Label4",
+    .goToLabelPlace = QRect(264, 8, 129, 25),
+    .goToLabelAlignment = PieceCentre,
+    .goTo = {{
+        {.name = "Command5", .x = 400, .width = 41},
+        {.name = "Command6", .x = 440, .width = 49},
+        {.name = "Command7", .x = 488, .width = 49},
+        {.name = "Command10", .x = 536, .width = 41, .kind = GoToButton::Own},
+        {.name = "Command8", .x = 576, .width = 41},
+    }},
+    .charName = "Command9",
+    .charPlace = QRect(8, 328, 49, 33),
+    .keyTableName = "Label3",
+    .keyTableX = 8,
+    .help = Exercise::Ex3,
+};
+
+// The label numbers do not all follow the reading order: Label1(18) stands before gap 11.
+const std::array<TextPiece, 24> v02d3Pieces{{
+    {.name = "Label2(0)", .place = {8, 40, 401, 25}, .alignment = PieceLeft, .kind = TextPiece::Heading,
+     .text = QStringLiteral("3. Put in the right adverbs or postpositions.")},
+    {.name = "Label2(1)", .place = {24, 64, 25, 33}, .alignment = PieceLeft, .kind = TextPiece::SubHeading,
+     .text = QStringLiteral("a)")},
+    {.name = "Label2(2)", .place = {24, 136, 25, 25}, .alignment = PieceLeft, .kind = TextPiece::SubHeading,
+     .text = QStringLiteral("b)")},
+    {.name = "Label1(0)", .place = {48, 64, 217, 25}, .alignment = PieceRight,
+     .text = QStringLiteral("Az asztal lent van, a lámpa ")},
+    {.name = "Label1(1)", .place = {312, 64, 17, 25}, .alignment = PieceLeft,
+     .text = QStringLiteral(".")},
+    {.name = "Label1(2)", .place = {336, 64, 73, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("A portás")},
+    {.name = "Label1(3)", .place = {456, 64, 145, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("van, a sofőr kint.")},
+    {.name = "Label1(4)", .place = {48, 96, 201, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("A taxi itt van, a szálloda")},
+    {.name = "Label1(5)", .place = {296, 96, 17, 25}, .alignment = PieceLeft,
+     .text = QStringLiteral(".")},
+    {.name = "Label1(6)", .place = {48, 136, 137, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("A szék az asztal")},
+    {.name = "Label1(7)", .place = {256, 136, 161, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral(", a lámpa az asztal")},
+    {.name = "Label1(8)", .place = {488, 136, 81, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral(", a táska ")},
+    {.name = "Label1(9)", .place = {48, 168, 81, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("az asztal")},
+    {.name = "Label5", .place = {192, 168, 49, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("van.")},
+    {.name = "Label1(10)", .place = {48, 200, 137, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("A taxi a szálloda")},
+    {.name = "Label1(11)", .place = {232, 200, 153, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral(", a posta a szálloda")},
+    {.name = "Label1(12)", .place = {456, 200, 97, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral(", a parkoló")},
+    {.name = "Label6", .place = {48, 232, 89, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("a szálloda")},
+    {.name = "Label1(13)", .place = {208, 232, 41, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("van.")},
+    {.name = "Label1(14)", .place = {48, 264, 153, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("Az asztal az ablak")},
+    {.name = "Label1(15)", .place = {272, 264, 129, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral(", a kép az ablak")},
+    {.name = "Label1(16)", .place = {472, 264, 105, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral(", a szekrény")},
+    {.name = "Label1(18)", .place = {48, 296, 153, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("az ablak és az ajtó")},
+    {.name = "Label1(17)", .place = {264, 296, 41, 25}, .alignment = PieceCentre,
+     .text = QStringLiteral("van.")},
+}};
+
+const std::array<GapPlace, 12> v02d3Gaps{{
+    {.place = {264, 64, 49, 27}, .alignment = Qt::AlignCenter},
+    {.place = {408, 64, 49, 27}, .alignment = Qt::AlignCenter},
+    {.place = {248, 96, 49, 27}, .alignment = Qt::AlignCenter},
+    {.place = {184, 136, 73, 27}, .alignment = Qt::AlignCenter},
+    {.place = {416, 136, 73, 27}, .alignment = Qt::AlignCenter},
+    {.place = {128, 168, 65, 27}, .alignment = Qt::AlignCenter},
+    {.place = {184, 200, 49, 27}, .alignment = Qt::AlignCenter},
+    {.place = {384, 200, 73, 27}, .alignment = Qt::AlignCenter},
+    {.place = {136, 232, 73, 27}, .alignment = Qt::AlignCenter},
+    {.place = {200, 264, 73, 27}, .alignment = Qt::AlignCenter},
+    {.place = {400, 264, 73, 27}, .alignment = Qt::AlignCenter},
+    {.place = {200, 296, 65, 27}, .alignment = Qt::AlignCenter},
+}};
+
+const std::array<GapColours, 1> v02d3Colours{{
+    {.openBackground = QColor(0xFF, 0xE0, 0xC0), .openText = QColor(),
+     .lockedBackground = QColor(0xFF, 0xC0, 0x80), .lockedText = QColor()},
+}};
+
+const GapFillDesign v02d3{
+    .frame = v02d3Frame,
+    .solutionCaption = "S&olution",
+    .nextPlace = QRect(248, 328, 81, 33),
+    .pieces = v02d3Pieces,
+    .gaps = v02d3Gaps,
+    .colours = v02d3Colours,
+    .caption = " 3.",
+};
+
+
+// Exercise 4: verb endings, forms of "van" and -ul/-ül in twenty-two gaps and a stem field.
+
+const FrameDesign v02d4Frame{
     .windowName = "v02d4",
     .background = QColor(0xE0, 0xE0, 0xE0),
     .closeName = "Command3",
@@ -27,7 +137,7 @@ const FrameDesign frame{
 };
 
 // Most pieces are right-aligned, which sets a stem flush against the suffix gap after it.
-const std::array<TextPiece, 28> pieces{{
+const std::array<TextPiece, 28> v02d4Pieces{{
     {.name = "Label2(0)", .place = {8, 40, 249, 33}, .alignment = PieceLeft, .kind = TextPiece::Heading,
      .text = QStringLiteral("4. Put in the right suffixes.")},
     {.name = "Label1(0)", .place = {40, 72, 129, 25}, .alignment = PieceCentre,
@@ -89,7 +199,7 @@ const std::array<TextPiece, 28> pieces{{
 // Left-aligned, which joins a typed ending to the stem before it.
 constexpr Qt::Alignment Ending = Qt::AlignLeft | Qt::AlignVCenter;
 
-const std::array<GapPlace, 22> gaps{{
+const std::array<GapPlace, 22> v02d4Gaps{{
     {.place = {168, 72, 65, 27}, .alignment = Qt::AlignCenter},
     {.place = {320, 72, 33, 27}, .alignment = Ending},
     {.place = {520, 72, 33, 27}, .alignment = Ending},
@@ -115,7 +225,7 @@ const std::array<GapPlace, 22> gaps{{
 }};
 
 // By the gaps' looks: the -ul/-ül gaps, then verb forms and the gaps that stay empty.
-const std::array<GapColours, 2> colours{{
+const std::array<GapColours, 2> v02d4Colours{{
     // A locked -ul/-ül gap keeps its open background.
     {.openBackground = QColor(0xFF, 0xE0, 0xC0), .openText = QColor(),
      .lockedBackground = QColor(0xFF, 0xE0, 0xC0), .lockedText = QColor()},
@@ -123,24 +233,35 @@ const std::array<GapColours, 2> colours{{
      .lockedBackground = QColor(0xFF, 0xC0, 0xCC), .lockedText = QColor(0xFF, 0x00, 0x00)},
 }};
 
-const GapFillDesign design{
-    .frame = frame,
+const GapFillDesign v02d4{
+    .frame = v02d4Frame,
     .solutionCaption = "So&lution",
     .nextPlace = QRect(256, 312, 73, 33),
-    .pieces = pieces,
-    .gaps = gaps,
-    .colours = colours,
+    .pieces = v02d4Pieces,
+    .gaps = v02d4Gaps,
+    .colours = v02d4Colours,
+    .caption = " 4.",
     .stemPlace = QRect(264, 112, 65, 27),
+};
+
+
+struct Layout {
+    const char *content; // the catalogue's name of the text laid out
+    const GapFillDesign &design;
+};
+
+const Layout layouts[] = {
+    {"ex3", v02d3},
+    {"ex4", v02d4},
 };
 
 } // namespace
 
-v02d4::v02d4(Host &app)
-    : GapFillWindow(app, design, gaprules::exercise4Rules())
+const GapFillDesign *gapFillLayout(const char *content)
 {
-    centre();
-    toggleOnTop();
-    setCaption(QStringLiteral(" 4."));
-    disableOwnButton();
-    // RightCount starts at 0 by itself: it counts the locked gaps, and none is locked yet.
+    for (const Layout &l : layouts) {
+        if (std::strcmp(l.content, content) == 0)
+            return &l.design;
+    }
+    return nullptr;
 }
