@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/checkcommand.h"
 #include "app/clockrandom.h"
 #include "app/messageboxfeedback.h"
 #include "content/exercises.h"
@@ -21,6 +22,8 @@ struct CommandLine {
                             QStringLiteral("Displays this help and exits.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Displays the version and exits.")};
+    QCommandLineOption check{QStringLiteral("check"),
+                             QStringLiteral("Checks the lesson files given after it, prints their errors, and exits.")};
 
     CommandLine()
     {
@@ -30,6 +33,7 @@ struct CommandLine {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(check);
     }
 };
 
@@ -46,13 +50,13 @@ void print(FILE *stream, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Help and version need no window system, so they are answered before the application
-// object that would connect to one exists.
+// Help, version and checking lessons need no window system, so they are answered before the
+// application object that would connect to one exists.
 std::optional<int> answerHelpOrVersion(int &argc, char *argv[])
 {
     CommandLine line;
     // The toolkit's own options are not known yet and are judged after it has taken them.
-    line.parser.parse(argumentsOf(argc, argv));
+    const bool parsed = line.parser.parse(argumentsOf(argc, argv));
     if (line.parser.isSet(line.help)) {
         const QCoreApplication terminal(argc, argv);
         print(stdout, line.parser.helpText());
@@ -62,6 +66,15 @@ std::optional<int> answerHelpOrVersion(int &argc, char *argv[])
         print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ')
                           + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return 0;
+    }
+    if (line.parser.isSet(line.check)) {
+        if (!parsed) {
+            print(stderr, QStringLiteral("vidoma: %1\nTry 'vidoma --help' for the options.\n").arg(line.parser.errorText()));
+            return 1;
+        }
+        // Without a window system still, but with the folders the picture decoders are found in.
+        const QCoreApplication terminal(argc, argv);
+        return checkLessonFiles(line.parser.positionalArguments(), stdout, stderr);
     }
     return std::nullopt;
 }
