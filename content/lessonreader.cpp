@@ -153,7 +153,11 @@ public:
                     break;
                 }
             }
-            error(placeOf(e.source()), message);
+            Place at = placeOf(e.source());
+            // The TOML reader tells the character before the faulty bytes.
+            if (const std::optional<Place> bad = m_source.firstNonUtf8(); bad && said.contains(QStringLiteral("utf-8"), Qt::CaseInsensitive))
+                at = *bad;
+            error(at, message);
             return std::nullopt;
         }
         return readLesson(parsed.table());
@@ -264,7 +268,7 @@ private:
             if (c.category() == QChar::Other_Control) {
                 error(placeOf(node), QStringLiteral("%1 holds the control character U+%2, which cannot be shown")
                                          .arg(named(key, where))
-                                         .arg(c.unicode(), 4, 16, QChar(u'0')));
+                                         .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0')));
                 return std::nullopt;
             }
         }
@@ -835,7 +839,7 @@ private:
         const QImage image = reader.read();
         QImageReader::setAllocationLimit(before);
         if (image.isNull())
-            return QStringLiteral("picture %1 cannot be read as a picture: %2").arg(named, shown(reader.errorString(), 80));
+            return QStringLiteral("picture %1 cannot be read as a picture").arg(named);
         return {};
     }
 

@@ -194,6 +194,25 @@ LessonSource::LessonSource(QByteArrayView bytes)
     m_lineCharacters.push_back(characters);
 }
 
+std::optional<Place> LessonSource::firstNonUtf8() const
+{
+    Place place{1, 1};
+    qsizetype i = 0;
+    while (i < qsizetype(m_bytes.size())) {
+        const std::optional<char32_t> c = decodeAt(m_bytes, i);
+        // Overlong forms, surrogates and what lies beyond U+10FFFF are no characters either.
+        if (!c || (*c >= 0xD800 && *c <= 0xDFFF) || *c > 0x10FFFF)
+            return place;
+        if (*c == U'\n') {
+            ++place.line;
+            place.column = 1;
+        } else {
+            ++place.column;
+        }
+    }
+    return std::nullopt;
+}
+
 Place LessonSource::clamped(Place place) const
 {
     const int lines = int(m_lineStarts.size());
