@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/clockrandom.h"
+#include "app/exportcommand.h"
 #include "app/messageboxfeedback.h"
 #include "content/exercises.h"
 #include "platform/windowsystem.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -21,6 +23,9 @@ struct CommandLine {
                             QStringLiteral("Displays this help and exits.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Displays the version and exits.")};
+    QCommandLineOption exportBuiltin{QStringLiteral("export-builtin"),
+                                     QStringLiteral("Writes the built-in lesson and its pictures into <dir> and exits."),
+                                     QStringLiteral("dir")};
 
     CommandLine()
     {
@@ -30,6 +35,7 @@ struct CommandLine {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(exportBuiltin);
     }
 };
 
@@ -52,7 +58,8 @@ std::optional<int> answerHelpOrVersion(int &argc, char *argv[])
 {
     CommandLine line;
     // The toolkit's own options are not known yet and are judged after it has taken them.
-    line.parser.parse(argumentsOf(argc, argv));
+    const QStringList arguments = argumentsOf(argc, argv);
+    const bool parsed = line.parser.parse(arguments);
     if (line.parser.isSet(line.help)) {
         const QCoreApplication terminal(argc, argv);
         print(stdout, line.parser.helpText());
@@ -62,6 +69,26 @@ std::optional<int> answerHelpOrVersion(int &argc, char *argv[])
         print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ')
                           + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return 0;
+    }
+    // Exporting needs no window either; a mistake in its command line is told at once.
+    const bool exporting = std::any_of(arguments.begin() + 1, arguments.end(), [](const QString &a) {
+        return a.startsWith(QLatin1String("--export-builtin")) || a.startsWith(QLatin1String("-export-builtin"));
+    });
+    if (exporting) {
+        const QCoreApplication terminal(argc, argv);
+        QString problem;
+        if (!parsed)
+            problem = line.parser.errorText();
+        else if (!line.parser.positionalArguments().isEmpty())
+            problem = QStringLiteral("Unexpected argument '%1'.").arg(line.parser.positionalArguments().constFirst());
+        if (!problem.isEmpty()) {
+            print(stderr, QStringLiteral("vidoma: %1\nTry 'vidoma --help' for the options.\n").arg(problem));
+            return 1;
+        }
+        const exportcommand::Result result = exportcommand::exportBuiltin(line.parser.value(line.exportBuiltin));
+        print(stdout, result.output);
+        print(stderr, result.errors);
+        return result.status;
     }
     return std::nullopt;
 }
