@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/checkcommand.h"
 #include "app/clockrandom.h"
 #include "app/exportcommand.h"
 #include "app/messageboxfeedback.h"
@@ -26,6 +27,8 @@ struct CommandLine {
     QCommandLineOption exportBuiltin{QStringLiteral("export-builtin"),
                                      QStringLiteral("Writes the built-in lesson and its pictures into <dir> and exits."),
                                      QStringLiteral("dir")};
+    QCommandLineOption check{QStringLiteral("check"),
+                             QStringLiteral("Checks the lesson files given after it, prints their errors, and exits.")};
 
     CommandLine()
     {
@@ -36,6 +39,7 @@ struct CommandLine {
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(exportBuiltin);
+        parser.addOption(check);
     }
 };
 
@@ -52,8 +56,8 @@ void print(FILE *stream, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Help and version need no window system, so they are answered before the application
-// object that would connect to one exists.
+// Help, version and checking lessons need no window system, so they are answered before the
+// application object that would connect to one exists.
 std::optional<int> answerHelpOrVersion(int &argc, char *argv[])
 {
     CommandLine line;
@@ -69,6 +73,15 @@ std::optional<int> answerHelpOrVersion(int &argc, char *argv[])
         print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ')
                           + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return 0;
+    }
+    if (line.parser.isSet(line.check)) {
+        if (!parsed) {
+            print(stderr, QStringLiteral("vidoma: %1\nTry 'vidoma --help' for the options.\n").arg(line.parser.errorText()));
+            return 1;
+        }
+        // Without a window system still, but with the folders the picture decoders are found in.
+        const QCoreApplication terminal(argc, argv);
+        return checkLessonFiles(line.parser.positionalArguments(), stdout, stderr);
     }
     // Exporting needs no window either; a mistake in its command line is told at once.
     const bool exporting = std::any_of(arguments.begin() + 1, arguments.end(), [](const QString &a) {
