@@ -2,6 +2,7 @@
 // file against the tables and the windows it comes from, and `--export-builtin` run as a
 // teacher runs it.
 #include "content/builtinlesson.h"
+#include "content/lessonreader.h"
 #include "content/lessonwriter.h"
 #include "ui/gapfill/gapfillwindow.h"
 #include "testapp.h"
@@ -191,6 +192,8 @@ private slots:
     void writes_data();
     void writes();
     void builtinFileIsTheTables();
+    void builtinFileReadsAsTheTables();
+    void exampleLesson();
     void builtinTextsAreTheWindows_data();
     void builtinTextsAreTheWindows();
     void builtinPicturesAreThere();
@@ -335,7 +338,21 @@ void tst_lessonwriter::writes()
 {
     QFETCH(Lesson, lesson);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromUtf8(write(lesson)), expected);
+    const QByteArray written = write(lesson);
+    QCOMPARE(QString::fromUtf8(written), expected);
+
+    // Read back, it is the same lesson; its pictures need only be there.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString &p : builtinlesson::pictures(lesson)) {
+        QVERIFY(QDir(folder.path()).mkpath(QFileInfo(p).path()));
+        QFile f(QDir(folder.path()).filePath(p));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const lesson::ReadResult back = lesson::read(written, QStringLiteral("written.vidoma.toml"), folder.path(),
+                                                 lesson::PictureCheck::Exists);
+    QVERIFY2(back.ok(), qPrintable(back.messages().join(QLatin1Char('\n'))));
+    QCOMPARE(*back.lesson, lesson);
 }
 
 void tst_lessonwriter::builtinFileIsTheTables()
@@ -351,6 +368,48 @@ void tst_lessonwriter::builtinFileIsTheTables()
         qWarning("the built-in lesson file and the tables differ; the tables' lesson is in %s", qPrintable(made));
     }
     QCOMPARE(QString::fromUtf8(shipped), QString::fromUtf8(fromTables));
+}
+
+// The file the program ships reads as the lesson the tables make, and so does its export.
+void tst_lessonwriter::builtinFileReadsAsTheTables()
+{
+    const lesson::ReadResult shipped = lesson::read(builtinlesson::file(), builtinlesson::fileName(),
+                                                    builtinlesson::folder());
+    QVERIFY2(shipped.ok(), qPrintable(shipped.messages().join(QLatin1Char('\n'))));
+    QCOMPARE(*shipped.lesson, builtinlesson::lesson());
+
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QCOMPARE(runProgram({QStringLiteral("--export-builtin"), temp.path()}).status, 0);
+    const lesson::ReadResult exported = lesson::readFile(QDir(temp.path()).filePath(builtinlesson::fileName()));
+    QVERIFY2(exported.ok(), qPrintable(exported.messages().join(QLatin1Char('\n'))));
+    QCOMPARE(*exported.lesson, builtinlesson::lesson());
+    const QString file = QDir(temp.path()).filePath(builtinlesson::fileName());
+    const Run checked = runProgram({QStringLiteral("--check"), file});
+    QCOMPARE(checked.err, QString());
+    QCOMPARE(checked.out, QStringLiteral("%1: ok (5 exercises)\n").arg(file));
+    QCOMPARE(checked.status, 0);
+}
+
+// The teachers' example: checked by the program, one exercise of each kind, and written
+// out again it reads as the same lesson.
+void tst_lessonwriter::exampleLesson()
+{
+    const QString file = QFINDTESTDATA("../examples/example.vidoma.toml");
+    QVERIFY(!file.isEmpty());
+    const Run checked = runProgram({QStringLiteral("--check"), file});
+    QCOMPARE(checked.err, QString());
+    QCOMPARE(checked.status, 0);
+    const lesson::ReadResult read = lesson::readFile(file);
+    QVERIFY2(read.ok(), qPrintable(read.messages().join(QLatin1Char('\n'))));
+    QList<Kind> kinds;
+    for (const lesson::Exercise &e : read.lesson->exercises)
+        kinds << e.kind;
+    QCOMPARE(kinds, (QList<Kind>{Kind::Sentences, Kind::Conjugation, Kind::GapFill}));
+    const lesson::ReadResult again = lesson::read(write(*read.lesson), QStringLiteral("again.vidoma.toml"),
+                                                  QFileInfo(file).path());
+    QVERIFY2(again.ok(), qPrintable(again.messages().join(QLatin1Char('\n'))));
+    QCOMPARE(*again.lesson, *read.lesson);
 }
 
 void tst_lessonwriter::builtinTextsAreTheWindows_data()
