@@ -194,6 +194,7 @@ private slots:
     void builtinFileIsTheTables();
     void builtinFileReadsAsTheTables();
     void exampleLesson();
+    void guideQuotesTheChecker();
     void builtinTextsAreTheWindows_data();
     void builtinTextsAreTheWindows();
     void builtinPicturesAreThere();
@@ -532,6 +533,44 @@ void tst_lessonwriter::exportBuiltin()
     QCOMPARE(contentOf(QDir(target).filePath(builtinlesson::fileName())), builtinlesson::file());
     for (const QString &p : builtinlesson::pictures(builtinlesson::lesson()))
         QCOMPARE(contentOf(QDir(target).filePath(p)), contentOf(builtinlesson::folder() + p));
+}
+
+// The teachers' guide quotes the check's messages for the faulty lessons beside this test:
+// each quoted line is what the program prints for its file, and every line it prints for
+// them is quoted.
+void tst_lessonwriter::guideQuotesTheChecker()
+{
+    const QString guide = QFINDTESTDATA("../docs/lessons.md");
+    const QString folder = QFINDTESTDATA("lessons-in-docs");
+    QVERIFY(!guide.isEmpty() && !folder.isEmpty());
+    static const QRegularExpression quoted(QStringLiteral("^    ([a-z]+\\.vidoma\\.toml):\\d+:\\d+: error: .*$"),
+                                           QRegularExpression::MultilineOption);
+    QStringList inGuide;
+    QStringList files;
+    for (auto m = quoted.globalMatch(QString::fromUtf8(contentOf(guide))); m.hasNext();) {
+        const QRegularExpressionMatch line = m.next();
+        inGuide << line.captured(0).mid(4);
+        files << line.captured(1);
+    }
+    files.removeDuplicates();
+    inGuide.removeDuplicates();
+    QVERIFY(!files.isEmpty());
+    QStringList printed;
+    for (const QString &file : files) {
+        QProcess p;
+        p.setWorkingDirectory(folder);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+        p.setProcessEnvironment(env);
+        p.start(program(), {QStringLiteral("--check"), file});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 1);
+        printed << QString::fromUtf8(p.readAllStandardError()).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    inGuide.sort();
+    printed.sort();
+    QCOMPARE(inGuide, printed);
 }
 
 QTEST_MAIN(tst_lessonwriter)
