@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/checkcommand.h"
 #include "app/clockrandom.h"
+#include "app/exportcommand.h"
 #include "app/messageboxfeedback.h"
 #include "content/exercises.h"
 #include "platform/windowsystem.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -22,6 +24,9 @@ struct CommandLine {
                             QStringLiteral("Displays this help and exits.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Displays the version and exits.")};
+    QCommandLineOption exportBuiltin{QStringLiteral("export-builtin"),
+                                     QStringLiteral("Writes the built-in lesson and its pictures into <dir> and exits."),
+                                     QStringLiteral("dir")};
     QCommandLineOption check{QStringLiteral("check"),
                              QStringLiteral("Checks the lesson files given after it, prints their errors, and exits.")};
 
@@ -33,6 +38,7 @@ struct CommandLine {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(exportBuiltin);
         parser.addOption(check);
     }
 };
@@ -56,7 +62,8 @@ std::optional<int> answerHelpOrVersion(int &argc, char *argv[])
 {
     CommandLine line;
     // The toolkit's own options are not known yet and are judged after it has taken them.
-    const bool parsed = line.parser.parse(argumentsOf(argc, argv));
+    const QStringList arguments = argumentsOf(argc, argv);
+    const bool parsed = line.parser.parse(arguments);
     if (line.parser.isSet(line.help)) {
         const QCoreApplication terminal(argc, argv);
         print(stdout, line.parser.helpText());
@@ -75,6 +82,26 @@ std::optional<int> answerHelpOrVersion(int &argc, char *argv[])
         // Without a window system still, but with the folders the picture decoders are found in.
         const QCoreApplication terminal(argc, argv);
         return checkLessonFiles(line.parser.positionalArguments(), stdout, stderr);
+    }
+    // Exporting needs no window either; a mistake in its command line is told at once.
+    const bool exporting = std::any_of(arguments.begin() + 1, arguments.end(), [](const QString &a) {
+        return a.startsWith(QLatin1String("--export-builtin")) || a.startsWith(QLatin1String("-export-builtin"));
+    });
+    if (exporting) {
+        const QCoreApplication terminal(argc, argv);
+        QString problem;
+        if (!parsed)
+            problem = line.parser.errorText();
+        else if (!line.parser.positionalArguments().isEmpty())
+            problem = QStringLiteral("Unexpected argument '%1'.").arg(line.parser.positionalArguments().constFirst());
+        if (!problem.isEmpty()) {
+            print(stderr, QStringLiteral("vidoma: %1\nTry 'vidoma --help' for the options.\n").arg(problem));
+            return 1;
+        }
+        const exportcommand::Result result = exportcommand::exportBuiltin(line.parser.value(line.exportBuiltin));
+        print(stdout, result.output);
+        print(stderr, result.errors);
+        return result.status;
     }
     return std::nullopt;
 }
