@@ -2,6 +2,7 @@
 
 #include "content/gaptext.h"
 #include "content/lessonsource.h"
+#include "content/toml.h"
 #include "core/answertext.h"
 
 #include <QDir>
@@ -15,9 +16,6 @@
 #include <algorithm>
 #include <string_view>
 
-// Errors are values here, not exceptions: a faulty file is the ordinary case.
-#define TOML_EXCEPTIONS 0
-#include <toml++/toml.h>
 
 namespace lesson {
 

@@ -187,6 +187,8 @@ void TestLessonReader::gapText_data()
                                        << QStringLiteral("x 0{a} ¶ y 1{b}") << QStringList();
     QTest::newRow("composed letters") << QByteArray("\"la\xCC\x81mpa {fo\xCC\x88lo\xCC\x88tt}\"")
                                       << QStringLiteral("lámpa 0{fölött}") << QStringList();
+    QTest::newRow("a line-ending backslash before an accented letter")
+        << QByteArray("\"\"\"\na \\\n   \xC3\xA9j {b}\"\"\"") << QStringLiteral("a éj 0{b}") << QStringList();
     QTest::newRow("markup is text") << QByteArray(R"("<i>a</i> {<b>}")") << QStringLiteral("<i>a</i> 0{<b>}") << QStringList();
 }
 
