@@ -808,7 +808,8 @@ private:
         if (!folder.startsWith(u':')) {
             const QString realFolder = QFileInfo(folder).canonicalFilePath();
             real = info.canonicalFilePath();
-            if (realFolder.isEmpty() || real.isEmpty() || !real.startsWith(realFolder + u'/'))
+            const QString inside = realFolder.endsWith(u'/') ? realFolder : realFolder + u'/';
+            if (realFolder.isEmpty() || real.isEmpty() || !real.startsWith(inside))
                 return QStringLiteral("picture %1 is a link to a file outside the lesson's folder").arg(named);
         }
         const QFileInfo file(real);
