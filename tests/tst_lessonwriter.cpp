@@ -516,8 +516,9 @@ void tst_lessonwriter::exportBuiltin()
 
     arguments.replaceInStrings(QRegularExpression(QStringLiteral("^DIR")), dir);
     const Run run = runProgram(arguments);
-    QCOMPARE(run.err, QString(err).replace(QLatin1String("DIR"), QDir::toNativeSeparators(dir)));
-    QCOMPARE(run.out, QString(out).replace(QLatin1String("DIR"), QDir::toNativeSeparators(dir)));
+    // The program names paths as the system writes them; compared here with '/' between folders.
+    QCOMPARE(QDir::fromNativeSeparators(run.err), QString(err).replace(QLatin1String("DIR"), dir));
+    QCOMPARE(QDir::fromNativeSeparators(run.out), QString(out).replace(QLatin1String("DIR"), dir));
     QCOMPARE(run.status, status);
 
     if (status != 0) {
