@@ -2,6 +2,7 @@
 
 #include "content/gaptext.h"
 #include "content/lessonsource.h"
+#include "content/tomlguard.h"
 #include "core/answertext.h"
 
 #include <QDir>
@@ -131,6 +132,10 @@ public:
     std::optional<Lesson> read()
     {
         const std::string_view text(m_source.bytes());
+        if (const std::optional<UnsafeCharacter> unsafe = unsafeForParser(text)) {
+            error(Place{unsafe->line, unsafe->column}, unsafe->message);
+            return std::nullopt;
+        }
         const toml::parse_result parsed = toml::parse(text);
         if (!parsed) {
             const toml::parse_error &e = parsed.error();
