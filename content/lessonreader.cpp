@@ -3,6 +3,7 @@
 #include "content/gaptext.h"
 #include "content/lessonsource.h"
 #include "content/toml.h"
+#include "content/tomlguard.h"
 #include "core/answertext.h"
 
 #include <QDir>
@@ -129,6 +130,10 @@ public:
     std::optional<Lesson> read()
     {
         const std::string_view text(m_source.bytes());
+        if (const std::optional<UnsafeCharacter> unsafe = unsafeForParser(text)) {
+            error(Place{unsafe->line, unsafe->column}, unsafe->message);
+            return std::nullopt;
+        }
         const toml::parse_result parsed = toml::parse(text);
         if (!parsed) {
             const toml::parse_error &e = parsed.error();

@@ -1,7 +1,7 @@
 // toml++ as the lesson reader includes it. Its character tables of version 3.3 end in a branch
-// marked unreachable that a file reaches (an "é" where a blank may stand, as at the start of
-// the line after a line-ending backslash), which leaves the program undefined. There the
-// right answer is "not such a character", so those tables say that, for any bytes read.
+// marked unreachable that a file can reach (an "é" where a blank may stand), which leaves the
+// program undefined. tomlguard.h refuses the files known to get there, with a message; for any
+// other way there, those tables answer "not such a character", which is the right answer.
 #pragma once
 
 // Errors are values, not exceptions: a faulty file is the ordinary case.

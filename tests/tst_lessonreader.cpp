@@ -187,8 +187,8 @@ void TestLessonReader::gapText_data()
                                        << QStringLiteral("x 0{a} ¶ y 1{b}") << QStringList();
     QTest::newRow("composed letters") << QByteArray("\"la\xCC\x81mpa {fo\xCC\x88lo\xCC\x88tt}\"")
                                       << QStringLiteral("lámpa 0{fölött}") << QStringList();
-    QTest::newRow("a line-ending backslash before an accented letter")
-        << QByteArray("\"\"\"\na \\\n   \xC3\xA9j {b}\"\"\"") << QStringLiteral("a éj 0{b}") << QStringList();
+    QTest::newRow("a line-ending backslash joins the lines")
+        << QByteArray("\"\"\"\na \\\n   ej {b}\"\"\"") << QStringLiteral("a ej 0{b}") << QStringList();
     QTest::newRow("markup is text") << QByteArray(R"("<i>a</i> {<b>}")") << QStringLiteral("<i>a</i> 0{<b>}") << QStringList();
 }
 
@@ -293,6 +293,15 @@ void TestLessonReader::faultyFiles_data()
     QTest::newRow("sentences without items")
         << withHeader("[[exercise]]\nid = \"3\"\nkind = \"sentences\"\ntitle = \"S\"\nasks = 0\n")
         << QStringList{QStringLiteral("5:1: exercise 1 has no items; add them with [[exercise.item]]")};
+    // What the TOML parser of Debian 12 cannot take safely is refused, with a way around it.
+    QTest::newRow("a line-ending backslash before an accented letter")
+        << gapFill("\"\"\"\na \\\n   \xC3\xA9j {b}\"\"\"")
+        << QStringList{QStringLiteral("11:4: a line that ends in a backslash between \"\"\" quotes cannot be followed by 'é'; "
+                                      "join the two lines, or put the text between ''' quotes")};
+    QTest::newRow("an accented key")
+        << withHeader("[[exercise]]\nid = \"1\"\nkind = \"gapfill\"\nc\xC3\xADm = \"G\"\n")
+        << QStringList{QStringLiteral("8:2: 'í' cannot stand outside quotes; keys are written with the letters a to z and _, "
+                                      "texts between quotes")};
     QTest::newRow("a control character in a title")
         << QByteArray("vidoma = 1\ntitle = \"L\\u001B[31m\"\nlanguage = \"hu\"\n[[exercise]]\nid = \"1\"\nkind = \"gapfill\"\ntitle = \"G\"\ntext = \"{a}\"\n")
         << QStringList{QStringLiteral("2:9: 'title' holds the control character U+001B, which cannot be shown")};

@@ -4,6 +4,7 @@
 #include "content/builtinlesson.h"
 #include "content/lessonreader.h"
 #include "content/lessonwriter.h"
+#include "content/tomlguard.h"
 #include "ui/gapfill/gapfillwindow.h"
 #include "testapp.h"
 
@@ -195,6 +196,8 @@ private slots:
     void builtinFileReadsAsTheTables();
     void exampleLesson();
     void guideQuotesTheChecker();
+    void unsafeForParser_data();
+    void unsafeForParser();
     void builtinTextsAreTheWindows_data();
     void builtinTextsAreTheWindows();
     void builtinPicturesAreThere();
@@ -516,8 +519,9 @@ void tst_lessonwriter::exportBuiltin()
 
     arguments.replaceInStrings(QRegularExpression(QStringLiteral("^DIR")), dir);
     const Run run = runProgram(arguments);
-    QCOMPARE(run.err, QString(err).replace(QLatin1String("DIR"), QDir::toNativeSeparators(dir)));
-    QCOMPARE(run.out, QString(out).replace(QLatin1String("DIR"), QDir::toNativeSeparators(dir)));
+    // The program names paths as the system writes them; compared here with '/' between folders.
+    QCOMPARE(QDir::fromNativeSeparators(run.err), QString(err).replace(QLatin1String("DIR"), dir));
+    QCOMPARE(QDir::fromNativeSeparators(run.out), QString(out).replace(QLatin1String("DIR"), dir));
     QCOMPARE(run.status, status);
 
     if (status != 0) {
@@ -571,6 +575,61 @@ void tst_lessonwriter::guideQuotesTheChecker()
     inGuide.sort();
     printed.sort();
     QCOMPARE(inGuide, printed);
+}
+
+void tst_lessonwriter::unsafeForParser_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message"); // empty: given to the parser
+
+    const QString outside = QStringLiteral("t.vidoma.toml:%1: error: '%2' cannot stand outside quotes; keys are "
+                                           "written with the letters a to z and _, texts between quotes");
+    QTest::newRow("an accented key") << QByteArray("vidoma = 1\nt\xc3\xadtle = \"x\"\n")
+                                     << outside.arg(QStringLiteral("2:2"), QStringLiteral("í"));
+    QTest::newRow("a text without its quotes") << QByteArray("vidoma = 1\ntitle = \xc3\x89n\n")
+                                               << outside.arg(QStringLiteral("2:9"), QStringLiteral("É"));
+    QTest::newRow("a combining mark first") << QByteArray("\xcc\xaa")
+                                            << outside.arg(QStringLiteral("1:1"), QStringLiteral("\u032A"));
+    QTest::newRow("after a key's first letter") << QByteArray("-\xef\xaf\xbf" "D")
+                                                << outside.arg(QStringLiteral("1:2"), QStringLiteral("\uFBFF"));
+    QTest::newRow("not UTF-8 outside quotes") << QByteArray("x\xff = 1\n")
+        << QStringLiteral("t.vidoma.toml:1:2: error: the file is not UTF-8 text here; save it as UTF-8");
+    QTest::newRow("a line joined to an accented letter")
+        << QByteArray("vidoma = 1\ns = \"\"\"a \\  \r\n  \n\xc2\xa7" "b\"\"\"\n")
+        << QStringLiteral("t.vidoma.toml:4:1: error: a line that ends in a backslash between \"\"\" quotes cannot be "
+                          "followed by '\u00A7'; join the two lines, or put the text between ''' quotes");
+
+    // Beyond ASCII where TOML lets it stand: the parser takes these.
+    QTest::newRow("in every kind of quotes and in comments")
+        << QByteArray(R"(# é
+a = "é \" é"
+b = 'é'
+c = """é
+"é""é"""
+d = '''é
+''é'''''
+e = """\né\\
+é""" # é
+)") << QString();
+    QTest::newRow("a line joined to an ASCII letter") << QByteArray("s = \"\"\"a \\\n   b\xc3\xa9\"\"\"\n") << QString();
+}
+
+// What the parser cannot take safely is refused at its place, with a message; all else of
+// TOML reaches the parser. Under the sanitizers this shows that neither reaches undefined
+// behaviour.
+void tst_lessonwriter::unsafeForParser()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    const std::optional<lesson::UnsafeCharacter> unsafe =
+        lesson::unsafeForParser(std::string_view(file.constData(), std::size_t(file.size())));
+    QCOMPARE(unsafe.has_value(), !message.isEmpty());
+    const lesson::ReadResult read = lesson::read(file, QStringLiteral("t.vidoma.toml"), QDir::tempPath());
+    QVERIFY(!read.ok());
+    if (!message.isEmpty())
+        QCOMPARE(read.messages(), QStringList{message});
+    else
+        QVERIFY(!read.messages().join(QLatin1Char('\n')).contains(QLatin1String("outside quotes")));
 }
 
 QTEST_MAIN(tst_lessonwriter)
