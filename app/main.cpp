@@ -1,5 +1,7 @@
 #include "app/app.h"
+#include "app/checkcommand.h"
 #include "app/clockrandom.h"
+#include "app/exportcommand.h"
 #include "app/messageboxfeedback.h"
 #include "content/exercises.h"
 #include "platform/windowsystem.h"
@@ -8,6 +10,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -21,6 +24,11 @@ struct CommandLine {
                             QStringLiteral("Displays this help and exits.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Displays the version and exits.")};
+    QCommandLineOption exportBuiltin{QStringLiteral("export-builtin"),
+                                     QStringLiteral("Writes the built-in lesson and its pictures into <dir> and exits."),
+                                     QStringLiteral("dir")};
+    QCommandLineOption check{QStringLiteral("check"),
+                             QStringLiteral("Checks the lesson files given after it, prints their errors, and exits.")};
 
     CommandLine()
     {
@@ -30,6 +38,8 @@ struct CommandLine {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(exportBuiltin);
+        parser.addOption(check);
     }
 };
 
@@ -46,13 +56,14 @@ void print(FILE *stream, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Help and version need no window system, so they are answered before the application
-// object that would connect to one exists.
+// Help, version and checking lessons need no window system, so they are answered before the
+// application object that would connect to one exists.
 std::optional<int> answerHelpOrVersion(int &argc, char *argv[])
 {
     CommandLine line;
     // The toolkit's own options are not known yet and are judged after it has taken them.
-    line.parser.parse(argumentsOf(argc, argv));
+    const QStringList arguments = argumentsOf(argc, argv);
+    const bool parsed = line.parser.parse(arguments);
     if (line.parser.isSet(line.help)) {
         const QCoreApplication terminal(argc, argv);
         print(stdout, line.parser.helpText());
@@ -62,6 +73,35 @@ std::optional<int> answerHelpOrVersion(int &argc, char *argv[])
         print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ')
                           + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return 0;
+    }
+    if (line.parser.isSet(line.check)) {
+        if (!parsed) {
+            print(stderr, QStringLiteral("vidoma: %1\nTry 'vidoma --help' for the options.\n").arg(line.parser.errorText()));
+            return 1;
+        }
+        // Without a window system still, but with the folders the picture decoders are found in.
+        const QCoreApplication terminal(argc, argv);
+        return checkLessonFiles(line.parser.positionalArguments(), stdout, stderr);
+    }
+    // Exporting needs no window either; a mistake in its command line is told at once.
+    const bool exporting = std::any_of(arguments.begin() + 1, arguments.end(), [](const QString &a) {
+        return a.startsWith(QLatin1String("--export-builtin")) || a.startsWith(QLatin1String("-export-builtin"));
+    });
+    if (exporting) {
+        const QCoreApplication terminal(argc, argv);
+        QString problem;
+        if (!parsed)
+            problem = line.parser.errorText();
+        else if (!line.parser.positionalArguments().isEmpty())
+            problem = QStringLiteral("Unexpected argument '%1'.").arg(line.parser.positionalArguments().constFirst());
+        if (!problem.isEmpty()) {
+            print(stderr, QStringLiteral("vidoma: %1\nTry 'vidoma --help' for the options.\n").arg(problem));
+            return 1;
+        }
+        const exportcommand::Result result = exportcommand::exportBuiltin(line.parser.value(line.exportBuiltin));
+        print(stdout, result.output);
+        print(stderr, result.errors);
+        return result.status;
     }
     return std::nullopt;
 }

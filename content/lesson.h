@@ -22,6 +22,26 @@ struct Place {
 
 enum class Kind { GapFill, Conjugation, Sentences };
 
+// The word a stem and the ending after it make: "[francia]{ul}" is "franciául". A stem's
+// final a or e is long before an ending, as in Hungarian (alma, almát; kefe, kefét); a stem
+// that ends otherwise is followed by the ending as it is. With no ending the stem is the word.
+inline QString stemWord(const QString &stem, const QString &ending)
+{
+    QString word = stem;
+    if (!ending.isEmpty() && !word.isEmpty()) {
+        QChar &last = word[word.size() - 1];
+        if (last == u'a')
+            last = QChar(u'\u00E1');
+        else if (last == u'e')
+            last = QChar(u'\u00E9');
+        else if (last == u'A')
+            last = QChar(u'\u00C1');
+        else if (last == u'E')
+            last = QChar(u'\u00C9');
+    }
+    return word + ending;
+}
+
 // One gap of a gap-fill text, numbered in reading order from 0.
 struct Gap {
     // Any one of them is right; a single empty answer: the right answer is to leave it empty.
@@ -32,6 +52,9 @@ struct Gap {
     Place place{};
 
     bool staysEmpty() const { return answers == QStringList{QString()}; }
+    // The words the stem field and this gap must read together, one per answer; empty for a
+    // gap without a stem.
+    QStringList words() const;
     friend bool operator==(const Gap &a, const Gap &b)
     {
         return a.answers == b.answers && a.stem == b.stem;
@@ -46,6 +69,16 @@ struct Piece {
     bool isGap() const { return gap >= 0; }
     friend bool operator==(const Piece &, const Piece &) = default;
 };
+
+inline QStringList Gap::words() const
+{
+    QStringList list;
+    if (stem) {
+        for (const QString &ending : answers)
+            list << stemWord(*stem, ending);
+    }
+    return list;
+}
 
 struct GapFill {
     // A blank line in the file starts a new paragraph; a single line break reads as a blank.

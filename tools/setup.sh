@@ -1,10 +1,11 @@
 # Shared set-up of run.sh and test.sh: the Debian or Ubuntu packages the program needs,
 # then a configured build. Meant to be sourced.
 
-VIDOMA_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-liberation2)
-# What tools/ci/linux-package.sh adds: the validators, lintian and what CPack's Debian
-# generator calls (dpkg-shlibdeps, file).
-VIDOMA_PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev file)
+VIDOMA_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-liberation2
+    libtomlplusplus-dev)
+# What tools/ci/linux-package.sh adds: the validators, the MIME database's compiler, lintian
+# and what CPack's Debian generator calls (dpkg-shlibdeps, file).
+VIDOMA_PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream shared-mime-info lintian dpkg-dev file)
 # What the screen-reader and desktop tests add, for test.sh: an X server, the accessibility bus
 # and its Python bindings, a key typist, the screen reader Orca with its speech server and a
 # voice; for the Wayland test a headless compositor with XWayland, the toolkit's Wayland plugin

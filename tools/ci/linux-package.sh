@@ -28,6 +28,18 @@ done
 echo "== desktop-file-validate"
 desktop-file-validate "$stage/usr/share/applications/$id.desktop"
 
+echo "== shared-mime-info: *.vidoma.toml is a lesson"
+[ -f "$stage/usr/share/mime/packages/$id.xml" ] || { echo "missing after install: the lesson MIME type" >&2; exit 1; }
+grep -qx 'MimeType=application/x-vidoma-lesson;' "$stage/usr/share/applications/$id.desktop" ||
+    { echo "the desktop entry must open lesson files" >&2; exit 1; }
+mime=$(mktemp -d "${TMPDIR:-/tmp}/vidoma-mime.XXXXXX")
+mkdir -p "$mime/packages"
+cp "$stage/usr/share/mime/packages/$id.xml" "$mime/packages/"
+update-mime-database "$mime"
+grep -q '^[0-9]*:application/x-vidoma-lesson:\*\.vidoma\.toml$' "$mime/globs2" ||
+    { echo "the MIME database did not take in *.vidoma.toml" >&2; cat "$mime/globs2" >&2; rm -rf "$mime"; exit 1; }
+rm -rf "$mime"
+
 echo "== appstreamcli validate --no-net"
 appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml"
 

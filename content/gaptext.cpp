@@ -1,0 +1,283 @@
+#include "content/gaptext.h"
+
+#include "content/lessonreader.h"
+#include "core/answertext.h"
+
+#include <optional>
+
+namespace lesson {
+
+namespace {
+
+bool isEscapable(char32_t c)
+{
+    return c == U'{' || c == U'}' || c == U'|' || c == U'[' || c == U']' || c == U'\\';
+}
+
+bool isLineBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r'; }
+
+void append(QString &to, char32_t c)
+{
+    if (QChar::requiresSurrogates(c)) {
+        to += QChar(QChar::highSurrogate(c));
+        to += QChar(QChar::lowSurrogate(c));
+    } else {
+        to += QChar(char16_t(c));
+    }
+}
+
+QString character(char32_t c)
+{
+    QString s;
+    append(s, c);
+    return s;
+}
+
+class Parser {
+public:
+    explicit Parser(const std::vector<SourceChar> &text)
+        : m_text(text)
+    {
+    }
+
+    GapTextResult run()
+    {
+        const qsizetype n = qsizetype(m_text.size());
+        while (m_i < n && !m_stopped) {
+            const SourceChar &sc = m_text[size_t(m_i)];
+            switch (sc.c) {
+            case U'\\':
+                if (const std::optional<char32_t> c = escape())
+                    append(m_buffer, *c);
+                break;
+            case U'\r': ++m_i; break;
+            case U'\n': lineBreak(); break;
+            case U'{': gap(sc.place, std::nullopt, sc.place); break;
+            case U'[': stemAndGap(); break;
+            case U'}':
+            case U']':
+                error(sc.place, QStringLiteral("a '%1' without its '%2'; write \\%1 for the character itself")
+                                    .arg(character(sc.c), sc.c == U'}' ? QStringLiteral("{") : QStringLiteral("[")));
+                ++m_i;
+                break;
+            default:
+                append(m_buffer, sc.c);
+                ++m_i;
+            }
+        }
+        endParagraph();
+        return std::move(m_result);
+    }
+
+private:
+    void error(Place place, const QString &message) { m_result.errors.append(GapTextError{place, message}); }
+
+    // At a backslash: the character it stands for, moving past both.
+    std::optional<char32_t> escape()
+    {
+        const Place at = m_text[size_t(m_i)].place;
+        if (m_i + 1 < qsizetype(m_text.size()) && isEscapable(m_text[size_t(m_i + 1)].c)) {
+            const char32_t c = m_text[size_t(m_i + 1)].c;
+            m_i += 2;
+            return c;
+        }
+        error(at, QStringLiteral("a backslash in the text stands before {, }, |, [, ] or \\ alone; write \\\\ for a backslash itself"));
+        ++m_i;
+        return std::nullopt;
+    }
+
+    // A line break alone is a blank; with blank lines after it, it ends the paragraph.
+    void lineBreak()
+    {
+        const qsizetype n = qsizetype(m_text.size());
+        qsizetype j = m_i + 1;
+        qsizetype afterBlankLines = -1;
+        while (j < n) {
+            while (j < n && isLineBlank(m_text[size_t(j)].c))
+                ++j;
+            if (j < n && m_text[size_t(j)].c == U'\n') {
+                ++j;
+                afterBlankLines = j;
+                continue;
+            }
+            break;
+        }
+        if (afterBlankLines >= 0) {
+            endParagraph();
+            m_i = afterBlankLines;
+            return;
+        }
+        while (!m_buffer.isEmpty() && (m_buffer.back() == u' ' || m_buffer.back() == u'\t'))
+            m_buffer.chop(1);
+        if (!m_buffer.isEmpty() || !m_paragraph.isEmpty())
+            m_buffer += u' ';
+        m_i += 1;
+        while (m_i < n && (m_text[size_t(m_i)].c == U' ' || m_text[size_t(m_i)].c == U'\t'))
+            ++m_i;
+    }
+
+    void endText()
+    {
+        if (!m_buffer.isEmpty())
+            m_paragraph.append(Piece{m_buffer.normalized(QString::NormalizationForm_C), -1});
+        m_buffer.clear();
+    }
+
+    void endParagraph()
+    {
+        endText();
+        const auto isEdgeBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
+        if (!m_paragraph.isEmpty() && !m_paragraph.front().isGap()) {
+            QString &t = m_paragraph.front().text;
+            qsizetype k = 0;
+            while (k < t.size() && isEdgeBlank(t.at(k)))
+                ++k;
+            t.remove(0, k);
+        }
+        if (!m_paragraph.isEmpty() && !m_paragraph.back().isGap()) {
+            QString &t = m_paragraph.back().text;
+            while (!t.isEmpty() && isEdgeBlank(t.back()))
+                t.chop(1);
+        }
+        m_paragraph.removeIf([](const Piece &p) { return !p.isGap() && p.text.isEmpty(); });
+        if (!m_paragraph.isEmpty())
+            m_result.text.paragraphs.append(m_paragraph);
+        m_paragraph.clear();
+    }
+
+    // At "[": the stem up to "]", then its gap, which must follow at once.
+    void stemAndGap()
+    {
+        const Place at = m_text[size_t(m_i)].place;
+        const qsizetype n = qsizetype(m_text.size());
+        ++m_i;
+        QString stem;
+        int count = 0;
+        bool closed = false;
+        while (m_i < n) {
+            const SourceChar &sc = m_text[size_t(m_i)];
+            if (sc.c == U']') {
+                closed = true;
+                ++m_i;
+                break;
+            }
+            if (sc.c == U'\n')
+                break;
+            std::optional<char32_t> c;
+            if (sc.c == U'\\') {
+                c = escape();
+            } else if (sc.c == U'{' || sc.c == U'}' || sc.c == U'[' || sc.c == U'|') {
+                error(sc.place, QStringLiteral("a '%1' inside a stem; write \\%1 for the character itself").arg(character(sc.c)));
+                ++m_i;
+            } else {
+                c = sc.c;
+                ++m_i;
+            }
+            if (c && ++count <= limits::AnswerCharacters)
+                append(stem, *c);
+        }
+        if (!closed) {
+            error(at, QStringLiteral("a '[' without its ']'; write \\[ for the character itself"));
+            return;
+        }
+        if (count > limits::AnswerCharacters)
+            error(at, QStringLiteral("a stem is longer than %1 characters").arg(limits::AnswerCharacters));
+        const QString read = answertext::trimBlanks(answertext::read(stem));
+        if (m_i >= n || m_text[size_t(m_i)].c != U'{') {
+            error(at, QStringLiteral("the stem [%1] must be followed by its gap, as in [francia]{ul}").arg(read.left(40)));
+            return;
+        }
+        if (read.isEmpty())
+            error(at, QStringLiteral("the stem before gap %1 is empty; write the stem between [ and ]").arg(m_result.text.gaps.size() + 1));
+        gap(m_text[size_t(m_i)].place, read, at);
+    }
+
+    // At "{": the gap's answers up to "}".
+    void gap(Place open, const std::optional<QString> &stem, Place at)
+    {
+        const int number = int(m_result.text.gaps.size()) + 1;
+        if (m_result.text.gaps.size() >= limits::GapsOrItems) {
+            error(open, QStringLiteral("a text has at most %1 gaps; this is gap %2").arg(limits::GapsOrItems).arg(number));
+            m_stopped = true;
+            return;
+        }
+        const qsizetype n = qsizetype(m_text.size());
+        ++m_i;
+        QStringList written{QString()};
+        int count = 0;
+        bool tooLong = false;
+        bool closed = false;
+        while (m_i < n) {
+            const SourceChar &sc = m_text[size_t(m_i)];
+            if (sc.c == U'}') {
+                closed = true;
+                ++m_i;
+                break;
+            }
+            if (sc.c == U'\n')
+                break;
+            if (sc.c == U'|') {
+                written.append(QString());
+                count = 0;
+                ++m_i;
+                continue;
+            }
+            std::optional<char32_t> c;
+            if (sc.c == U'\\') {
+                c = escape();
+            } else if (sc.c == U'{' || sc.c == U'[' || sc.c == U']') {
+                error(sc.place, QStringLiteral("a '%1' inside gap %2; write \\%1 for the character itself").arg(character(sc.c)).arg(number));
+                ++m_i;
+            } else {
+                c = sc.c;
+                ++m_i;
+            }
+            if (!c)
+                continue;
+            if (++count > limits::AnswerCharacters)
+                tooLong = true;
+            else
+                append(written.back(), *c);
+        }
+        if (!closed)
+            error(open, QStringLiteral("gap %1 is not closed; write } after its answer").arg(number));
+        if (tooLong)
+            error(open, QStringLiteral("an answer of gap %1 is longer than %2 characters").arg(number).arg(limits::AnswerCharacters));
+        QStringList answers;
+        if (written == QStringList{QString()}) {
+            answers << QString();
+        } else {
+            for (const QString &w : written) {
+                const QString read = answertext::trimBlanks(answertext::read(w));
+                if (read.isEmpty()) {
+                    error(open, written.size() == 1
+                                    ? QStringLiteral("gap %1 has no answer; write {} for a gap that stays empty").arg(number)
+                                    : QStringLiteral("gap %1 has an empty answer beside others; write {} alone for a gap that stays empty")
+                                          .arg(number));
+                    answers.clear();
+                    break;
+                }
+                answers << read;
+            }
+        }
+        endText();
+        m_paragraph.append(Piece{QString(), int(m_result.text.gaps.size())});
+        m_result.text.gaps.append(Gap{answers, stem, stem ? at : open});
+    }
+
+    const std::vector<SourceChar> &m_text;
+    qsizetype m_i = 0;
+    bool m_stopped = false;
+    QString m_buffer;
+    QList<Piece> m_paragraph;
+    GapTextResult m_result;
+};
+
+} // namespace
+
+GapTextResult parseGapText(const std::vector<SourceChar> &text)
+{
+    return Parser(text).run();
+}
+
+} // namespace lesson

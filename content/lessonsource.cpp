@@ -1,0 +1,263 @@
+#include "content/lessonsource.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace lesson {
+
+namespace {
+
+bool isLead(char c) { return (uchar(c) & 0xC0) != 0x80; }
+
+// Decodes one UTF-8 character at i, moving i past it; nothing when the bytes are no character.
+std::optional<char32_t> decodeAt(std::string_view s, qsizetype &i)
+{
+    const uchar lead = uchar(s[size_t(i)]);
+    int length = 1;
+    char32_t c = lead;
+    if (lead >= 0xF0 && lead < 0xF8) {
+        length = 4;
+        c = lead & 0x07;
+    } else if (lead >= 0xE0) {
+        length = 3;
+        c = lead & 0x0F;
+    } else if (lead >= 0xC0) {
+        length = 2;
+        c = lead & 0x1F;
+    } else if (lead >= 0x80) {
+        return std::nullopt;
+    }
+    if (i + length > qsizetype(s.size()))
+        return std::nullopt;
+    for (int k = 1; k < length; ++k) {
+        const uchar b = uchar(s[size_t(i + k)]);
+        if ((b & 0xC0) != 0x80)
+            return std::nullopt;
+        c = (c << 6) | (b & 0x3F);
+    }
+    i += length;
+    return c;
+}
+
+std::optional<char32_t> hex(std::string_view s, qsizetype from, int digits)
+{
+    if (from + digits > qsizetype(s.size()))
+        return std::nullopt;
+    char32_t c = 0;
+    for (int k = 0; k < digits; ++k) {
+        const char h = s[size_t(from + k)];
+        int v = 0;
+        if (h >= '0' && h <= '9')
+            v = h - '0';
+        else if (h >= 'a' && h <= 'f')
+            v = h - 'a' + 10;
+        else if (h >= 'A' && h <= 'F')
+            v = h - 'A' + 10;
+        else
+            return std::nullopt;
+        c = (c << 4) | char32_t(v);
+    }
+    return c;
+}
+
+// The characters of a quoted TOML text starting at byte `from`, with their places.
+std::optional<std::vector<SourceChar>> decodeQuoted(std::string_view s, qsizetype from, Place at)
+{
+    const std::string_view rest = s.substr(size_t(from));
+    const bool multiLine = rest.starts_with("\"\"\"") || rest.starts_with("'''");
+    if (rest.empty() || (rest[0] != '"' && rest[0] != '\''))
+        return std::nullopt;
+    const char quote = rest[0];
+    const bool literal = quote == '\'';
+    const int quotes = multiLine ? 3 : 1;
+    qsizetype i = from + quotes;
+    Place place{at.line, at.column + quotes};
+    const auto step = [&](char32_t c) {
+        if (c == U'\n') {
+            ++place.line;
+            place.column = 1;
+        } else {
+            ++place.column;
+        }
+    };
+    // A line break right after the opening quotes is not part of the text.
+    if (multiLine) {
+        if (s.substr(size_t(i)).starts_with("\r\n")) {
+            i += 2;
+            place = Place{place.line + 1, 1};
+        } else if (s.substr(size_t(i)).starts_with("\n")) {
+            i += 1;
+            place = Place{place.line + 1, 1};
+        }
+    }
+    std::vector<SourceChar> out;
+    const qsizetype end = qsizetype(s.size());
+    while (i < end) {
+        const char b = s[size_t(i)];
+        if (b == quote) {
+            if (!multiLine)
+                return out;
+            qsizetype run = 0;
+            while (i + run < end && s[size_t(i + run)] == quote)
+                ++run;
+            if (run >= 3) {
+                // Up to two quotes before the closing three belong to the text.
+                for (qsizetype k = 0; k < run - 3; ++k) {
+                    out.push_back({char32_t(quote), place});
+                    step(char32_t(quote));
+                }
+                return out;
+            }
+        }
+        if (b == '\\' && !literal) {
+            const Place escapeAt = place;
+            if (i + 1 >= end)
+                return std::nullopt;
+            const char e = s[size_t(i + 1)];
+            char32_t c = 0;
+            qsizetype length = 2;
+            switch (e) {
+            case 'b': c = U'\b'; break;
+            case 't': c = U'\t'; break;
+            case 'n': c = U'\n'; break;
+            case 'f': c = U'\f'; break;
+            case 'r': c = U'\r'; break;
+            case 'e': c = U'\x1B'; break;
+            case '"': c = U'"'; break;
+            case '\\': c = U'\\'; break;
+            case 'u':
+            case 'U': {
+                const int digits = e == 'u' ? 4 : 8;
+                const std::optional<char32_t> h = hex(s, i + 2, digits);
+                if (!h)
+                    return std::nullopt;
+                c = *h;
+                length = 2 + digits;
+                break;
+            }
+            default: {
+                if (!multiLine)
+                    return std::nullopt;
+                // A backslash at a line's end joins the lines, dropping the blanks between.
+                qsizetype j = i + 1;
+                Place p = place;
+                ++p.column;
+                bool sawBreak = false;
+                while (j < end && (s[size_t(j)] == ' ' || s[size_t(j)] == '\t' || s[size_t(j)] == '\r' || s[size_t(j)] == '\n')) {
+                    if (s[size_t(j)] == '\n') {
+                        sawBreak = true;
+                        ++p.line;
+                        p.column = 1;
+                    } else {
+                        ++p.column;
+                    }
+                    ++j;
+                }
+                if (!sawBreak)
+                    return std::nullopt;
+                i = j;
+                place = p;
+                continue;
+            }
+            }
+            out.push_back({c, escapeAt});
+            place.column += int(length);
+            i += length;
+            continue;
+        }
+        const Place charAt = place;
+        const std::optional<char32_t> c = decodeAt(s, i);
+        if (!c)
+            return std::nullopt;
+        out.push_back({*c, charAt});
+        step(*c);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+LessonSource::LessonSource(QByteArrayView bytes)
+    : m_bytes(bytes.data(), size_t(bytes.size()))
+{
+    m_lineStarts.push_back(0);
+    int characters = 0;
+    for (qsizetype i = 0; i < qsizetype(m_bytes.size()); ++i) {
+        if (isLead(m_bytes[size_t(i)]))
+            ++characters;
+        if (m_bytes[size_t(i)] == '\n') {
+            m_lineCharacters.push_back(characters);
+            characters = 0;
+            m_lineStarts.push_back(i + 1);
+        }
+    }
+    m_lineCharacters.push_back(characters);
+}
+
+Place LessonSource::clamped(Place place) const
+{
+    const int lines = int(m_lineStarts.size());
+    Place p = place;
+    p.line = std::clamp(p.line, 1, lines);
+    // The last line may be empty (after the file's last line break): its characters are those
+    // of the line before.
+    if (p.line == lines && lines > 1 && m_lineCharacters.back() == 0) {
+        --p.line;
+        p.column = m_lineCharacters.at(size_t(p.line - 1));
+    }
+    p.column = std::clamp(p.column, 1, std::max(1, m_lineCharacters.at(size_t(p.line - 1))));
+    return p;
+}
+
+std::vector<SourceChar> LessonSource::charactersOf(Place at, const std::string &value) const
+{
+    const auto fallback = [&] {
+        std::vector<SourceChar> out;
+        std::string_view v(value);
+        qsizetype i = 0;
+        while (i < qsizetype(v.size())) {
+            const std::optional<char32_t> c = decodeAt(v, i);
+            if (!c)
+                break;
+            out.push_back({*c, at});
+        }
+        return out;
+    };
+    if (at.line < 1 || at.line > int(m_lineStarts.size()) || at.column < 1)
+        return fallback();
+    qsizetype offset = m_lineStarts.at(size_t(at.line - 1));
+    for (int column = 1; column < at.column && offset < qsizetype(m_bytes.size()); ++offset) {
+        if (offset + 1 < qsizetype(m_bytes.size()) && isLead(m_bytes[size_t(offset + 1)]))
+            ++column;
+    }
+    if (offset >= qsizetype(m_bytes.size()))
+        return fallback();
+    std::optional<std::vector<SourceChar>> decoded = decodeQuoted(m_bytes, offset, at);
+    if (!decoded)
+        return fallback();
+    // The reading here must give exactly what the TOML reader gave.
+    std::string again;
+    for (const SourceChar &sc : *decoded) {
+        const char32_t c = sc.c;
+        if (c < 0x80) {
+            again += char(c);
+        } else if (c < 0x800) {
+            again += char(0xC0 | (c >> 6));
+            again += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            again += char(0xE0 | (c >> 12));
+            again += char(0x80 | ((c >> 6) & 0x3F));
+            again += char(0x80 | (c & 0x3F));
+        } else {
+            again += char(0xF0 | (c >> 18));
+            again += char(0x80 | ((c >> 12) & 0x3F));
+            again += char(0x80 | ((c >> 6) & 0x3F));
+            again += char(0x80 | (c & 0x3F));
+        }
+    }
+    if (again != value)
+        return fallback();
+    return std::move(*decoded);
+}
+
+} // namespace lesson
