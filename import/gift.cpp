@@ -184,15 +184,10 @@ void readQuestion(const Block &block, const QString &category, const QString &fi
         out << q;
         return;
     }
+    // One text with the gap's place marked, so that markup around the gap is read whole.
+    const QString marked = after.trimmed().isEmpty() ? before + u" "_s + gapMarker(0) : before + gapMarker(0) + after;
     QuestionText text(q);
-    text.text(shown(before, format, q));
-    if (after.trimmed().isEmpty()) {
-        text.text(u" "_s);
-        text.gap(accepted);
-    } else {
-        text.gap(accepted);
-        text.text(shown(after, format, q));
-    }
+    textWithGaps(text, shown(marked, format, q), {accepted});
     text.finish();
     out << q;
 }

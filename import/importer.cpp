@@ -2,6 +2,9 @@
 
 #include "import/parts.h"
 
+// The format's limits only: the reader's code is not linked.
+#include "content/lessonreader.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -12,11 +15,11 @@ namespace import {
 namespace {
 
 // The lesson format's limits, which the result must keep.
-constexpr int maxExercises = 50;
-constexpr int maxGaps = 300;
-constexpr int maxAnswer = 200;
+constexpr int maxExercises = lesson::limits::Exercises;
+constexpr int maxGaps = lesson::limits::GapsOrItems;
+constexpr int maxAnswer = lesson::limits::AnswerCharacters;
 // Below the format's 1 MiB, leaving room for the keys, quotes and escapes the writer adds.
-constexpr qint64 maxLessonText = 768 * 1024;
+constexpr qint64 maxLessonText = lesson::limits::FileBytes * 3 / 4;
 
 QString kindWord(lesson::Kind kind, qsizetype count)
 {
@@ -54,12 +57,12 @@ QString unfit(const Question &q)
         if (q.gaps.at(g).answers.isEmpty())
             return u"gap %1 has no answer"_s.arg(g + 1);
         for (const QString &a : q.gaps.at(g).answers) {
-            if (a.size() > maxAnswer)
+            if (a.toUcs4().size() > maxAnswer)
                 return u"an answer is longer than %1 characters"_s.arg(maxAnswer);
         }
     }
     for (const lesson::ConjugationItem &i : q.items) {
-        if (i.answer.size() > maxAnswer || i.stem.size() > maxAnswer)
+        if (i.answer.toUcs4().size() > maxAnswer || i.stem.toUcs4().size() > maxAnswer)
             return u"a form is longer than %1 characters"_s.arg(maxAnswer);
     }
     if (q.gaps.size() > maxGaps || q.items.size() > maxGaps)
@@ -210,15 +213,18 @@ int LessonBuilder::exerciseFor(const Question &q, int needed)
     const QString name = q.group.isEmpty() ? (q.kind == lesson::Kind::Conjugation ? u"Conjugate the verbs."_s
                                                                                     : u"Fill in the gaps."_s)
                                            : q.group;
+    // Exercises of one name (split by the gap limit, or by case) are told apart by a number.
     int part = 0;
     for (const Group &g : std::as_const(m_groups)) {
-        if (g.name != name || g.ignoreCase != q.ignoreCase || g.kind != q.kind)
+        if (g.name != name)
+            continue;
+        part = std::max(part, g.part);
+        if (g.ignoreCase != q.ignoreCase || g.kind != q.kind)
             continue;
         const lesson::Exercise &e = m_lesson.exercises.at(g.exercise);
         const qsizetype used = q.kind == lesson::Kind::Conjugation ? e.conjugation.items.size() : e.gapFill.gaps.size();
         if (used + needed <= maxGaps)
             return g.exercise;
-        part = std::max(part, g.part);
     }
     if (m_lesson.exercises.size() >= maxExercises)
         return -1;
