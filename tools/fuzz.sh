@@ -17,7 +17,8 @@ clang_major=$(apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-
 VIDOMA_PACKAGES+=(clang "libclang-rt-${clang_major:-14}-dev")
 vidoma_install_missing
 
-ALL=(fuzz_accentkeys fuzz_answertext fuzz_sentencerules fuzz_conjugation fuzz_diagnosis fuzz_gaprules fuzz_textboundary)
+ALL=(fuzz_accentkeys fuzz_answertext fuzz_sentencerules fuzz_conjugation fuzz_diagnosis fuzz_gaprules fuzz_textboundary
+     fuzz_import_gift fuzz_import_moodlexml fuzz_import_jcloze fuzz_import_h5p fuzz_import_kvtml fuzz_import_anki)
 seconds=20
 runs=
 jobs=2
@@ -43,12 +44,19 @@ echo "== libFuzzer build (clang, fuzzer + AddressSanitizer + UndefinedBehaviorSa
 vidoma_build "$BUILD" -DCMAKE_CXX_COMPILER=clang++ -DVIDOMA_FUZZ=ON -DBUILD_TESTING=OFF
 rm -rf "$BUILD/seeds" "$BUILD/logs" "$BUILD/findings"
 "$BUILD/fuzz/fuzz_seeds" "$BUILD/seeds"
+# The importers start from the tests' fixtures of their formats.
+for seed in gift:'*.gift.txt' moodlexml:'*.moodle.xml' jcloze:'*.jcl' h5p:'*.json' kvtml:'*.kvtml' anki:'*.anki.txt'; do
+    mkdir -p "$BUILD/seeds/fuzz_import_${seed%%:*}"
+    cp "$VIDOMA_ROOT"/tests/import/${seed#*:} "$BUILD/seeds/fuzz_import_${seed%%:*}/"
+done
 mkdir -p "$BUILD/logs"
 
 # Inputs of each fuzzer no longer than its longest useful answer: keys are costly to type.
 max_len() {
     case $1 in
     fuzz_accentkeys) echo 32 ;;
+    # A teacher's file of a few questions.
+    fuzz_import_*) echo 4096 ;;
     *) echo 128 ;;
     esac
 }
