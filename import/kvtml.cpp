@@ -75,7 +75,8 @@ const Node *thirdPerson(const Node &singular)
 QString bcp47(QString locale)
 {
     locale.replace(u'_', u'-');
-    static const QRegularExpression tag(u"^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8})*$"_s);
+    // A primary language of two or three letters, as ISO 639 and the lesson format have it.
+    static const QRegularExpression tag(u"^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$"_s);
     return tag.match(locale).hasMatch() ? locale : QString();
 }
 

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#if VIDOMA_HAVE_LIBZIP
 #include <zip.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +67,7 @@ void requireReadable(const lesson::Lesson &lesson)
     QCOMPARE(*read.lesson, lesson);
 }
 
+#if VIDOMA_HAVE_LIBZIP
 // A ZIP package of the given entries, made with the same library the importer reads it with.
 QByteArray zipOf(const QList<std::pair<QByteArray, QByteArray>> &entries)
 {
@@ -88,6 +91,7 @@ QByteArray zipOf(const QList<std::pair<QByteArray, QByteArray>> &entries)
         qFatal("cannot read the ZIP package back");
     return file.readAll();
 }
+#endif
 
 } // namespace
 
@@ -103,6 +107,8 @@ private slots:
     void packages();
     void limits_data();
     void limits();
+    void language_data();
+    void language();
 };
 
 void TestImport::fixtures_data()
@@ -299,6 +305,7 @@ void TestImport::packages_data()
     QTest::addColumn<QByteArray>("package");
     QTest::addColumn<QString>("exercises");
     QTest::addColumn<QString>("report");
+#if VIDOMA_HAVE_LIBZIP
 
     const QByteArray manifest = fixture(u"h5p.json"_s);
     const QByteArray content = fixture(u"content.json"_s);
@@ -335,10 +342,14 @@ void TestImport::packages_data()
     cut.chop(30);
     QTest::newRow("a damaged package") << cut << QString()
                                        << u"quiz.h5p: skipped: not a readable ZIP package (Not a zip archive)\n"_s;
+#endif
 }
 
 void TestImport::packages()
 {
+#if !VIDOMA_HAVE_LIBZIP
+    QSKIP("built without libzip: .h5p packages are refused");
+#endif
     QFETCH(QByteArray, package);
     QFETCH(QString, exercises);
     QFETCH(QString, report);
@@ -383,6 +394,28 @@ void TestImport::limits()
     const QStringList lines = got.report.trimmed().split(u'\n');
     QCOMPARE(lines.first(), firstLine);
     QCOMPARE(lines.last(), lastLine);
+    requireReadable(got.lesson);
+}
+
+void TestImport::language_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("the language the learner types") << u"words.kvtml"_s << QString() << u"hu"_s;
+    QTest::newRow("another language to type") << u"words.kvtml"_s << u"English"_s << u"en"_s;
+    QTest::newRow("a locale that is not a language tag") << u"badlocale.kvtml"_s << QString() << u"hu"_s;
+    QTest::newRow("a format that does not say") << u"cloze.jcl"_s << QString() << u"hu"_s;
+}
+
+void TestImport::language()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, to);
+    QFETCH(QString, language);
+    const Imported got = importOne(file, fixture(file), {QString(), to});
+    QVERIFY(got.imported > 0);
+    QCOMPARE(got.lesson.language, language);
     requireReadable(got.lesson);
 }
 
