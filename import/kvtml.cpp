@@ -149,7 +149,11 @@ FileResult readKvtml(const QByteArray &data, const QString &name, const Options 
     if (const Node *synonyms = doc.root.child(u"synonym"_s)) {
         for (const Node *pair : synonyms->childrenNamed(u"pair"_s)) {
             QStringList members;
-            for (const Node *e : pair->childrenNamed(u"entry"_s)) {
+            const QList<const Node *> inPair = pair->childrenNamed(u"entry"_s);
+            // A pair is two words, or a handful; no more are joined than a gap could list.
+            if (inPair.size() > 20)
+                continue;
+            for (const Node *e : inPair) {
                 for (const Node *t : e->childrenNamed(u"translation"_s))
                     members << e->attribute(u"id"_s) + u'/' + t->attribute(u"id"_s);
             }

@@ -6,6 +6,8 @@
 #include "import/plaintext.h"
 #include "import/xmltree.h"
 
+#include "content/lessonreader.h"
+
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -234,6 +236,12 @@ void readCloze(const Node &question, Question &q)
             return;
         }
         gaps << found;
+        // More than an exercise may hold: the rest need not be read.
+        if (gaps.size() > lesson::limits::GapsOrItems) {
+            q.skipped = u"it has more than %1 gaps, more than an exercise may have"_s.arg(lesson::limits::GapsOrItems);
+            q.notes.clear();
+            return;
+        }
         at = end + 1;
     }
     if (gaps.isEmpty()) {

@@ -92,8 +92,10 @@ QString decodeEntities(const QString &text)
             ++i;
             continue;
         }
-        const qsizetype end = text.indexOf(u';', i + 1);
-        if (end < 0 || end - i > 12) {
+        // A reference is short: a lone & is not looked past its next dozen characters.
+        const qsizetype semicolon = QStringView(text).mid(i + 1, 12).indexOf(u';');
+        const qsizetype end = semicolon < 0 ? -1 : i + 1 + semicolon;
+        if (end < 0) {
             out += c;
             ++i;
             continue;
@@ -128,15 +130,19 @@ HtmlText fromHtml(const QString &html)
     QString out;
     qsizetype i = 0;
     bool skipping = false; // inside <script> or <style>
+    // Where the next '>' is, found once: a text of many '<' and no '>' takes no quadratic time.
+    qsizetype close = -2;
     while (i < html.size()) {
         const QChar c = html.at(i);
-        if (c == u'<') {
+        if (c == u'<' && close != -1) {
             if (html.mid(i, 4) == u"<!--"_s) {
                 const qsizetype end = html.indexOf(u"-->"_s, i + 4);
                 i = end < 0 ? html.size() : end + 3;
                 continue;
             }
-            const qsizetype end = html.indexOf(u'>', i + 1);
+            if (close < i + 1 && close != -1)
+                close = html.indexOf(u'>', i + 1);
+            const qsizetype end = close;
             if (end < 0) {
                 out += c;
                 ++i;
