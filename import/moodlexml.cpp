@@ -309,6 +309,13 @@ FileResult readMoodleXml(const QByteArray &data, const QString &name)
             readCloze(question, q);
         else
             q.skipped = typeReason(type);
+        if (q.skipped.isEmpty()) {
+            if (!plain::line(textOf(question.child(u"generalfeedback"_s))).isEmpty())
+                noteOnce(q, u"the general feedback is not imported"_s);
+            const QList<const Node *> hints = question.childrenNamed(u"hint"_s);
+            if (std::any_of(hints.cbegin(), hints.cend(), [](const Node *h) { return !plain::line(textOf(h)).isEmpty(); }))
+                noteOnce(q, u"the hints are not imported"_s);
+        }
         result.questions << q;
     }
     if (!doc.fault.isEmpty()) {

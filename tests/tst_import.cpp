@@ -180,11 +180,13 @@ void TestImport::fixtures_data()
            "cloze.moodle.xml:3: note: a picture in the question is not imported\n"
            "cloze.moodle.xml:3: note: the answer \"kinn\" gives 50 % and is not accepted; only fully right answers are\n"
            "cloze.moodle.xml:3: note: the answers' feedback is not imported\n"
-           "cloze.moodle.xml:10: imported as exercise 2, gaps 0 to 2\n"
-           "cloze.moodle.xml:14: imported as exercise 2, gaps 3 to 4\n"
-           "cloze.moodle.xml:14: note: some of its gaps ignored case, others did not; all are checked exactly now\n"
-           "cloze.moodle.xml:18: skipped: gap 2 is multiple choice, not a typed answer; a text with a hole would mislead\n"
-           "cloze.moodle.xml:22: skipped: gap 1 is a number with a tolerance, not a typed answer; a text with a hole "
+           "cloze.moodle.xml:3: note: the general feedback is not imported\n"
+           "cloze.moodle.xml:3: note: the hints are not imported\n"
+           "cloze.moodle.xml:12: imported as exercise 2, gaps 0 to 2\n"
+           "cloze.moodle.xml:16: imported as exercise 2, gaps 3 to 4\n"
+           "cloze.moodle.xml:16: note: some of its gaps ignored case, others did not; all are checked exactly now\n"
+           "cloze.moodle.xml:20: skipped: gap 2 is multiple choice, not a typed answer; a text with a hole would mislead\n"
+           "cloze.moodle.xml:24: skipped: gap 1 is a number with a tolerance, not a typed answer; a text with a hole "
            "would mislead\n"_s;
     QTest::newRow("Moodle XML entity attack refused")
         << u"entities.moodle.xml"_s << QString() << QString() << QString()
