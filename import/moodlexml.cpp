@@ -52,7 +52,7 @@ QString questionText(const Node &question, Question &q)
     const QString raw = textOf(qt);
     const QString format = qt ? qt->attribute(u"format"_s) : QString();
     if (qt && !qt->childrenNamed(u"file"_s).isEmpty())
-        noteOnce(q, u"a picture or file of the question is not imported"_s);
+        noteOnce(q, u"a picture in the question is not imported"_s);
     if (format == u"plain_text"_s)
         return raw;
     if (format == u"markdown"_s)

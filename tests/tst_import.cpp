@@ -176,7 +176,6 @@ void TestImport::fixtures_data()
            "2 \"cloze.moodle (2)\": Én {Magyar} vagyok, {franciául} beszélek, a {\\}~#jel} jel. / "
            "A szék {mellett} van, ő {Péter}."_s
         << u"cloze.moodle.xml:3: imported as exercise 1, gaps 0 to 2\n"
-           "cloze.moodle.xml:3: note: a picture or file of the question is not imported\n"
            "cloze.moodle.xml:3: note: a picture in the question is not imported\n"
            "cloze.moodle.xml:3: note: the answer \"kinn\" gives 50 % and is not accepted; only fully right answers are\n"
            "cloze.moodle.xml:3: note: the answers' feedback is not imported\n"
