@@ -2,6 +2,7 @@
 #include "app/checkcommand.h"
 #include "app/clockrandom.h"
 #include "app/exportcommand.h"
+#include "app/importcommand.h"
 #include "app/messageboxfeedback.h"
 #include "content/exercises.h"
 #include "platform/windowsystem.h"
@@ -29,6 +30,19 @@ struct CommandLine {
                                      QStringLiteral("dir")};
     QCommandLineOption check{QStringLiteral("check"),
                              QStringLiteral("Checks the lesson files given after it, prints their errors, and exits.")};
+    QCommandLineOption importFiles{QStringLiteral("import"),
+                                   QStringLiteral("Imports the exercise files given after it (GIFT, Moodle XML, "
+                                                  "Hot Potatoes JCloze, H5P Fill in the Blanks, KVTML, Anki text) "
+                                                  "into the lesson file -o names, prints what became of each "
+                                                  "question, and exits.")};
+    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
+                              QStringLiteral("The lesson file --import writes."), QStringLiteral("file")};
+    QCommandLineOption from{QStringLiteral("from"),
+                            QStringLiteral("With --import, the language of a vocabulary file's prompts."),
+                            QStringLiteral("lang")};
+    QCommandLineOption to{QStringLiteral("to"),
+                          QStringLiteral("With --import, the language the learner types (default: Hungarian)."),
+                          QStringLiteral("lang")};
 
     CommandLine()
     {
@@ -40,6 +54,10 @@ struct CommandLine {
         parser.addOption(version);
         parser.addOption(exportBuiltin);
         parser.addOption(check);
+        parser.addOption(importFiles);
+        parser.addOption(output);
+        parser.addOption(from);
+        parser.addOption(to);
     }
 };
 
@@ -83,6 +101,19 @@ std::optional<int> answerHelpOrVersion(int &argc, char *argv[])
         const QCoreApplication terminal(argc, argv);
         return checkLessonFiles(line.parser.positionalArguments(), stdout, stderr);
     }
+    if (line.parser.isSet(line.importFiles)) {
+        if (!parsed) {
+            print(stderr, QStringLiteral("vidoma: %1\nTry 'vidoma --help' for the options.\n").arg(line.parser.errorText()));
+            return 1;
+        }
+        const QCoreApplication terminal(argc, argv);
+        const importcommand::Result result = importcommand::run(
+            {line.parser.positionalArguments(), line.parser.value(line.output), line.parser.value(line.from),
+             line.parser.value(line.to)});
+        print(stdout, result.output);
+        print(stderr, result.errors);
+        return result.status;
+    }
     // Exporting needs no window either; a mistake in its command line is told at once.
     const bool exporting = std::any_of(arguments.begin() + 1, arguments.end(), [](const QString &a) {
         return a.startsWith(QLatin1String("--export-builtin")) || a.startsWith(QLatin1String("-export-builtin"));
@@ -115,6 +146,8 @@ std::optional<int> refuseTheRest()
         problem = line.parser.errorText();
     else if (!line.parser.positionalArguments().isEmpty())
         problem = QStringLiteral("Unexpected argument '%1'.").arg(line.parser.positionalArguments().constFirst());
+    else if (line.parser.isSet(line.output) || line.parser.isSet(line.from) || line.parser.isSet(line.to))
+        problem = QStringLiteral("-o, --from and --to go with --import.");
     if (problem.isEmpty())
         return std::nullopt;
     print(stderr, QStringLiteral("vidoma: %1\nTry 'vidoma --help' for the options.\n").arg(problem));

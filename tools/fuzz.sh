@@ -18,7 +18,8 @@ VIDOMA_PACKAGES+=(clang "libclang-rt-${clang_major:-14}-dev")
 vidoma_install_missing
 
 ALL=(fuzz_accentkeys fuzz_answertext fuzz_sentencerules fuzz_conjugation fuzz_diagnosis fuzz_gaprules fuzz_textboundary
-     fuzz_lessonreader)
+     fuzz_lessonreader
+     fuzz_import_gift fuzz_import_moodlexml fuzz_import_jcloze fuzz_import_h5p fuzz_import_kvtml fuzz_import_anki)
 seconds=20
 runs=
 jobs=2
@@ -44,6 +45,11 @@ echo "== libFuzzer build (clang, fuzzer + AddressSanitizer + UndefinedBehaviorSa
 vidoma_build "$BUILD" -DCMAKE_CXX_COMPILER=clang++ -DVIDOMA_FUZZ=ON -DBUILD_TESTING=OFF
 rm -rf "$BUILD/seeds" "$BUILD/logs" "$BUILD/findings"
 "$BUILD/fuzz/fuzz_seeds" "$BUILD/seeds"
+# The importers start from the tests' fixtures of their formats.
+for seed in gift:'*.gift.txt' moodlexml:'*.moodle.xml' jcloze:'*.jcl' h5p:'*.json' kvtml:'*.kvtml' anki:'*.anki.txt'; do
+    mkdir -p "$BUILD/seeds/fuzz_import_${seed%%:*}"
+    cp "$VIDOMA_ROOT"/tests/import/${seed#*:} "$BUILD/seeds/fuzz_import_${seed%%:*}/"
+done
 mkdir -p "$BUILD/logs"
 
 # Inputs of each fuzzer no longer than its longest useful answer: keys are costly to type.
@@ -52,6 +58,8 @@ max_len() {
     fuzz_accentkeys) echo 32 ;;
     # A lesson file: room for a few exercises of each kind.
     fuzz_lessonreader) echo 4096 ;;
+    # A teacher's file of a few questions.
+    fuzz_import_*) echo 4096 ;;
     *) echo 128 ;;
     esac
 }

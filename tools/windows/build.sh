@@ -22,7 +22,7 @@ jobs=$(nproc)
 # Beside the host build's packages (whose Qt tools the Windows Qt uses): the cross compiler,
 # Wine, NSIS, a virtual X display, and what unpacks the Qt source, makes the icon, packs the
 # zip and looks at the screen.
-VIDOMA_PACKAGES+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis xvfb xauth xdotool
+VIDOMA_PACKAGES+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 fonts-wine nsis xvfb xauth xdotool
                   x11-apps netpbm icoutils zip dpkg-dev)
 
 say() { printf '== %s\n' "$*"; }
@@ -47,15 +47,17 @@ trap cleanup EXIT
 
 # ---- The Windows Qt ----------------------------------------------------------------------
 
-# Downloads the source package of the host's Qt into the cache: the machine's apt sources,
-# turned into deb-src entries, in a private apt configuration, so the system's stays as it is.
-fetch_qt_source() {
+# fetch_source PACKAGE VERSION: downloads Debian's source package of the host's library into
+# the cache (its .dsc is then $fetched_dsc): the machine's apt sources, turned into deb-src
+# entries, in a private apt configuration, so the system's stays as it is.
+fetch_source() {
+    local package=$1 source_version=$2
     local src=$cache/src
-    qt_dsc=$src/qt6-base_${qt_source_version#*:}.dsc
-    if [ -f "$qt_dsc.ok" ]; then
+    fetched_dsc=$src/${package}_${source_version#*:}.dsc
+    if [ -f "$fetched_dsc.ok" ]; then
         return 0
     fi
-    say "fetching Debian's source of qt6-base $qt_source_version"
+    say "fetching Debian's source of $package $source_version"
     mkdir -p "$src"
     apt_dir=$(mktemp -d -t vidoma-apt.XXXXXX)
     # As root, apt downloads as an unprivileged user, who must reach this directory.
@@ -74,15 +76,20 @@ fetch_qt_source() {
     local apt=(apt-get -o "Dir::Etc::sourcelist=$apt_dir/sources.list"
                -o "Dir::Etc::sourceparts=$apt_dir/sources.list.d"
                -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
-    local log=$src/fetch.log
+    local log=$src/fetch-$package.log
     : >"$log"
     # A source without source packages only warns; what counts is that this one is found.
     "${apt[@]}" update >>"$log" 2>&1 || true
-    (cd "$src" && run_logged "$log" "${apt[@]}" source --download-only "qt6-base=$qt_source_version")
+    (cd "$src" && run_logged "$log" "${apt[@]}" source --download-only "$package=$source_version")
     rm -rf "$apt_dir"
     apt_dir=
-    [ -f "$qt_dsc" ] || die "apt-get source gave no $qt_dsc (see $log)"
-    touch "$qt_dsc.ok"
+    [ -f "$fetched_dsc" ] || die "apt-get source gave no $fetched_dsc (see $log)"
+    touch "$fetched_dsc.ok"
+}
+
+fetch_qt_source() {
+    fetch_source qt6-base "$qt_source_version"
+    qt_dsc=$fetched_dsc
 }
 
 set_qt_options() {
@@ -142,6 +149,48 @@ build_qt() {
     say "Windows Qt built in $(( (SECONDS - start) / 60 )) min"
 }
 
+# ---- libzip, which opens H5P packages ----------------------------------------------------
+
+# A static libzip for Windows from Debian's source of the host's libzip, with the Windows
+# zlib, which is linked in too, so that the program needs no more DLLs; built once, cached.
+build_libzip() {
+    local source_version
+    source_version=$(dpkg-query -W -f='${source:Version}' libzip-dev)
+    local version=${source_version#*:}
+    version=${version%%[+~-]*}
+    libzip_options=(
+        -G Ninja
+        -DCMAKE_BUILD_TYPE=Release
+        -DBUILD_SHARED_LIBS=OFF
+        -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF
+        -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF
+        -DENABLE_WINDOWS_CRYPTO=OFF -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF
+        -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a
+        -DZLIB_INCLUDE_DIR=/usr/x86_64-w64-mingw32/include
+    )
+    local key
+    key=$( { printf '%s\n' "$source_version" "${libzip_options[@]}"; cat "$toolchain"; } | sha256sum)
+    libzip_prefix=$cache/libzip-$version-${key:0:12}
+    if [ -f "$libzip_prefix/.complete" ]; then
+        say "Windows libzip $version: $libzip_prefix (cached)"
+        return 0
+    fi
+    fetch_source libzip "$source_version"
+    local work=$cache/work-libzip-${key:0:12}
+    local log=$cache/libzip-$version-${key:0:12}.log
+    rm -rf "$work" "$libzip_prefix"
+    mkdir -p "$work"
+    : >"$log"
+    say "building the Windows libzip $version into $libzip_prefix"
+    run_logged "$log" dpkg-source -x "$fetched_dsc" "$work/src"
+    run_logged "$log" cmake -S "$work/src" -B "$work/build" "${libzip_options[@]}" \
+        "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "-DCMAKE_INSTALL_PREFIX=$libzip_prefix"
+    run_logged "$log" cmake --build "$work/build" --parallel "$jobs"
+    run_logged "$log" cmake --install "$work/build"
+    touch "$libzip_prefix/.complete"
+    rm -rf "$work"
+}
+
 # ---- The program and its tests -------------------------------------------------------------
 
 build_program() {
@@ -156,8 +205,9 @@ build_program() {
     mkdir -p "$toml"
     cp -r "$(dirname "$(dpkg -L libtomlplusplus-dev | grep '/toml++/toml.h$')")" "$toml/"
     run_logged "$log" cmake -S "$VIDOMA_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "-DCMAKE_PREFIX_PATH=$qt_prefix" \
+        "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "-DCMAKE_PREFIX_PATH=$qt_prefix;$libzip_prefix" \
         "-DVIDOMA_TOMLPLUSPLUS_INCLUDE_DIR=$toml" \
+        -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a -DZLIB_INCLUDE_DIR=/usr/x86_64-w64-mingw32/include \
         -DQT_HOST_PATH=/usr "-DQT_HOST_PATH_CMAKE_DIR=$qt_host_cmake_dir" \
         "-DCMAKE_CROSSCOMPILING_EMULATOR=$here/wine-run.sh"
     cmake --build "$build" --parallel "$jobs"
@@ -251,6 +301,7 @@ package() {
 vidoma_install_missing
 set_qt_options
 build_qt
+build_libzip
 build_program
 run_tests
 package
