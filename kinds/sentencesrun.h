@@ -51,6 +51,14 @@ public:
     // How many items a run has, now or when the next one starts.
     int count() const { return hi() + 1; }
     const sentencerules::Item &current() const { return sentencerules::items()[std::size_t(m_itemNo)]; }
+    // Draws now the item a right answer will show, so that its picture can be made ready
+    // while the learner types; nothing but a right answer changes the marks the draw depends
+    // on, so the same numbers give the same item as drawing it then. Does nothing when that
+    // item is drawn already, or when a right answer ends the run.
+    void drawAhead();
+    // That item once drawn ahead, else -1. It takes no part in the run until the right answer:
+    // Marks, DrawnCount and ItemNo stay as they are.
+    int upcoming() const { return m_upcoming; }
 
     // Judges a corrected answer to the current item. Right draws the next one, or ends the
     // run when none is left: the run is then over and no longer extended.
@@ -63,12 +71,14 @@ private:
     int hi() const { return m_plusMode == 1 ? sentencerules::ItemCount - 1 : 5; }
     void FirstItem(int lo, int hi);
     void NextItem(int lo, int hi);
+    int DrawNew(int lo, int hi);
 
     RandomSource &m_random;
     int m_plusMode = 0;
     bool m_running = false;
     int m_itemNo = 0;
     int m_drawnCount = 0;
+    int m_upcoming = -1;
     std::array<bool, sentencerules::ItemCount> m_marks{};
     diagnosis::RunTally m_tally;
     QString m_summary;

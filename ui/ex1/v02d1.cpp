@@ -4,6 +4,7 @@
 #include "core/randomsource.h"
 #include "ui/accessibility.h"
 #include "ui/answerbox.h"
+#include "ui/ex1/readyimage.h"
 #include "ui/host.h"
 #include "ui/look.h"
 #include "ui/module1.h"
@@ -87,7 +88,7 @@ v02d1::v02d1(Host &app)
     Picture1->setLineWidth(2);
     look::setBackground(Picture1, QColor(0xC0, 0xFF, 0xFF));
     // The picture's place counts from inside the box's border.
-    Image1 = new ClickableImage(Picture1);
+    Image1 = new ReadyImage(Picture1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(Picture1->lineWidth() + 5, Picture1->lineWidth() + 4, 262, 183);
     // A group around the picture; a plain frame would read as a window of its own.
@@ -133,6 +134,9 @@ v02d1::v02d1(Host &app)
     connect(Solucion, &QPushButton::clicked, this, &v02d1::solutionClicked);
     connect(Siguiente, &QPushButton::clicked, this, &v02d1::nextClicked);
     connect(Image1, &ClickableImage::clicked, this, &v02d1::pictureClicked);
+    m_prepare.setSingleShot(true);
+    m_prepare.setInterval(0);
+    connect(&m_prepare, &QTimer::timeout, this, &v02d1::prepareUpcoming);
     // The keyboard's way to the nouns: the picture takes no focus, so as not to change Tab.
     auto *hint = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(hint, &QShortcut::activated, this, &v02d1::pictureClicked);
@@ -157,8 +161,10 @@ QPixmap v02d1::storedPicture(int item) const
             Image2[std::size_t(i)]->clear();
     }
     QLabel *store = Image2[std::size_t(item)];
-    if (store->pixmap().isNull())
-        store->setPixmap(pictures::exercise1(item));
+    if (store->pixmap().isNull()) {
+        const QPixmap ready = Image1->prepared(item);
+        store->setPixmap(ready.isNull() ? pictures::exercise1(item) : ready);
+    }
     return store->pixmap();
 }
 
@@ -248,6 +254,15 @@ void v02d1::showItem()
 {
     showPicture(m_run.ItemNo());
     Label1->setText(m_run.current().sentence());
+    // What the learner sees comes first: the next item waits until the window is idle.
+    m_prepare.start();
+}
+
+void v02d1::prepareUpcoming()
+{
+    m_run.drawAhead();
+    if (m_run.upcoming() >= 0)
+        Image1->prepare(m_run.upcoming());
 }
 
 void v02d1::showPicture(int item)
@@ -258,7 +273,7 @@ void v02d1::showPicture(int item)
         accessibility::describe(Text1, QStringLiteral("Your sentence"), QString());
         return;
     }
-    Image1->setPixmap(storedPicture(item));
+    Image1->setPicture(storedPicture(item));
     const QString shows = sentencerules::items()[std::size_t(item)].description;
     accessibility::describe(Image1, shows,
                             QStringLiteral("The picture to say in a sentence. During a run, F2 shows the nouns to use."));
@@ -267,6 +282,8 @@ void v02d1::showPicture(int item)
 
 void v02d1::Change()
 {
+    m_prepare.stop();
+    Image1->dropPrepared();
     showPicture(-1);
     Comenzar->setEnabled(true);
     Comenzar->setFocus();
