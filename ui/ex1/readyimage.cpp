@@ -32,6 +32,9 @@ void ReadyImage::prepare(int item)
     }
     if (!m_next.isNull() && !fits(m_nextStretched, m_next))
         m_nextStretched = {m_next.cacheKey(), stretch(m_next)};
+    // The window keeps what it painted, so the stretch on show is needed again only if the
+    // picture is painted anew: letting it go holds three pictures at a time rather than four.
+    m_shown = {};
 }
 
 QPixmap ReadyImage::prepared(int item) const

@@ -32,7 +32,7 @@ private:
     QPixmap stretch(const QPixmap &picture) const;
     bool fits(const Stretched &s, const QPixmap &picture) const;
 
-    Stretched m_shown; // the stretch of the picture on show, once painted
+    Stretched m_shown; // the stretch of the picture on show, from its last paint
     int m_nextItem = -1;
     QPixmap m_next; // the picture made ready, as read
     Stretched m_nextStretched;
