@@ -303,6 +303,8 @@ private slots:
     void picturesReadAsShown();
     void nextPictureReadyWhileTyping_data();
     void nextPictureReadyWhileTyping();
+    void boxOnScreenAsPainted_data();
+    void boxOnScreenAsPainted();
 
 private:
     static void addCorrectionColumns();
@@ -1254,6 +1256,50 @@ void tst_ex1::nextPictureReadyWhileTyping()
                                    .arg(wrongFirst ? items : 0)}));
     QCOMPARE(pictureOnShow(), -1);
     QVERIFY(image->prepared(shown.last()).isNull());
+}
+
+void tst_ex1::boxOnScreenAsPainted_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("feedback");
+    QTest::addColumn<QString>("boxAfter");
+    QTest::newRow("right_answer_empties_the_box") << typedSentences[1] << QStringList{} << QString();
+    QTest::newRow("corrected_and_wrong")
+        << "a  taxi a fa van" << QStringList{"beep", "capitals", "fullstop", "beep", "wrong=One word is missing."}
+        << "A taxi a fa van.";
+    QTest::newRow("right_after_corrections") << "a taxi a fa alatt van" << QStringList{"beep", "capitals", "fullstop"}
+                                             << QString();
+}
+
+// The box is repainted only inside its frame when its text changes: what the window shows
+// must still be what painting it whole gives.
+void tst_ex1::boxOnScreenAsPainted()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, feedback);
+    QFETCH(QString, boxAfter);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // The window idles as the test waits for its paint, so it draws the next item ahead.
+    startRun({1, 0, 2}, 5);
+    typeText(ui.Text1, entry);
+    QTest::keyClick(ui.Text1, Qt::Key_Return);
+    QCOMPARE(t->feedback.take(), expected(feedback));
+    QCOMPARE(ui.Text1->text(), boxAfter);
+    QCOMPARE(pictureOnShow(), boxAfter.isEmpty() ? 0 : 1);
+    const QRect place(ui.Text1->mapTo(w, QPoint(0, 0)), ui.Text1->size());
+    const auto onScreen = [&] {
+        const qreal ratio = w->devicePixelRatio();
+        return w->screen()
+            ->grabWindow(w->winId())
+            .toImage()
+            .copy(QRect(place.topLeft() * ratio, place.size() * ratio))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage paintedWhole = w->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    QTRY_COMPARE(onScreen(), paintedWhole);
+    QCOMPARE(t->random.discard(), qsizetype(boxAfter.isEmpty() ? 0 : 1));
+    // The frame is there to compare: the box is not one colour.
+    QVERIFY(paintedWhole.pixel(0, place.height() / 2) != paintedWhole.pixel(place.width() / 2, place.height() / 2));
 }
 
 QTEST_MAIN(tst_ex1)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 
 
 namespace {
@@ -44,6 +45,23 @@ const FrameDesign frame{
     .help = Exercise::Ex1,
 };
 
+// A change of the text repaints the whole box, but only what lies inside its frame changes:
+// the frame's antialiased rounded outline would cost most of a check. So the change is made
+// with the box's updates held, and the inside alone is then repainted, to the same pixels.
+template <typename Change>
+void changeInside(QLineEdit *box, Change change)
+{
+    if (!box->updatesEnabled() || !box->isVisible()) {
+        change();
+        return;
+    }
+    box->setAttribute(Qt::WA_UpdatesDisabled, true);
+    change();
+    box->setAttribute(Qt::WA_UpdatesDisabled, false);
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    box->update(box->rect().adjusted(frame, frame, -frame, -frame));
+}
+
 // A new text is laid out whole, which a long answer makes slow; a correction that changed
 // nothing leaves the box as it is, with the cursor at the end as a new text puts it.
 void showCorrected(QLineEdit *box, const QString &text)
@@ -52,7 +70,7 @@ void showCorrected(QLineEdit *box, const QString &text)
         box->end(false);
         return;
     }
-    box->setText(text);
+    changeInside(box, [&] { box->setText(text); });
 }
 
 } // namespace
@@ -231,7 +249,7 @@ void v02d1::nextClicked()
     switch (m_run.answer(corrected.answer)) {
     case sentencesrun::Run::Outcome::Next:
         showItem();
-        Text1->clear();
+        changeInside(Text1, [this] { Text1->clear(); });
         break;
     case sentencesrun::Run::Outcome::Done:
         beep();
