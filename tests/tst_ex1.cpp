@@ -1228,13 +1228,14 @@ void tst_ex1::nextPictureReadyWhileTyping()
         QCOMPARE(ui.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), stretchedAsTheLabel(item));
         // The learner types; meanwhile the idle window reads the picture a right answer shows.
         typeText(ui.Text1, QStringLiteral("A"));
+        qint64 readAhead = 0;
         if (k + 1 < shown.size()) {
-            QTRY_VERIFY(image->isPrepared(shown[k + 1]));
+            QTRY_VERIFY(!image->prepared(shown[k + 1]).isNull());
+            readAhead = image->prepared(shown[k + 1]).cacheKey();
             // Ahead of its turn it is in no store, and the one on show still is.
             QVERIFY(store(w, shown[k + 1])->pixmap().isNull());
             QCOMPARE(pictureOnShow(), item);
         }
-        const int reads = pictures::exercise1Reads();
         if (wrongFirst) {
             QTest::keyClick(ui.Text1, Qt::Key_Return);
             QCOMPARE(t->feedback.take(), expected({"fullstop", "beep", "wrong"}));
@@ -1245,8 +1246,7 @@ void tst_ex1::nextPictureReadyWhileTyping()
         if (k + 1 < shown.size()) {
             QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
             // The check showed the picture read ahead rather than reading it again.
-            QCOMPARE(pictures::exercise1Reads(), reads);
-            QVERIFY(!image->isPrepared(shown[k + 1]));
+            QCOMPARE(store(w, shown[k + 1])->pixmap().cacheKey(), readAhead);
         }
     }
     const int items = plus ? 17 : 6;
@@ -1255,7 +1255,7 @@ void tst_ex1::nextPictureReadyWhileTyping()
                                    .arg(items)
                                    .arg(wrongFirst ? items : 0)}));
     QCOMPARE(pictureOnShow(), -1);
-    QVERIFY(!image->isPrepared(shown.last()));
+    QVERIFY(image->prepared(shown.last()).isNull());
 }
 
 void tst_ex1::boxOnScreenAsPainted_data()

@@ -93,8 +93,8 @@ void tst_pictures2x::exercise1PictureStretchedAsTheLabel()
     ready.resize(place);
     if (readAhead) {
         ready.prepare(item);
-        QVERIFY(ready.isPrepared(item));
-        ready.setPicture(ready.takePrepared(item));
+        QVERIFY(!ready.prepared(item).isNull());
+        ready.setPicture(ready.prepared(item));
     } else {
         ready.setPicture(pictures::exercise1(item));
     }

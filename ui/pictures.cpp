@@ -9,7 +9,6 @@
 #include <QImageReader>
 
 #include <array>
-#include <cstring>
 #include <vector>
 
 namespace pictures {
@@ -183,11 +182,9 @@ QImage readPlainGif(const QByteArray &data)
     if (out < pixelCount)
         return {};
 
-    // One byte a pixel with the table of its colours: a quarter of the pixmap it becomes.
-    QImage image(width, height, QImage::Format_Indexed8);
+    QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    image.setColorTable(QList<QRgb>(colours.begin(), colours.begin() + colourCount));
     // Interlaced rows come every 8th from 0, every 8th from 4, every 4th from 2, every 2nd from 1.
     static constexpr std::array<std::array<int, 2>, 4> interlacedPasses{{{0, 8}, {4, 8}, {2, 4}, {1, 2}}};
     const int passCount = interlaced ? 4 : 1;
@@ -195,7 +192,10 @@ QImage readPlainGif(const QByteArray &data)
     for (int pass = 0; pass < passCount; ++pass) {
         const auto [start, step] = interlaced ? interlacedPasses[std::size_t(pass)] : std::array<int, 2>{0, 1};
         for (int y = start; y < height; y += step, ++row) {
-            std::memcpy(image.scanLine(y), indices.data() + qsizetype(row) * width, std::size_t(width));
+            const uchar *source = indices.data() + qsizetype(row) * width;
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                line[x] = colours[source[x]];
         }
     }
     return image;
@@ -220,24 +220,17 @@ QImage readImage(const QString &path, const char *format)
 }
 
 // The finer drawing carries a device-pixel ratio of 2, which keeps it at its layout size.
-QImage readPicture(const QString &path, const char *format)
+QPixmap read(const QString &path, const char *format)
 {
     if (doubled()) {
         QImage image = readImage(doubledPath(path), format);
         if (!image.isNull()) {
             image.setDevicePixelRatio(2.0);
-            return image;
+            return QPixmap::fromImage(std::move(image));
         }
     }
-    return readImage(path, format);
+    return QPixmap::fromImage(readImage(path, format));
 }
-
-QPixmap read(const QString &path, const char *format)
-{
-    return QPixmap::fromImage(readPicture(path, format));
-}
-
-int exercise1ReadCount = 0;
 
 // The small pictures are kept once read: the main menu's five buttons show the same frames.
 // They are kept here rather than in the toolkit's pixmap cache, which the program keeps small.
@@ -287,19 +280,8 @@ QPixmap menuButton(int frame)
 
 QPixmap exercise1(int item)
 {
-    return QPixmap::fromImage(exercise1Image(item));
-}
-
-QImage exercise1Image(int item)
-{
     // Not kept: a picture lives only as long as the window that shows it.
-    ++exercise1ReadCount;
-    return readPicture(ex1Path(item), "gif");
-}
-
-int exercise1Reads()
-{
-    return exercise1ReadCount;
+    return read(ex1Path(item), "gif");
 }
 
 QPixmap pronoun(int number)

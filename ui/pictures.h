@@ -3,7 +3,6 @@
 // above 1, with a device-pixel ratio of 2 so that it keeps the size of the 1x picture.
 #pragma once
 
-#include <QImage>
 #include <QPixmap>
 #include <QStringList>
 
@@ -14,11 +13,6 @@ QPixmap emblem(int frame);     // frames 1 to 3 of the About window's emblem
 QPixmap notepad();             // the About window's "more information" picture
 QPixmap menuButton(int frame); // frames 1 and 2 of the main menu buttons' picture
 QPixmap exercise1(int item);   // items 0 to 16 of exercise 1
-// The same picture as read, before it becomes a pixmap: for one held until it is shown, as the
-// quick reader keeps a byte a pixel, a quarter of the pixmap's size.
-QImage exercise1Image(int item);
-// How many of exercise 1's pictures were read so far.
-int exercise1Reads();
 QPixmap pronoun(int number);   // 51 én, 52 te, 53 ő
 
 // How many pictures so far were read by the toolkit's general image reader rather than the

@@ -6,8 +6,6 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include <utility>
-
 QPixmap ReadyImage::stretch(const QPixmap &picture) const
 {
     // The very steps the label takes for a stretched picture, so the pixels are its own.
@@ -28,25 +26,20 @@ bool ReadyImage::fits(const Stretched &s, const QPixmap &picture) const
 void ReadyImage::prepare(int item)
 {
     // The window keeps what it painted, so the stretch on show is needed again only if the
-    // picture is painted anew; it goes first, so that no more than before is held at a time.
+    // picture is painted anew; it goes first, so that less is held while the next is read.
     m_shown = {};
-    if (isPrepared(item) && !m_nextStretched.stretched.isNull()
-        && m_nextStretched.stretched.size() == contentsRect().size() * devicePixelRatio()
-        && m_nextStretched.stretched.devicePixelRatio() == devicePixelRatio())
-        return;
-    m_nextItem = item;
-    m_next = pictures::exercise1Image(item);
-    // Stretched from the pixmap it will be, as the label would stretch it.
-    m_nextStretched = {0, m_next.isNull() ? QPixmap() : stretch(QPixmap::fromImage(m_next))};
+    if (item != m_nextItem || m_next.isNull()) {
+        m_nextItem = item;
+        m_next = pictures::exercise1(item);
+        m_nextStretched = {};
+    }
+    if (!m_next.isNull() && !fits(m_nextStretched, m_next))
+        m_nextStretched = {m_next.cacheKey(), stretch(m_next)};
 }
 
-QPixmap ReadyImage::takePrepared(int item)
+QPixmap ReadyImage::prepared(int item) const
 {
-    if (!isPrepared(item))
-        return {};
-    QPixmap picture = QPixmap::fromImage(std::exchange(m_next, QImage()));
-    m_nextStretched.key = picture.cacheKey();
-    return picture;
+    return item == m_nextItem ? m_next : QPixmap();
 }
 
 void ReadyImage::setPicture(const QPixmap &picture)
@@ -60,7 +53,7 @@ void ReadyImage::setPicture(const QPixmap &picture)
 void ReadyImage::dropPrepared()
 {
     m_nextItem = -1;
-    m_next = QImage();
+    m_next = QPixmap();
     m_nextStretched = {};
 }
 

@@ -5,7 +5,6 @@
 
 #include "ui/look.h"
 
-#include <QImage>
 #include <QPixmap>
 
 class ReadyImage : public ClickableImage {
@@ -14,9 +13,8 @@ public:
 
     // Reads picture item and stretches it for this place and screen, unless it is ready.
     void prepare(int item);
-    bool isPrepared(int item) const { return item == m_nextItem && !m_next.isNull(); }
-    // The picture made ready for item, as a pixmap to be shown next, or a null one when none is.
-    QPixmap takePrepared(int item);
+    // The picture made ready for item, to be shown next, or a null one when none is.
+    QPixmap prepared(int item) const;
     // Shows picture, with its stretch if it was the one made ready; lets go of that one.
     void setPicture(const QPixmap &picture);
     // Lets go of the picture made ready, if any.
@@ -36,6 +34,6 @@ private:
 
     Stretched m_shown; // the stretch of the picture on show, from its last paint
     int m_nextItem = -1;
-    QImage m_next; // the picture made ready, as read: smaller than its pixmap while it waits
+    QPixmap m_next; // the picture made ready, as read
     Stretched m_nextStretched;
 };

@@ -180,7 +180,7 @@ QPixmap v02d1::storedPicture(int item) const
     }
     QLabel *store = Image2[std::size_t(item)];
     if (store->pixmap().isNull()) {
-        const QPixmap ready = Image1->takePrepared(item);
+        const QPixmap ready = Image1->prepared(item);
         store->setPixmap(ready.isNull() ? pictures::exercise1(item) : ready);
     }
     return store->pixmap();
