@@ -264,6 +264,7 @@ private:
         return m_exercise.isEmpty() || m_exercise == row.key;
     }
     double timed(const std::function<void()> &action, QWidget *painted = nullptr, bool *sawPaint = nullptr);
+    double timedToPaint(const std::function<void()> &action, QWidget *painted, bool *sawPaint, double *idleMs);
     QString json(const QJsonObject &print) const
     {
         return QString::fromUtf8(QJsonDocument(print).toJson(QJsonDocument::Compact));
@@ -455,6 +456,29 @@ double Bench::timed(const std::function<void()> &action, QWidget *painted, bool 
     return double(end - start) * msPerNs;
 }
 
+// Until the window has painted the action's result, which is when the learner sees it: only
+// posted events are handled, the update request among them, so that what the program leaves
+// for the idle window (its zero timers) is timed apart, as idleMs.
+double Bench::timedToPaint(const std::function<void()> &action, QWidget *painted, bool *sawPaint, double *idleMs)
+{
+    bench::PaintWatch watch;
+    watch.arm(painted);
+    bench::collectBegin();
+    const qint64 start = bench::nowNs();
+    action();
+    for (int pass = 0; pass < 100 && !watch.painted(); ++pass)
+        QCoreApplication::sendPostedEvents();
+    // A platform that paints only from the event loop: then the whole of it, idle work included.
+    if (!watch.painted())
+        bench::settle();
+    const qint64 end = bench::nowNs();
+    bench::collectEnd();
+    *sawPaint = watch.painted();
+    bench::settle();
+    *idleMs = double(bench::nowNs() - end) * msPerNs;
+    return double(end - start) * msPerNs;
+}
+
 void Bench::keyRows()
 {
     // Words with blanks, as text copied from elsewhere would be: 1 MiB of characters.
@@ -467,7 +491,7 @@ void Bench::keyRows()
     for (const drive::ExerciseRow &row : drive::exercises()) {
         if (!chosen(row))
             continue;
-        QList<double> typed, accent, check, paste, afterPaste, pasteCheck;
+        QList<double> typed, accent, check, idle, paste, afterPaste, pasteCheck;
         int unpainted = 0;
         qsizetype pastedLength = 0;
         for (int i = 0; i < m_runs; ++i) {
@@ -486,7 +510,9 @@ void Bench::keyRows()
             drive::clearBox(box);
             drive::fillRightAnswer(w);
             bench::settle();
-            check << timed([&] { drive::pressEnter(box); }, w, &sawPaint);
+            double idleMs = 0;
+            check << timedToPaint([&] { drive::pressEnter(box); }, w, &sawPaint, &idleMs);
+            idle << idleMs;
             unpainted += sawPaint ? 0 : 1;
 
             QWidget *next = drive::answerBox(w);
@@ -508,6 +534,9 @@ void Bench::keyRows()
         if (row.exercise == Exercise::Ex1) {
             m_rows << msGoalRow(QStringLiteral("v02d1: right answer checked"), median(check), spread(check),
                                 ex1CheckGoalMs);
+            m_notes << QStringLiteral("v02d1: after the check's paint, the idle window's own work (the next "
+                                      "picture made ready) took %1 (%2)")
+                           .arg(ms(median(idle)), spread(idle));
         }
         m_notes << QStringLiteral("%1: the paste left %2 characters in the box").arg(row.label).arg(pastedLength);
         if (unpainted)

@@ -4,6 +4,7 @@
 #include "core/randomsource.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sentencesrun {
 
@@ -45,6 +46,7 @@ void Run::start()
     m_marks.fill(true);
     m_tally.restart();
     m_running = true;
+    m_upcoming = -1;
     FirstItem(0, hi());
 }
 
@@ -55,12 +57,25 @@ void Run::FirstItem(int lo, int hi)
     m_drawnCount = 1;
 }
 
-void Run::NextItem(int lo, int hi)
+int Run::DrawNew(int lo, int hi)
 {
     // While fewer than the range's count are drawn, one is still to be, so this ends.
+    int item = 0;
     do
-        m_itemNo = drawIndex(m_random, lo, hi);
-    while (!m_marks[std::size_t(m_itemNo)]);
+        item = drawIndex(m_random, lo, hi);
+    while (!m_marks[std::size_t(item)]);
+    return item;
+}
+
+void Run::drawAhead()
+{
+    if (m_running && m_upcoming < 0 && m_drawnCount < count())
+        m_upcoming = DrawNew(0, hi());
+}
+
+void Run::NextItem(int lo, int hi)
+{
+    m_itemNo = m_upcoming >= 0 ? std::exchange(m_upcoming, -1) : DrawNew(lo, hi);
     m_marks[std::size_t(m_itemNo)] = false;
     ++m_drawnCount;
 }
@@ -81,6 +96,7 @@ Run::Outcome Run::answer(const QString &corrected)
     m_running = false;
     m_itemNo = 0;
     m_drawnCount = 0;
+    m_upcoming = -1;
     m_plusMode = 0;
     return Outcome::Done;
 }

@@ -54,6 +54,14 @@ public:
     // How many items a run has, now or when the next one starts.
     int count() const { return hi() + 1; }
     const sentencerules::Item &current() const { return m_items[std::size_t(m_itemNo)]; }
+    // Draws now the item a right answer will show, so that its picture can be made ready
+    // while the learner types; nothing but a right answer changes the marks the draw depends
+    // on, so the same numbers give the same item as drawing it then. Does nothing when that
+    // item is drawn already, or when a right answer ends the run.
+    void drawAhead();
+    // That item once drawn ahead, else -1. It takes no part in the run until the right answer:
+    // Marks, DrawnCount and ItemNo stay as they are.
+    int upcoming() const { return m_upcoming; }
 
     // Judges a corrected answer to the current item. Right draws the next one, or ends the
     // run when none is left: the run is then over and no longer extended.
@@ -66,6 +74,7 @@ private:
     int hi() const;
     void FirstItem(int lo, int hi);
     void NextItem(int lo, int hi);
+    int DrawNew(int lo, int hi);
 
     RandomSource &m_random;
     std::span<const sentencerules::Item> m_items;
@@ -73,6 +82,7 @@ private:
     bool m_running = false;
     int m_itemNo = 0;
     int m_drawnCount = 0;
+    int m_upcoming = -1;
     QList<bool> m_marks;
     diagnosis::RunTally m_tally;
     QString m_summary;

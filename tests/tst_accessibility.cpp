@@ -449,7 +449,8 @@ void tst_accessibility::ex1HiddenThingsStayOutOfTheTree()
     QVERIFY(!ready.contains(QStringLiteral("Text1")));
 
     // During a run the model sentence waits hidden in Label1; it joins the tree with Solution.
-    t->random.pushIndices({4}, 0, 5);
+    // The first item, and the one a right answer would show: it is drawn ahead once the window idles.
+    t->random.pushIndices({4, 0}, 0, 5);
     accessKey(w, Qt::Key_S);
     QCOMPARE(child<QLabel>(w, QStringLiteral("Label1"))->text(), ex1Sentences[4]);
     QStringList running = treeChildNames(client);

@@ -6,6 +6,7 @@
 #include "kinds/sentencerules.h"
 #include "ui/alap.h"
 #include "ui/answerbox.h"
+#include "ui/ex1/readyimage.h"
 #include "ui/ex1/v02d1.h"
 #include "ui/pictures.h"
 #include "controls.h"
@@ -301,6 +302,10 @@ private slots:
     void pictures();
     void picturesDiffer();
     void picturesReadAsShown();
+    void nextPictureReadyWhileTyping_data();
+    void nextPictureReadyWhileTyping();
+    void boxOnScreenAsPainted_data();
+    void boxOnScreenAsPainted();
 
 private:
     static void addCorrectionColumns();
@@ -1181,6 +1186,120 @@ void tst_ex1::picturesReadAsShown()
     QCOMPARE(pictureOnShow(), 0);
     QCOMPARE(ui.Image1->pixmap().toImage(), pictures::exercise1(0).toImage());
     QCOMPARE(storesRead(), QList<int>{0});
+}
+
+void tst_ex1::nextPictureReadyWhileTyping_data()
+{
+    QTest::addColumn<bool>("plus");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<bool>("wrongFirst"); // a wrong answer, with its boxes, before each right one
+
+    QTest::newRow("normal") << false << QList<int>{3, 0, 3, 5, 0, 1, 4, 4, 4, 2} << QList<int>{3, 0, 5, 1, 4, 2}
+                            << false;
+    QTest::newRow("normal_wrong_first") << false << QList<int>{2, 2, 5, 0, 1, 3, 4} << QList<int>{2, 5, 0, 1, 3, 4}
+                                        << true;
+    QTest::newRow("extended") << true << QList<int>{16, 3, 0, 8, 12, 1, 5, 9, 14, 2, 7, 11, 4, 15, 6, 10, 13}
+                              << QList<int>{16, 3, 0, 8, 12, 1, 5, 9, 14, 2, 7, 11, 4, 15, 6, 10, 13} << false;
+}
+
+void tst_ex1::nextPictureReadyWhileTyping()
+{
+    QFETCH(bool, plus);
+    QFETCH(QList<int>, draws);
+    QFETCH(QList<int>, shown);
+    QFETCH(bool, wrongFirst);
+    auto *image = dynamic_cast<ReadyImage *>(ui.Image1);
+    QVERIFY(image);
+    // What the picture's place shows: the label's own smooth stretch of the picture.
+    const auto stretchedAsTheLabel = [](int item) {
+        ClickableImage reference;
+        reference.resize(262, 183);
+        reference.setPixmap(pictures::exercise1(item));
+        return reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+
+    if (plus)
+        QTest::mouseClick(ui.Plusd1, Qt::LeftButton);
+    startRun(draws, plus ? 16 : 5);
+    for (qsizetype k = 0; k < shown.size(); ++k) {
+        const int item = shown[k];
+        QCOMPARE(pictureOnShow(), item);
+        QCOMPARE(ui.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), stretchedAsTheLabel(item));
+        // The learner types; meanwhile the idle window reads the picture a right answer shows.
+        typeText(ui.Text1, QStringLiteral("A"));
+        qint64 readAhead = 0;
+        if (k + 1 < shown.size()) {
+            QTRY_VERIFY(!image->prepared(shown[k + 1]).isNull());
+            readAhead = image->prepared(shown[k + 1]).cacheKey();
+            // Ahead of its turn it is in no store, and the one on show still is.
+            QVERIFY(store(w, shown[k + 1])->pixmap().isNull());
+            QCOMPARE(pictureOnShow(), item);
+        }
+        if (wrongFirst) {
+            QTest::keyClick(ui.Text1, Qt::Key_Return);
+            QCOMPARE(t->feedback.take(), expected({"fullstop", "beep", "wrong"}));
+            QCOMPARE(pictureOnShow(), item);
+        }
+        QTest::keyClick(ui.Text1, Qt::Key_A, Qt::ControlModifier);
+        answer(typedSentences[item]);
+        if (k + 1 < shown.size()) {
+            QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+            // The check showed the picture read ahead rather than reading it again.
+            QCOMPARE(store(w, shown[k + 1])->pixmap().cacheKey(), readAhead);
+        }
+    }
+    const int items = plus ? 17 : 6;
+    QCOMPARE(t->feedback.take(),
+             expected({"beep", QStringLiteral("done=%1 items \u00B7 %2 wrong tries \u00B7 0 solutions shown")
+                                   .arg(items)
+                                   .arg(wrongFirst ? items : 0)}));
+    QCOMPARE(pictureOnShow(), -1);
+    QVERIFY(image->prepared(shown.last()).isNull());
+}
+
+void tst_ex1::boxOnScreenAsPainted_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("feedback");
+    QTest::addColumn<QString>("boxAfter");
+    QTest::newRow("right_answer_empties_the_box") << typedSentences[1] << QStringList{} << QString();
+    QTest::newRow("corrected_and_wrong")
+        << "a  taxi a fa van" << QStringList{"beep", "capitals", "fullstop", "beep", "wrong=One word is missing."}
+        << "A taxi a fa van.";
+    QTest::newRow("right_after_corrections") << "a taxi a fa alatt van" << QStringList{"beep", "capitals", "fullstop"}
+                                             << QString();
+}
+
+// The box is repainted only inside its frame when its text changes: what the window shows
+// must still be what painting it whole gives.
+void tst_ex1::boxOnScreenAsPainted()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, feedback);
+    QFETCH(QString, boxAfter);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // The window idles as the test waits for its paint, so it draws the next item ahead.
+    startRun({1, 0, 2}, 5);
+    typeText(ui.Text1, entry);
+    QTest::keyClick(ui.Text1, Qt::Key_Return);
+    QCOMPARE(t->feedback.take(), expected(feedback));
+    QCOMPARE(ui.Text1->text(), boxAfter);
+    QCOMPARE(pictureOnShow(), boxAfter.isEmpty() ? 0 : 1);
+    const QRect place(ui.Text1->mapTo(w, QPoint(0, 0)), ui.Text1->size());
+    const auto onScreen = [&] {
+        const qreal ratio = w->devicePixelRatio();
+        return w->screen()
+            ->grabWindow(w->winId())
+            .toImage()
+            .copy(QRect(place.topLeft() * ratio, place.size() * ratio))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage paintedWhole = w->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    QTRY_COMPARE(onScreen(), paintedWhole);
+    QCOMPARE(t->random.discard(), qsizetype(boxAfter.isEmpty() ? 0 : 1));
+    // The frame is there to compare: the box is not one colour.
+    QVERIFY(paintedWhole.pixel(0, place.height() / 2) != paintedWhole.pixel(place.width() / 2, place.height() / 2));
 }
 
 QTEST_MAIN(tst_ex1)

@@ -1,5 +1,6 @@
 // On a screen of device-pixel ratio 2 (run with QT_SCALE_FACTOR=2) every picture comes from its
 // twice-as-fine twin, keeping its layout size.
+#include "ui/ex1/readyimage.h"
 #include "ui/pictures.h"
 #include "testapp.h"
 
@@ -14,6 +15,8 @@ private slots:
     void initTestCase();
     void doubledSourceUsed_data();
     void doubledSourceUsed();
+    void exercise1PictureStretchedAsTheLabel_data();
+    void exercise1PictureStretchedAsTheLabel();
 };
 
 void tst_pictures2x::initTestCase()
@@ -64,6 +67,40 @@ void tst_pictures2x::doubledSourceUsed()
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(single.size()));
     QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
              doubled.convertToFormat(QImage::Format_ARGB32));
+}
+
+void tst_pictures2x::exercise1PictureStretchedAsTheLabel_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("readAhead"); // made ready before it is shown, as during a run
+    for (const int item : {0, 8, 16}) {
+        QTest::addRow("picture%02d_read_ahead", item) << item << true;
+        QTest::addRow("picture%02d_read_when_shown", item) << item << false;
+    }
+}
+
+// Exercise 1's picture, read ahead and stretched for the finer screen, shows the very pixels
+// the label's own stretch of it shows.
+void tst_pictures2x::exercise1PictureStretchedAsTheLabel()
+{
+    QFETCH(int, item);
+    QFETCH(bool, readAhead);
+    const QSize place(262, 183);
+    ClickableImage label;
+    label.resize(place);
+    label.setPixmap(pictures::exercise1(item));
+    ReadyImage ready;
+    ready.resize(place);
+    if (readAhead) {
+        ready.prepare(item);
+        QVERIFY(!ready.prepared(item).isNull());
+        ready.setPicture(ready.prepared(item));
+    } else {
+        ready.setPicture(pictures::exercise1(item));
+    }
+    const QImage shown = ready.grab().toImage();
+    QCOMPARE(shown.size(), place * 2);
+    QCOMPARE(shown, label.grab().toImage());
 }
 
 QTEST_MAIN(tst_pictures2x)

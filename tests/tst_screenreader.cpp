@@ -294,9 +294,10 @@ void tst_screenreader::announcements()
     QFETCH(QString, window);
     QFETCH(QList<int>, keys);
     QFETCH(QString, said);
-    // Exercise 1's Start draws the first picture: the table's.
+    // Exercise 1's Start draws the first picture, the table's, and once the window idles the
+    // one a right answer would show.
     if (exercise == int(Exercise::Ex1) && keys.contains(Qt::Key_S))
-        t->random.pushIndices({0}, 0, 5);
+        t->random.pushIndices({0, 1}, 0, 5);
     QWidget *w = openExercise<QWidget>(*t, Exercise(exercise), window);
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));

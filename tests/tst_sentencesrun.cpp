@@ -24,6 +24,8 @@ private slots:
     void tallyAndEnd();
     void extendOnlyBetweenRuns();
     void variantIsRightAndStaysOnItem();
+    void drawAheadKeepsTheDraws_data();
+    void drawAheadKeepsTheDraws();
     void corrections_data();
     void corrections();
 };
@@ -153,6 +155,65 @@ void tst_sentencesrun::variantIsRightAndStaysOnItem()
     QCOMPARE(run.ItemNo(), 2);
     QCOMPARE(run.answer(QStringLiteral("A szekrény és az ágy közt van a telefon.")), Outcome::Next);
     QCOMPARE(run.ItemNo(), 0);
+}
+
+void tst_sentencesrun::drawAheadKeepsTheDraws_data()
+{
+    QTest::addColumn<bool>("extended");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<int>("aheadPerItem"); // times the next item is drawn ahead while one is on show
+    QTest::addColumn<bool>("wrongTries");  // a wrong answer before each right one, after drawing ahead
+
+    // Draws of items already shown come between, and are drawn past as many times as they come.
+    const QList<int> normalDraws{3, 0, 3, 5, 0, 1, 4, 4, 4, 2};
+    const QList<int> normalShown{3, 0, 5, 1, 4, 2};
+    const QList<int> extendedDraws{16, 0, 16, 8, 13, 2, 2, 5, 11, 7, 1, 16, 9, 15, 3, 12, 6, 14, 0, 4, 10};
+    const QList<int> extendedShown{16, 0, 8, 13, 2, 5, 11, 7, 1, 9, 15, 3, 12, 6, 14, 4, 10};
+    QTest::newRow("normal_never_ahead") << false << normalDraws << normalShown << 0 << false;
+    QTest::newRow("normal_ahead_once") << false << normalDraws << normalShown << 1 << false;
+    QTest::newRow("normal_ahead_twice_then_wrong") << false << normalDraws << normalShown << 2 << true;
+    QTest::newRow("extended_ahead_once_then_wrong") << true << extendedDraws << extendedShown << 1 << true;
+}
+
+void tst_sentencesrun::drawAheadKeepsTheDraws()
+{
+    QFETCH(bool, extended);
+    QFETCH(QList<int>, draws);
+    QFETCH(QList<int>, shown);
+    QFETCH(int, aheadPerItem);
+    QFETCH(bool, wrongTries);
+    ScriptedRandom random;
+    random.pushIndices(draws, 0, extended ? 16 : 5);
+    Run run(random, builtin::sentenceItems());
+    if (extended)
+        run.extend();
+    run.start();
+    for (qsizetype k = 0; k < shown.size(); ++k) {
+        QCOMPARE(run.ItemNo(), shown[k]);
+        const auto marks = run.Marks();
+        for (int i = 0; i < aheadPerItem; ++i) {
+            run.drawAhead();
+            // Drawn, but not part of the run until a right answer shows it.
+            QCOMPARE(run.upcoming(), k + 1 < shown.size() ? shown[k + 1] : -1);
+            QCOMPARE(run.ItemNo(), shown[k]);
+            QCOMPARE(run.DrawnCount(), int(k) + 1);
+            QCOMPARE(run.Marks(), marks);
+        }
+        if (wrongTries) {
+            QCOMPARE(run.answer(QStringLiteral("A telefon.")), Outcome::Wrong);
+            QCOMPARE(run.ItemNo(), shown[k]);
+        }
+        QCOMPARE(run.answer(sentence(shown[k])), k + 1 < shown.size() ? Outcome::Next : Outcome::Done);
+        QCOMPARE(run.upcoming(), -1);
+    }
+    // The same numbers were taken, in the same order, however often the run drew ahead.
+    QCOMPARE(random.remaining(), 0);
+    QVERIFY(!random.overrun());
+    // After the run there is nothing to draw ahead.
+    run.drawAhead();
+    QCOMPARE(run.upcoming(), -1);
+    QVERIFY(!random.overrun());
 }
 
 void tst_sentencesrun::corrections_data()

@@ -5,6 +5,7 @@
 #include "core/randomsource.h"
 #include "ui/accessibility.h"
 #include "ui/answerbox.h"
+#include "ui/ex1/readyimage.h"
 #include "ui/host.h"
 #include "ui/look.h"
 #include "ui/module1.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 
 
 namespace {
@@ -44,6 +46,23 @@ const FrameDesign frame{
     .help = Exercise::Ex1,
 };
 
+// A change of the text repaints the whole box, but only what lies inside its frame changes:
+// the frame's antialiased rounded outline would cost most of a check. So the change is made
+// with the box's updates held, and the inside alone is then repainted, to the same pixels.
+template <typename Change>
+void changeInside(QLineEdit *box, Change change)
+{
+    if (!box->updatesEnabled() || !box->isVisible()) {
+        change();
+        return;
+    }
+    box->setAttribute(Qt::WA_UpdatesDisabled, true);
+    change();
+    box->setAttribute(Qt::WA_UpdatesDisabled, false);
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    box->update(box->rect().adjusted(frame, frame, -frame, -frame));
+}
+
 // A new text is laid out whole, which a long answer makes slow; a correction that changed
 // nothing leaves the box as it is, with the cursor at the end as a new text puts it.
 void showCorrected(QLineEdit *box, const QString &text)
@@ -52,7 +71,7 @@ void showCorrected(QLineEdit *box, const QString &text)
         box->end(false);
         return;
     }
-    box->setText(text);
+    changeInside(box, [&] { box->setText(text); });
 }
 
 } // namespace
@@ -88,7 +107,7 @@ v02d1::v02d1(Host &app, std::span<const CatalogueEntry> exercises)
     Picture1->setLineWidth(2);
     look::setBackground(Picture1, QColor(0xC0, 0xFF, 0xFF));
     // The picture's place counts from inside the box's border.
-    Image1 = new ClickableImage(Picture1);
+    Image1 = new ReadyImage(Picture1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(Picture1->lineWidth() + 5, Picture1->lineWidth() + 4, 262, 183);
     // A group around the picture; a plain frame would read as a window of its own.
@@ -134,6 +153,9 @@ v02d1::v02d1(Host &app, std::span<const CatalogueEntry> exercises)
     connect(Solucion, &QPushButton::clicked, this, &v02d1::solutionClicked);
     connect(Siguiente, &QPushButton::clicked, this, &v02d1::nextClicked);
     connect(Image1, &ClickableImage::clicked, this, &v02d1::pictureClicked);
+    m_prepare.setSingleShot(true);
+    m_prepare.setInterval(0);
+    connect(&m_prepare, &QTimer::timeout, this, &v02d1::prepareUpcoming);
     // The keyboard's way to the nouns: the picture takes no focus, so as not to change Tab.
     auto *hint = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(hint, &QShortcut::activated, this, &v02d1::pictureClicked);
@@ -158,8 +180,10 @@ QPixmap v02d1::storedPicture(int item) const
             Image2[std::size_t(i)]->clear();
     }
     QLabel *store = Image2[std::size_t(item)];
-    if (store->pixmap().isNull())
-        store->setPixmap(pictures::exercise1(item));
+    if (store->pixmap().isNull()) {
+        const QPixmap ready = Image1->prepared(item);
+        store->setPixmap(ready.isNull() ? pictures::exercise1(item) : ready);
+    }
     return store->pixmap();
 }
 
@@ -226,7 +250,7 @@ void v02d1::nextClicked()
     switch (m_run.answer(corrected.answer)) {
     case sentencesrun::Run::Outcome::Next:
         showItem();
-        Text1->clear();
+        changeInside(Text1, [this] { Text1->clear(); });
         break;
     case sentencesrun::Run::Outcome::Done:
         beep();
@@ -249,6 +273,15 @@ void v02d1::showItem()
 {
     showPicture(m_run.ItemNo());
     Label1->setText(m_run.current().sentence());
+    // What the learner sees comes first: the next item waits until the window is idle.
+    m_prepare.start();
+}
+
+void v02d1::prepareUpcoming()
+{
+    m_run.drawAhead();
+    if (m_run.upcoming() >= 0)
+        Image1->prepare(m_run.upcoming());
 }
 
 void v02d1::showPicture(int item)
@@ -259,7 +292,7 @@ void v02d1::showPicture(int item)
         accessibility::describe(Text1, QStringLiteral("Your sentence"), QString());
         return;
     }
-    Image1->setPixmap(storedPicture(item));
+    Image1->setPicture(storedPicture(item));
     const QString shows = builtin::sentenceItems()[std::size_t(item)].description;
     accessibility::describe(Image1, shows,
                             QStringLiteral("The picture to say in a sentence. During a run, F2 shows the nouns to use."));
@@ -268,6 +301,8 @@ void v02d1::showPicture(int item)
 
 void v02d1::Change()
 {
+    m_prepare.stop();
+    Image1->dropPrepared();
     showPicture(-1);
     Comenzar->setEnabled(true);
     Comenzar->setFocus();

@@ -8,14 +8,15 @@
 #include "ui/frame/exerciseframe.h"
 
 #include <QPixmap>
+#include <QTimer>
 
 #include <array>
 
-class ClickableImage;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ReadyImage;
 
 class v02d1 : public ExerciseFrame {
     Q_OBJECT
@@ -32,7 +33,7 @@ private:
     QLabel *Label4;
     QLabel *Label5;
     QFrame *Picture1;
-    ClickableImage *Image1;
+    ReadyImage *Image1;
     QLineEdit *Text1;
     QLabel *Label1;
     QLabel *Label2;
@@ -43,6 +44,10 @@ private:
 
     // The run: what is drawn and still to come, the corrections and the tally.
     sentencesrun::Run m_run;
+    // Fires once the window is idle after an item is shown: the picture a right answer will
+    // show is then read and stretched, so that the check only swaps it in.
+    QTimer m_prepare;
+    void prepareUpcoming();
 
     void startClicked();
     void plusClicked();
