@@ -58,15 +58,30 @@ std::vector<GoToButton> goToRow(const FrameDesign &design, std::span<const Catal
     return row;
 }
 
-// The go-to buttons' font, smaller where a shared row leaves a caption less room than it needs.
-QFont captionFont(QFont font, const QString &caption, int width)
+// Sets a go-to button's font smaller where a shared row leaves its caption less room than it
+// needs; measured on the button itself, with the font it ends up with on this system.
+void fitCaption(QPushButton *button)
 {
-    const QString shown = QString(caption).remove(QLatin1Char('&'));
-    const int room = width - 4;
+    const QString shown = button->text().remove(QLatin1Char('&'));
+    const int room = button->width() - 4;
+    QFont font = button->font();
+    const auto tooWide = [&] { return button->fontMetrics().horizontalAdvance(shown) > room; };
     // The look gives its fonts in pixels.
-    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(shown) > room)
+    while (font.pixelSize() > 8 && tooWide()) {
         font.setPixelSize(font.pixelSize() - 1);
-    return font;
+        button->setFont(font);
+    }
+    if (tooWide()) {
+        // A bitmap font stops at its smallest size; an outline look-alike goes on.
+        font.setFamily(QStringLiteral("Arial"));
+        font.setStyleHint(QFont::SansSerif);
+        for (int size = 8; size >= 6; --size) {
+            font.setPixelSize(size);
+            button->setFont(font);
+            if (!tooWide())
+                break;
+        }
+    }
 }
 
 } // namespace
@@ -123,7 +138,8 @@ ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design, std::span<con
         const QString name = *g.name ? QLatin1String(g.name) : QStringLiteral("goTo%1").arg(QLatin1String(exercise.id));
         const QString caption = QString::fromUtf8(exercise.goToCaption);
         QPushButton *b = look::button(m_client, name, caption, QRect(g.x, 0, g.width, 33),
-                                      captionFont(look::font(sansSerif, 13.5, true), caption, g.width));
+                                      look::font(sansSerif, 13.5, true));
+        fitCaption(b);
         m_goTo.push_back(b);
         // Heard alone, "2a" says nothing of where it goes.
         b->setAccessibleName(QStringLiteral("Exercise %1").arg(QString::fromUtf8(exercise.spokenName)));
