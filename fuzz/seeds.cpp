@@ -3,6 +3,8 @@
 #include "fuzzinput.h"
 #include "questions.h"
 
+#include "content/builtinlesson.h"
+#include "content/lessonwriter.h"
 #include "core/accentkeys.h"
 #include "kinds/conjugation.h"
 #include "kinds/gaprules.h"
@@ -160,5 +162,34 @@ int main(int argc, char **argv)
                             QStringLiteral("A telefon az ágy és a sekrény között van."),
                             QStringLiteral("A taxiallomas a palyaudvar elott van.")});
     }
+    // The built-in lesson whole, each of its exercises as a lesson of its own, and a text
+    // with the characters that stand for themselves.
+    SeedDir lessons(root, QStringLiteral("fuzz_lessonwriter"));
+    lessons.write(builtinlesson::file());
+    for (const lesson::Exercise &e : builtinlesson::lesson().exercises) {
+        lesson::Lesson one = builtinlesson::lesson();
+        one.exercises = {e};
+        // 2/b takes the items of 2/a, which is not in a lesson of its own.
+        if (!e.conjugation.itemsFrom.isEmpty()) {
+            one.exercises.first().conjugation.itemsFrom.clear();
+            one.exercises.first().conjugation.items = builtinlesson::lesson().exercises.at(1).conjugation.items;
+        }
+        lessons.write(lesson::write(one));
+    }
+    lessons.write(QByteArrayLiteral(R"(vidoma = 1
+title = "\"x\" \\ y"
+language = "hu"
+[[exercise]]
+id = "1"
+kind = "gapfill"
+title = "t"
+ignore_case = true
+text = '''
+\{a\} \| \[b\] \\ [x]{y|z}{}
+
+é{á}
+'''
+)"));
+
     return 0;
 }

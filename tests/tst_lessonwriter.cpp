@@ -599,7 +599,20 @@ void tst_lessonwriter::unsafeForParser_data()
         << QStringLiteral("t.vidoma.toml:4:1: error: a line that ends in a backslash between \"\"\" quotes cannot be "
                           "followed by '\u00A7'; join the two lines, or put the text between ''' quotes");
 
+    QTest::newRow("a quoted key") << QByteArray("\"c\xc3\xadme\" = 1\n")
+                                  << outside.arg(QStringLiteral("1:3"), QStringLiteral("í"));
+    QTest::newRow("quotes inside a bare value") << QByteArray("a = 0\"\xd0\xaf\"\n")
+                                                << outside.arg(QStringLiteral("1:7"), QStringLiteral("Я"));
+    QTest::newRow("'=' and quotes inside a bare value") << QByteArray("a = 0k=\"\"\"\xc3\xa9\"\"\"\n")
+                                                         << outside.arg(QStringLiteral("1:11"), QStringLiteral("é"));
+    QTest::newRow("an accented letter after a backslash")
+        << QByteArray("a = \"\"\"x\\\xc3\xa9\"\"\"\n")
+        << QStringLiteral("t.vidoma.toml:1:10: error: '\\é' is not a way of writing a character; write \\\\ for a "
+                          "backslash, or put the text between ''' quotes");
     // Beyond ASCII where TOML lets it stand: the parser takes these.
+    QTest::newRow("in arrays, inline tables, after a byte-order mark")
+        << QByteArray("\xEF\xBB\xBF" "a = [\"\xc3\xa9\", # \xc3\xa9\n  '\xc3\xa9', [\"\xc3\xa9\"]]\nb = { c = \"\xc3\xa9\", d = ['\xc3\xa9'] }\n")
+        << QString();
     QTest::newRow("in every kind of quotes and in comments")
         << QByteArray(R"(# é
 a = "é \" é"

@@ -17,7 +17,8 @@ clang_major=$(apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-
 VIDOMA_PACKAGES+=(clang "libclang-rt-${clang_major:-14}-dev")
 vidoma_install_missing
 
-ALL=(fuzz_accentkeys fuzz_answertext fuzz_sentencerules fuzz_conjugation fuzz_diagnosis fuzz_gaprules fuzz_textboundary)
+ALL=(fuzz_accentkeys fuzz_answertext fuzz_sentencerules fuzz_conjugation fuzz_diagnosis fuzz_gaprules fuzz_textboundary
+     fuzz_lessonwriter)
 seconds=20
 runs=
 jobs=2
