@@ -2,6 +2,7 @@
 
 #include "content/gaptext.h"
 #include "content/lessonsource.h"
+#include "content/toml.h"
 #include "content/tomlguard.h"
 #include "core/answertext.h"
 
@@ -16,9 +17,6 @@
 #include <algorithm>
 #include <string_view>
 
-// Errors are values here, not exceptions: a faulty file is the ordinary case.
-#define TOML_EXCEPTIONS 0
-#include <toml++/toml.h>
 
 namespace lesson {
 
@@ -158,7 +156,11 @@ public:
                     break;
                 }
             }
-            error(placeOf(e.source()), message);
+            Place at = placeOf(e.source());
+            // The TOML reader tells the character before the faulty bytes.
+            if (const std::optional<Place> bad = m_source.firstNonUtf8(); bad && said.contains(QStringLiteral("utf-8"), Qt::CaseInsensitive))
+                at = *bad;
+            error(at, message);
             return std::nullopt;
         }
         return readLesson(parsed.table());
@@ -269,7 +271,7 @@ private:
             if (c.category() == QChar::Other_Control) {
                 error(placeOf(node), QStringLiteral("%1 holds the control character U+%2, which cannot be shown")
                                          .arg(named(key, where))
-                                         .arg(c.unicode(), 4, 16, QChar(u'0')));
+                                         .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0')));
                 return std::nullopt;
             }
         }
@@ -811,7 +813,8 @@ private:
         if (!folder.startsWith(u':')) {
             const QString realFolder = QFileInfo(folder).canonicalFilePath();
             real = info.canonicalFilePath();
-            if (realFolder.isEmpty() || real.isEmpty() || !real.startsWith(realFolder + u'/'))
+            const QString inside = realFolder.endsWith(u'/') ? realFolder : realFolder + u'/';
+            if (realFolder.isEmpty() || real.isEmpty() || !real.startsWith(inside))
                 return QStringLiteral("picture %1 is a link to a file outside the lesson's folder").arg(named);
         }
         const QFileInfo file(real);
@@ -840,7 +843,7 @@ private:
         const QImage image = reader.read();
         QImageReader::setAllocationLimit(before);
         if (image.isNull())
-            return QStringLiteral("picture %1 cannot be read as a picture: %2").arg(named, shown(reader.errorString(), 80));
+            return QStringLiteral("picture %1 cannot be read as a picture").arg(named);
         return {};
     }
 

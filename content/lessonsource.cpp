@@ -13,6 +13,10 @@ bool isLead(char c) { return (uchar(c) & 0xC0) != 0x80; }
 std::optional<char32_t> decodeAt(std::string_view s, qsizetype &i)
 {
     const uchar lead = uchar(s[size_t(i)]);
+    if (lead < 0x80) {
+        ++i;
+        return char32_t(lead);
+    }
     int length = 1;
     char32_t c = lead;
     if (lead >= 0xF0 && lead < 0xF8) {
@@ -194,6 +198,25 @@ LessonSource::LessonSource(QByteArrayView bytes)
     m_lineCharacters.push_back(characters);
 }
 
+std::optional<Place> LessonSource::firstNonUtf8() const
+{
+    Place place{1, 1};
+    qsizetype i = 0;
+    while (i < qsizetype(m_bytes.size())) {
+        const std::optional<char32_t> c = decodeAt(m_bytes, i);
+        // Overlong forms, surrogates and what lies beyond U+10FFFF are no characters either.
+        if (!c || (*c >= 0xD800 && *c <= 0xDFFF) || *c > 0x10FFFF)
+            return place;
+        if (*c == U'\n') {
+            ++place.line;
+            place.column = 1;
+        } else {
+            ++place.column;
+        }
+    }
+    return std::nullopt;
+}
+
 Place LessonSource::clamped(Place place) const
 {
     const int lines = int(m_lineStarts.size());
@@ -236,26 +259,35 @@ std::vector<SourceChar> LessonSource::charactersOf(Place at, const std::string &
     if (!decoded)
         return fallback();
     // The reading here must give exactly what the TOML reader gave.
-    std::string again;
+    std::string_view rest(value);
     for (const SourceChar &sc : *decoded) {
         const char32_t c = sc.c;
+        char bytes[4];
+        size_t n = 0;
         if (c < 0x80) {
-            again += char(c);
+            bytes[n++] = char(c);
         } else if (c < 0x800) {
-            again += char(0xC0 | (c >> 6));
-            again += char(0x80 | (c & 0x3F));
+            bytes[n++] = char(0xC0 | (c >> 6));
+            bytes[n++] = char(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
-            again += char(0xE0 | (c >> 12));
-            again += char(0x80 | ((c >> 6) & 0x3F));
-            again += char(0x80 | (c & 0x3F));
+            bytes[n++] = char(0xE0 | (c >> 12));
+            bytes[n++] = char(0x80 | ((c >> 6) & 0x3F));
+            bytes[n++] = char(0x80 | (c & 0x3F));
         } else {
-            again += char(0xF0 | (c >> 18));
-            again += char(0x80 | ((c >> 12) & 0x3F));
-            again += char(0x80 | ((c >> 6) & 0x3F));
-            again += char(0x80 | (c & 0x3F));
+            bytes[n++] = char(0xF0 | (c >> 18));
+            bytes[n++] = char(0x80 | ((c >> 12) & 0x3F));
+            bytes[n++] = char(0x80 | ((c >> 6) & 0x3F));
+            bytes[n++] = char(0x80 | (c & 0x3F));
         }
+        if (rest.size() < n)
+            return fallback();
+        for (size_t k = 0; k < n; ++k) {
+            if (rest[k] != bytes[k])
+                return fallback();
+        }
+        rest.remove_prefix(n);
     }
-    if (again != value)
+    if (!rest.empty())
         return fallback();
     return std::move(*decoded);
 }

@@ -6,6 +6,7 @@
 
 #include <QByteArrayView>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     // does not give exactly value back (a form of quoting not followed here), every
     // character is placed at `at`.
     std::vector<SourceChar> charactersOf(Place at, const std::string &value) const;
+    // Where the first bytes are that are no UTF-8 character, if any are.
+    std::optional<Place> firstNonUtf8() const;
 
 private:
     std::string_view m_bytes;

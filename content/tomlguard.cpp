@@ -184,22 +184,22 @@ std::optional<UnsafeCharacter> unsafeForParser(std::string_view bytes)
                 return refused(QStringLiteral("'\\%1' is not a way of writing a character; write \\\\ for a "
                                               "backslash, or put the text between ''' quotes"));
             }
-            if (in == In::MultiBasic && (s.peek() == ' ' || s.peek() == '\t' || s.peek() == '\r' || s.peek() == '\n')) {
-                // A backslash and blanks: the parser skips the blanks, and if a line break
-                // follows, the line breaks and blanks after it too, asking it of each character
-                // up to the first that is none.
-                while (s.peek() == ' ' || s.peek() == '\t')
-                    s.advance();
-                if (s.peek() == '\r' || s.peek() == '\n') {
+            if (in == In::MultiBasic) {
+                // A backslash with only blanks after it to the end of its line joins the lines:
+                // the parser skips the blanks and line breaks, and asks it of the next character.
+                std::size_t ahead = 0;
+                while (s.peek(ahead) == ' ' || s.peek(ahead) == '\t')
+                    ++ahead;
+                if (s.peek(ahead) == '\n' || (s.peek(ahead) == '\r' && s.peek(ahead + 1) == '\n')) {
                     while (s.peek() == ' ' || s.peek() == '\t' || s.peek() == '\r' || s.peek() == '\n')
                         s.advance();
+                    if (s.peek() >= 0x80) {
+                        return refused(QStringLiteral("a line that ends in a backslash between \"\"\" quotes "
+                                                      "cannot be followed by '%1'; join the two lines, or put "
+                                                      "the text between ''' quotes"));
+                    }
+                    continue;
                 }
-                if (s.peek() >= 0x80) {
-                    return refused(QStringLiteral("a backslash followed by blanks or a line break between \"\"\" "
-                                                  "quotes cannot be followed by '%1'; join the two lines, or put "
-                                                  "the text between ''' quotes"));
-                }
-                continue;
             }
             if (!s.atEnd() && s.peek() != '\n')
                 s.advance();

@@ -162,9 +162,33 @@ int main(int argc, char **argv)
                             QStringLiteral("A telefon az ágy és a sekrény között van."),
                             QStringLiteral("A taxiallomas a palyaudvar elott van.")});
     }
-    // The built-in lesson whole, each of its exercises as a lesson of its own, and a text
-    // with the characters that stand for themselves.
-    SeedDir lessons(root, QStringLiteral("fuzz_lessonwriter"));
+
+    // Small lesson files: one of each kind, the gap-fill text's every mark, and near misses.
+    SeedDir lessons(root, QStringLiteral("fuzz_lessonreader"));
+    const QByteArray head = "vidoma = 1\ntitle = \"Lecke\"\nlanguage = \"hu\"\nauthors = [\"Kov\xC3\xA1""cs Anna\"]\n"
+                            "licence = \"CC-BY-4.0\"\n";
+    const QByteArray gapFill = "[[exercise]]\nid = \"1\"\nkind = \"gapfill\"\ntitle = \"Gaps\"\nsubtitle = \"Place\"\n"
+                               "solution = \"The correct form is: \"\nignore_case = true\n"
+                               "text = '''\nAz asztal lent van, a l\xC3\xA1mpa {fent}.\n\n"
+                               "A sz\xC3\xA9k {mellett|el\xC5\x91tt}. Nem \xC3\xBCl{}. \xC3\x89n [francia]{ul} \\{ \\| \\\\\n'''\n"
+                               "place_words = [\"fent\", \"lent\"]\n";
+    const QByteArray conjugation = "[[exercise]]\nid = \"2a\"\nkind = \"conjugation\"\ntitle = \"Forms\"\n"
+                                   "show_person = \"picture\"\n[[exercise.item]]\nperson = \"\xC3\xA9n\"\nstem = \"besz\xC3\xA9l\"\n"
+                                   "answer = \"besz\xC3\xA9lek\"\n[[exercise]]\nid = \"2b\"\nkind = \"conjugation\"\n"
+                                   "title = \"Again\"\nitems_from = \"2a\"\n";
+    const QByteArray sayIt = "[[exercise]]\nid = \"3\"\nkind = \"sentences\"\ntitle = \"Say\"\nasks = 1\n"
+                                 "[[exercise.item]]\npicture = \"pictures/p.png\"\ndescription = \"a taxi\"\n"
+                                 "answer = [\"A taxi a fa alatt van.\", \"A fa alatt van a taxi.\"]\nhint = \"fa, taxi\"\n";
+    lessons.write(head + gapFill + conjugation + sayIt);
+    lessons.write(head + gapFill);
+    lessons.write(head + conjugation);
+    lessons.write(head + sayIt);
+    lessons.write(head + "[[exercise]]\nid = \"1\"\nkind = \"gapfill\"\ntitle = \"G\"\ntext = \"\"\"\na { } {b|} [x] }\n\"\"\"\n"
+                         "anwser = 1\n[[exercise]]\nid = \"1\"\nkind = \"sentence\"\n");
+
+    // The built-in lesson whole and each of its exercises as a lesson of its own, written by the
+    // writer (those with pictures are refused: the pictures are not in the fuzzer's folder), and
+    // a text with the characters that stand for themselves.
     lessons.write(builtinlesson::file());
     for (const lesson::Exercise &e : builtinlesson::lesson().exercises) {
         lesson::Lesson one = builtinlesson::lesson();

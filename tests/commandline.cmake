@@ -1,12 +1,16 @@
 # Runs the program with command-line options and checks what it prints and how it exits.
-#   cmake -DPROGRAM=path/to/vidoma -DVERSION=x.y -DCASE=name [-DEMULATOR=runner] -P commandline.cmake
+#   cmake -DPROGRAM=path/to/vidoma -DVERSION=x.y -DCASE=name [-DEMULATOR=runner] [-DLESSONS=dir] -P commandline.cmake
 # EMULATOR runs a cross-built program (Wine for the Windows build); the cases without a window
 # system are for Linux only.
 # Help and version are asked for with a platform plugin that does not exist: answering them
 # must not need a window system, so the program would fail if it tried to open one.
 
 function(run)
+    if(NOT DEFINED LESSONS)
+        set(LESSONS .)
+    endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${EMULATOR} ${PROGRAM} ${ARGN}
+        WORKING_DIRECTORY ${LESSONS}
         OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 20)
     # Windows ends printed lines with CR LF.
     string(REPLACE "\r\n" "\n" out "${out}")
@@ -121,6 +125,49 @@ elseif(CASE STREQUAL "nodisplay" OR CASE STREQUAL "noplugin" OR CASE STREQUAL "d
     endif()
     if(NOT (out STREQUAL ""))
         fail("nothing may go to stdout")
+    endif()
+elseif(CASE MATCHES "^check_")
+    # Lesson files are checked without a window system: a platform that does not exist would
+    # stop the program if it tried to open one. The files are named as the teacher named them.
+    set(ENVIRONMENT --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform)
+    # One string: the messages hold semicolons, which would cut a list.
+    string(CONCAT bad_errors
+        "bad.vidoma.toml:9:31: error: gap 2 has no answer; write {} for a gap that stays empty\n"
+        "bad.vidoma.toml:15:1: error: item 1 of exercise 2 has no 'answer'\n"
+        "bad.vidoma.toml:18:1: error: unknown key 'anwser' in item 1 of exercise 2; did you mean 'answer'?\n"
+        "bad.vidoma.toml:25:11: error: picture 'pics/taxi.png' not found next to the lesson\n")
+    if(CASE STREQUAL "check_ok")
+        run(--check good.vidoma.toml)
+        set(expected_status 0)
+        set(expected_out "good.vidoma.toml: ok (3 exercises)\n")
+        set(expected_err "")
+    elseif(CASE STREQUAL "check_bad")
+        run(--check bad.vidoma.toml)
+        set(expected_status 1)
+        set(expected_out "")
+        set(expected_err "${bad_errors}")
+    elseif(CASE STREQUAL "check_several")
+        # Each file is checked, whatever the one before it gave.
+        run(--check bad.vidoma.toml good.vidoma.toml missing.vidoma.toml)
+        set(expected_status 1)
+        set(expected_out "good.vidoma.toml: ok (3 exercises)\n")
+        set(expected_err "${bad_errors}missing.vidoma.toml: error: there is no such file\n")
+    elseif(CASE STREQUAL "check_nothing")
+        run(--check)
+        set(expected_status 1)
+        set(expected_out "")
+        set(expected_err "vidoma: --check needs the lesson files to check, as in: vidoma --check lesson.vidoma.toml\n")
+    else()
+        message(FATAL_ERROR "unknown case ${CASE}")
+    endif()
+    if(NOT (status STREQUAL "${expected_status}"))
+        fail("--check must exit with ${expected_status}")
+    endif()
+    if(NOT (out STREQUAL "${expected_out}"))
+        fail("stdout must be:\n${expected_out}")
+    endif()
+    if(NOT (err STREQUAL "${expected_err}"))
+        fail("stderr must be:\n${expected_err}")
     endif()
 else()
     message(FATAL_ERROR "unknown case ${CASE}")

@@ -596,12 +596,8 @@ void tst_lessonwriter::unsafeForParser_data()
         << QStringLiteral("t.vidoma.toml:1:2: error: the file is not UTF-8 text here; save it as UTF-8");
     QTest::newRow("a line joined to an accented letter")
         << QByteArray("vidoma = 1\ns = \"\"\"a \\  \r\n  \n\xc2\xa7" "b\"\"\"\n")
-        << QStringLiteral("t.vidoma.toml:4:1: error: a backslash followed by blanks or a line break between \"\"\" "
-                          "quotes cannot be followed by '\u00A7'; join the two lines, or put the text between ''' quotes");
-    QTest::newRow("blanks after a backslash, then an accented letter")
-        << QByteArray("a = \"\"\"x\\  \xef\xbb\x9f\"\"\"\n")
-        << QStringLiteral("t.vidoma.toml:1:12: error: a backslash followed by blanks or a line break between \"\"\" "
-                          "quotes cannot be followed by '\uFEDF'; join the two lines, or put the text between ''' quotes");
+        << QStringLiteral("t.vidoma.toml:4:1: error: a line that ends in a backslash between \"\"\" quotes cannot be "
+                          "followed by '\u00A7'; join the two lines, or put the text between ''' quotes");
 
     QTest::newRow("a quoted key") << QByteArray("\"c\xc3\xadme\" = 1\n")
                                   << outside.arg(QStringLiteral("1:3"), QStringLiteral("í"));

@@ -18,7 +18,7 @@ VIDOMA_PACKAGES+=(clang "libclang-rt-${clang_major:-14}-dev")
 vidoma_install_missing
 
 ALL=(fuzz_accentkeys fuzz_answertext fuzz_sentencerules fuzz_conjugation fuzz_diagnosis fuzz_gaprules fuzz_textboundary
-     fuzz_lessonwriter)
+     fuzz_lessonreader)
 seconds=20
 runs=
 jobs=2
@@ -50,6 +50,8 @@ mkdir -p "$BUILD/logs"
 max_len() {
     case $1 in
     fuzz_accentkeys) echo 32 ;;
+    # A lesson file: room for a few exercises of each kind.
+    fuzz_lessonreader) echo 4096 ;;
     *) echo 128 ;;
     esac
 }

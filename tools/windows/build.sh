@@ -149,8 +149,15 @@ build_program() {
     mkdir -p "$build"
     local log=$build/configure.log
     : >"$log"
+    # toml++ is header-only and the same for Windows: its headers alone, from the host's
+    # package, since the host's include folder holds Linux headers the cross compiler must not see.
+    local toml=$build/toml-headers
+    rm -rf "$toml"
+    mkdir -p "$toml"
+    cp -r "$(dirname "$(dpkg -L libtomlplusplus-dev | grep '/toml++/toml.h$')")" "$toml/"
     run_logged "$log" cmake -S "$VIDOMA_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "-DCMAKE_PREFIX_PATH=$qt_prefix" \
+        "-DVIDOMA_TOMLPLUSPLUS_INCLUDE_DIR=$toml" \
         -DQT_HOST_PATH=/usr "-DQT_HOST_PATH_CMAKE_DIR=$qt_host_cmake_dir" \
         "-DCMAKE_CROSSCOMPILING_EMULATOR=$here/wine-run.sh"
     cmake --build "$build" --parallel "$jobs"
