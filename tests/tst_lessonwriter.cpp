@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -200,6 +201,7 @@ private slots:
     void unsafeForParser();
     void builtinTextsAreTheWindows_data();
     void builtinTextsAreTheWindows();
+    void builtinSolutionIsTheWindows();
     void builtinPicturesAreThere();
     void exportBuiltin_data();
     void exportBuiltin();
@@ -439,6 +441,24 @@ void tst_lessonwriter::builtinTextsAreTheWindows()
     GapFillWindow *w = openExercise<GapFillWindow>(*t, ::Exercise(exercise), window);
     QVERIFY(w);
     QCOMPARE(tokens(e->gapFill), tokens(w));
+}
+
+// Solution's words in exercise 2 are the window's own; the lesson's must be the same.
+void tst_lessonwriter::builtinSolutionIsTheWindows()
+{
+    const QList<lesson::Exercise> &all = builtinlesson::lesson().exercises;
+    const auto e = std::find_if(all.begin(), all.end(), [](const lesson::Exercise &x) { return x.id == QLatin1String("2a"); });
+    QVERIFY(e != all.end() && e->solution);
+    t = std::make_unique<TestApp>();
+    QWidget *w = openExercise<QWidget>(*t, ::Exercise::Ex2a, QStringLiteral("v02d2"));
+    QVERIFY(w);
+    const int item = 3;
+    t->random.pushIndices({item}, 0, 23);
+    QTest::mouseClick(child<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, QStringLiteral("Command4")), Qt::LeftButton);
+    const QList<FeedbackCall> shown = t->feedback.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, *e->solution + e->conjugation.items.at(item).answer);
 }
 
 void tst_lessonwriter::builtinPicturesAreThere()
