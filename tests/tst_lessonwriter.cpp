@@ -120,13 +120,17 @@ QString tokens(QWidget *window)
     return out.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
+// The program is built at the top of the build, beside the tests where they are built there too
+// (the Windows build, which keeps every program beside the libraries).
 QString program()
 {
 #ifdef Q_OS_WIN
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../vidoma.exe");
+    const QString name = QStringLiteral("vidoma.exe");
 #else
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../vidoma");
+    const QString name = QStringLiteral("vidoma");
 #endif
+    const QDir here(QCoreApplication::applicationDirPath());
+    return here.exists(name) ? here.filePath(name) : here.filePath(QStringLiteral("../") + name);
 }
 
 struct Run {
@@ -573,7 +577,8 @@ void tst_lessonwriter::guideQuotesTheChecker()
     QStringList files;
     for (auto m = quoted.globalMatch(QString::fromUtf8(contentOf(guide))); m.hasNext();) {
         const QRegularExpressionMatch line = m.next();
-        inGuide << line.captured(0).mid(4);
+        // As the program prints it: in the system's encoding, which on Windows has no "ő".
+        inGuide << QString::fromLocal8Bit(line.captured(0).mid(4).toLocal8Bit());
         files << line.captured(1);
     }
     files.removeDuplicates();
@@ -589,7 +594,7 @@ void tst_lessonwriter::guideQuotesTheChecker()
         p.start(program(), {QStringLiteral("--check"), file});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 1);
-        printed << QString::fromUtf8(p.readAllStandardError()).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        printed << QString::fromLocal8Bit(p.readAllStandardError()).replace(QLatin1String("\r\n"), QLatin1String("\n"))
                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     inGuide.sort();
