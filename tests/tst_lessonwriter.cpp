@@ -585,17 +585,16 @@ void tst_lessonwriter::guideQuotesTheChecker()
     inGuide.removeDuplicates();
     QVERIFY(!files.isEmpty());
     QStringList printed;
+    // Each file named with its folder, which the guide leaves out.
+    const QString prefix = QDir(folder).absolutePath() + QLatin1Char('/');
     for (const QString &file : files) {
-        QProcess p;
-        p.setWorkingDirectory(folder);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
-        p.setProcessEnvironment(env);
-        p.start(program(), {QStringLiteral("--check"), file});
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 1);
-        printed << QString::fromLocal8Bit(p.readAllStandardError()).replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const Run run = runProgram({QStringLiteral("--check"), prefix + file});
+        QCOMPARE(run.status, 1);
+        for (const QString &line : run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString named = QDir::fromNativeSeparators(line);
+            QVERIFY2(named.startsWith(prefix), qPrintable(line));
+            printed << line.mid(prefix.size());
+        }
     }
     inGuide.sort();
     printed.sort();
