@@ -1,5 +1,7 @@
 #include "content/tomlguard.h"
 
+#include <string>
+
 namespace lesson {
 
 namespace {
@@ -37,6 +39,9 @@ public:
         for (std::size_t i = 0; i < n; ++i)
             advance();
     }
+
+    // A byte-order mark at the start is no character of the text.
+    void skipBom() { m_at += 3; }
 
     // The character at the current byte, for the message.
     QString character() const
@@ -76,52 +81,128 @@ void closeMultiLine(Scanner &s, char quote)
 
 std::optional<UnsafeCharacter> unsafeForParser(std::string_view bytes)
 {
-    enum class In { Open, Comment, Basic, MultiBasic, Literal, MultiLiteral };
+    // The parser asks "is it a blank?" of every character it reads outside a string value:
+    // in keys (quoted ones too), bare values, between them, and right after a backslash in
+    // a """ string. Only string values may hold characters beyond ASCII, then.
+    enum class In { Open, Bare, Comment, Basic, MultiBasic, Literal, MultiLiteral };
     In in = In::Open;
+    bool keyString = false;   // the string being read is a key, not a value
+    bool expectValue = false; // the next thing is a value: after '=', or '[' or ',' in an array
+    std::string nesting;      // '[' for an array, '{' for an inline table, innermost last
     Scanner s(bytes);
+    if (s.startsWith("\xEF\xBB\xBF"))
+        s.skipBom();
+    const auto refused = [&s](const QString &message) -> UnsafeCharacter {
+        if (!s.validCharacter())
+            return s.here(QStringLiteral("the file is not UTF-8 text here; save it as UTF-8"));
+        return s.here(message.arg(s.character()));
+    };
+    const QString outside = QStringLiteral("'%1' cannot stand outside quotes; keys are written with the letters "
+                                           "a to z and _, texts between quotes");
+    const auto opened = [&](In string) {
+        keyString = !expectValue;
+        expectValue = false;
+        in = string;
+    };
     while (!s.atEnd()) {
         const unsigned char b = s.peek();
+        if (b >= 0x80 && (in == In::Open || in == In::Bare || (keyString && in != In::Comment)))
+            return refused(outside);
         switch (in) {
+        case In::Bare:
+            // A bare value (a number, true, a date) runs to a blank, ']', '}', ',' or '#', quotes
+            // and '=' included, as the parser reads it.
+            if (b == ' ' || b == '\t' || b == '\r' || b == '\n' || b == ']' || b == '}' || b == ',' || b == '#') {
+                in = In::Open;
+                continue;
+            }
+            s.advance();
+            break;
         case In::Open:
-            if (b >= 0x80) {
-                if (!s.validCharacter())
-                    return s.here(QStringLiteral("the file is not UTF-8 text here; save it as UTF-8"));
-                return s.here(QStringLiteral("'%1' cannot stand outside quotes; keys are written with the letters "
-                                             "a to z and _, texts between quotes")
-                                  .arg(s.character()));
+            if (expectValue && b != '"' && b != '\'' && b != '[' && b != '{' && b != ' ' && b != '\t'
+                && b != '\r' && b != '\n' && b != '#') {
+                in = In::Bare;
+                expectValue = false;
+                continue;
             }
             if (b == '#') {
                 in = In::Comment;
             } else if (s.startsWith("\"\"\"")) {
-                in = In::MultiBasic;
+                opened(In::MultiBasic);
                 s.advance(3);
                 continue;
             } else if (s.startsWith("'''")) {
-                in = In::MultiLiteral;
+                opened(In::MultiLiteral);
                 s.advance(3);
                 continue;
             } else if (b == '"') {
-                in = In::Basic;
+                opened(In::Basic);
             } else if (b == '\'') {
-                in = In::Literal;
+                opened(In::Literal);
+            } else if (b == '=') {
+                expectValue = true;
+            } else if (b == '[' && expectValue) {
+                nesting.push_back('[');
+            } else if (b == '{' && expectValue) {
+                nesting.push_back('{');
+                expectValue = false;
+            } else if ((b == ']' || b == '}') && !nesting.empty()) {
+                nesting.pop_back();
+                expectValue = false;
+            } else if (b == ',' && !nesting.empty()) {
+                expectValue = nesting.back() == '[';
+            } else if (b == '\n' && nesting.empty()) {
+                expectValue = false;
+            } else if (b != ' ' && b != '\t' && b != '\r' && b != '\n') {
+                expectValue = false;
             }
             s.advance();
             break;
         case In::Comment:
-            if (b == '\n')
+            if (b == '\n') {
                 in = In::Open;
+                continue;
+            }
             s.advance();
             break;
         case In::Basic:
-            if (b == '\\') {
-                s.advance();
-                if (!s.atEnd() && s.peek() != '\n')
-                    s.advance();
+        case In::MultiBasic:
+            if (in == In::MultiBasic && s.startsWith("\"\"\"")) {
+                closeMultiLine(s, '"');
+                in = In::Open;
                 continue;
             }
-            if (b == '"' || b == '\n')
-                in = In::Open;
+            if (b != '\\') {
+                if (in == In::Basic && (b == '"' || b == '\n'))
+                    in = In::Open;
+                s.advance();
+                break;
+            }
             s.advance();
+            // After a backslash the parser asks of the next character whether it is a blank.
+            if (s.peek() >= 0x80) {
+                return refused(QStringLiteral("'\\%1' is not a way of writing a character; write \\\\ for a "
+                                              "backslash, or put the text between ''' quotes"));
+            }
+            if (in == In::MultiBasic) {
+                // A backslash with only blanks after it to the end of its line joins the lines:
+                // the parser skips the blanks and line breaks, and asks it of the next character.
+                std::size_t ahead = 0;
+                while (s.peek(ahead) == ' ' || s.peek(ahead) == '\t')
+                    ++ahead;
+                if (s.peek(ahead) == '\n' || (s.peek(ahead) == '\r' && s.peek(ahead + 1) == '\n')) {
+                    while (s.peek() == ' ' || s.peek() == '\t' || s.peek() == '\r' || s.peek() == '\n')
+                        s.advance();
+                    if (s.peek() >= 0x80) {
+                        return refused(QStringLiteral("a line that ends in a backslash between \"\"\" quotes "
+                                                      "cannot be followed by '%1'; join the two lines, or put "
+                                                      "the text between ''' quotes"));
+                    }
+                    continue;
+                }
+            }
+            if (!s.atEnd() && s.peek() != '\n')
+                s.advance();
             break;
         case In::Literal:
             if (b == '\'' || b == '\n')
@@ -135,42 +216,6 @@ std::optional<UnsafeCharacter> unsafeForParser(std::string_view bytes)
                 continue;
             }
             s.advance();
-            break;
-        case In::MultiBasic:
-            if (s.startsWith("\"\"\"")) {
-                closeMultiLine(s, '"');
-                in = In::Open;
-                continue;
-            }
-            if (b != '\\') {
-                s.advance();
-                break;
-            }
-            s.advance();
-            {
-                // A backslash with only blanks after it to the end of its line joins the lines:
-                // the parser skips the blanks and line breaks, and asks of the next character
-                // whether it is one too.
-                std::size_t ahead = 0;
-                while (s.peek(ahead) == ' ' || s.peek(ahead) == '\t')
-                    ++ahead;
-                const bool endsLine = s.peek(ahead) == '\n' || (s.peek(ahead) == '\r' && s.peek(ahead + 1) == '\n');
-                if (!endsLine) {
-                    if (!s.atEnd())
-                        s.advance();
-                    continue;
-                }
-                while (s.peek() == ' ' || s.peek() == '\t' || s.peek() == '\r' || s.peek() == '\n')
-                    s.advance();
-                if (s.peek() >= 0x80 && !s.validCharacter())
-                    return s.here(QStringLiteral("the file is not UTF-8 text here; save it as UTF-8"));
-                if (s.peek() >= 0x80) {
-                    return s.here(QStringLiteral("a line that ends in a backslash between \"\"\" quotes cannot be "
-                                                 "followed by '%1'; join the two lines, or put the text between "
-                                                 "''' quotes")
-                                      .arg(s.character()));
-                }
-            }
             break;
         }
     }

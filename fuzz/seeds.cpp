@@ -5,6 +5,8 @@
 #include "content/builtinsentences.h"
 #include "questions.h"
 
+#include "content/builtinlesson.h"
+#include "content/lessonwriter.h"
 #include "core/accentkeys.h"
 #include "kinds/conjugation.h"
 #include "content/builtingaps.h"
@@ -186,5 +188,35 @@ int main(int argc, char **argv)
     lessons.write(head + sayIt);
     lessons.write(head + "[[exercise]]\nid = \"1\"\nkind = \"gapfill\"\ntitle = \"G\"\ntext = \"\"\"\na { } {b|} [x] }\n\"\"\"\n"
                          "anwser = 1\n[[exercise]]\nid = \"1\"\nkind = \"sentence\"\n");
+
+    // The built-in lesson whole and each of its exercises as a lesson of its own, written by the
+    // writer (those with pictures are refused: the pictures are not in the fuzzer's folder), and
+    // a text with the characters that stand for themselves.
+    lessons.write(builtinlesson::file());
+    for (const lesson::Exercise &e : builtinlesson::lesson().exercises) {
+        lesson::Lesson one = builtinlesson::lesson();
+        one.exercises = {e};
+        // 2/b takes the items of 2/a, which is not in a lesson of its own.
+        if (!e.conjugation.itemsFrom.isEmpty()) {
+            one.exercises.first().conjugation.itemsFrom.clear();
+            one.exercises.first().conjugation.items = builtinlesson::lesson().exercises.at(1).conjugation.items;
+        }
+        lessons.write(lesson::write(one));
+    }
+    lessons.write(QByteArrayLiteral(R"(vidoma = 1
+title = "\"x\" \\ y"
+language = "hu"
+[[exercise]]
+id = "1"
+kind = "gapfill"
+title = "t"
+ignore_case = true
+text = '''
+\{a\} \| \[b\] \\ [x]{y|z}{}
+
+é{á}
+'''
+)"));
+
     return 0;
 }

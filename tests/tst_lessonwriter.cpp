@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,13 +120,17 @@ QString tokens(QWidget *window)
     return out.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
+// The program is built at the top of the build, beside the tests where they are built there too
+// (the Windows build, which keeps every program beside the libraries).
 QString program()
 {
 #ifdef Q_OS_WIN
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../vidoma.exe");
+    const QString name = QStringLiteral("vidoma.exe");
 #else
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../vidoma");
+    const QString name = QStringLiteral("vidoma");
 #endif
+    const QDir here(QCoreApplication::applicationDirPath());
+    return here.exists(name) ? here.filePath(name) : here.filePath(QStringLiteral("../") + name);
 }
 
 struct Run {
@@ -200,6 +205,7 @@ private slots:
     void unsafeForParser();
     void builtinTextsAreTheWindows_data();
     void builtinTextsAreTheWindows();
+    void builtinSolutionIsTheWindows();
     void builtinPicturesAreThere();
     void exportBuiltin_data();
     void exportBuiltin();
@@ -441,6 +447,24 @@ void tst_lessonwriter::builtinTextsAreTheWindows()
     QCOMPARE(tokens(e->gapFill), tokens(w));
 }
 
+// Solution's words in exercise 2 are the window's own; the lesson's must be the same.
+void tst_lessonwriter::builtinSolutionIsTheWindows()
+{
+    const QList<lesson::Exercise> &all = builtinlesson::lesson().exercises;
+    const auto e = std::find_if(all.begin(), all.end(), [](const lesson::Exercise &x) { return x.id == QLatin1String("2a"); });
+    QVERIFY(e != all.end() && e->solution);
+    t = std::make_unique<TestApp>();
+    QWidget *w = openExercise<QWidget>(*t, ::Exercise::Ex2a, QStringLiteral("v02d2"));
+    QVERIFY(w);
+    const int item = 3;
+    t->random.pushIndices({item}, 0, 23);
+    QTest::mouseClick(child<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, QStringLiteral("Command4")), Qt::LeftButton);
+    const QList<FeedbackCall> shown = t->feedback.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, *e->solution + e->conjugation.items.at(item).answer);
+}
+
 void tst_lessonwriter::builtinPicturesAreThere()
 {
     const QStringList pictures = builtinlesson::pictures(builtinlesson::lesson());
@@ -553,24 +577,24 @@ void tst_lessonwriter::guideQuotesTheChecker()
     QStringList files;
     for (auto m = quoted.globalMatch(QString::fromUtf8(contentOf(guide))); m.hasNext();) {
         const QRegularExpressionMatch line = m.next();
-        inGuide << line.captured(0).mid(4);
+        // As the program prints it: in the system's encoding, which on Windows has no "ő".
+        inGuide << QString::fromLocal8Bit(line.captured(0).mid(4).toLocal8Bit());
         files << line.captured(1);
     }
     files.removeDuplicates();
     inGuide.removeDuplicates();
     QVERIFY(!files.isEmpty());
     QStringList printed;
+    // Each file named with its folder, which the guide leaves out.
+    const QString prefix = QDir(folder).absolutePath() + QLatin1Char('/');
     for (const QString &file : files) {
-        QProcess p;
-        p.setWorkingDirectory(folder);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
-        p.setProcessEnvironment(env);
-        p.start(program(), {QStringLiteral("--check"), file});
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 1);
-        printed << QString::fromUtf8(p.readAllStandardError()).replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const Run run = runProgram({QStringLiteral("--check"), prefix + file});
+        QCOMPARE(run.status, 1);
+        for (const QString &line : run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString named = QDir::fromNativeSeparators(line);
+            QVERIFY2(named.startsWith(prefix), qPrintable(line));
+            printed << line.mid(prefix.size());
+        }
     }
     inGuide.sort();
     printed.sort();
@@ -599,7 +623,20 @@ void tst_lessonwriter::unsafeForParser_data()
         << QStringLiteral("t.vidoma.toml:4:1: error: a line that ends in a backslash between \"\"\" quotes cannot be "
                           "followed by '\u00A7'; join the two lines, or put the text between ''' quotes");
 
+    QTest::newRow("a quoted key") << QByteArray("\"c\xc3\xadme\" = 1\n")
+                                  << outside.arg(QStringLiteral("1:3"), QStringLiteral("í"));
+    QTest::newRow("quotes inside a bare value") << QByteArray("a = 0\"\xd0\xaf\"\n")
+                                                << outside.arg(QStringLiteral("1:7"), QStringLiteral("Я"));
+    QTest::newRow("'=' and quotes inside a bare value") << QByteArray("a = 0k=\"\"\"\xc3\xa9\"\"\"\n")
+                                                         << outside.arg(QStringLiteral("1:11"), QStringLiteral("é"));
+    QTest::newRow("an accented letter after a backslash")
+        << QByteArray("a = \"\"\"x\\\xc3\xa9\"\"\"\n")
+        << QStringLiteral("t.vidoma.toml:1:10: error: '\\é' is not a way of writing a character; write \\\\ for a "
+                          "backslash, or put the text between ''' quotes");
     // Beyond ASCII where TOML lets it stand: the parser takes these.
+    QTest::newRow("in arrays, inline tables, after a byte-order mark")
+        << QByteArray("\xEF\xBB\xBF" "a = [\"\xc3\xa9\", # \xc3\xa9\n  '\xc3\xa9', [\"\xc3\xa9\"]]\nb = { c = \"\xc3\xa9\", d = ['\xc3\xa9'] }\n")
+        << QString();
     QTest::newRow("in every kind of quotes and in comments")
         << QByteArray(R"(# é
 a = "é \" é"
