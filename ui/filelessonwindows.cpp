@@ -72,11 +72,12 @@ public:
 
 // The frame of the built-in window of that name, with its go-to row shared by the lesson's
 // exercises from the label on.
-FrameDesign fileFrame(const FrameDesign &builtIn, Exercise help)
+FrameDesign fileFrame(const FrameDesign &builtIn, Exercise help, const lesson::Lesson &lesson)
 {
     FrameDesign f = builtIn;
     f.goTo.clear();
     f.help = help;
+    f.lessonTitle = lesson.title;
     return f;
 }
 
@@ -245,7 +246,7 @@ ExerciseFrame *makeGapFill(Host &host, const lesson::Lesson &lesson, int index)
     if (e.gapFill.gaps.isEmpty())
         return nullptr;
     auto data = std::make_unique<FileWindowData>(lesson);
-    data->frame = fileFrame(gapFillLayout("ex4")->frame, Exercise::Ex4);
+    data->frame = fileFrame(gapFillLayout("ex4")->frame, Exercise::Ex4, lesson);
     // The heading above the page, as the built-in texts have theirs.
     data->pieces.push_back(TextPiece{.name = "Label2(0)",
                                      .place = QRect(8, 40, 598, 25),

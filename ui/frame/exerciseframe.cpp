@@ -197,6 +197,8 @@ void ExerciseFrame::disableOwnButton()
 void ExerciseFrame::setCaption(const QString &suffix)
 {
     m().InitMessages();
+    if (!m_design.lessonTitle.isEmpty())
+        m().TitleText = QStringLiteral("  Vidoma!  ---  ") + m_design.lessonTitle + QLatin1Char(':');
     m().TitleText += suffix;
     setWindowTitle(m().TitleText);
 }

@@ -55,6 +55,8 @@ struct FrameDesign {
     const char *optionsMenuName = "mnuOptions";
     const char *onTopCaption = "On&Top";
     Exercise help = Exercise::Ex4; // the exercise whose help the window shows
+    // A lesson's own title in the caption, in place of the built-in lesson's; empty: the latter.
+    QString lessonTitle{};
 };
 
 class ExerciseFrame : public QMainWindow {
