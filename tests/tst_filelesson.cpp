@@ -2,6 +2,8 @@
 // lessons of their own driven through the real windows with real keys.
 #include "content/lessonreader.h"
 #include "ui/filelessonwindows.h"
+#include "ui/ex2/multilinebox.h"
+#include "ui/ex2/v02d2.h"
 #include "ui/frame/exerciseframe.h"
 #include "ui/gapfill/gapfillwindow.h"
 #include "testapp.h"
@@ -45,6 +47,16 @@ QByteArray gapFillLesson(const QByteArray &text, const QByteArray &more = {})
         + more + "text = '''\n" + text + "\n'''\n";
 }
 
+QByteArray conjugationLesson(const QByteArray &more = {})
+{
+    return "vidoma = 1\ntitle = \"T\"\nlanguage = \"hu\"\n[[exercise]]\nid = \"c\"\nkind = \"conjugation\"\n"
+           "title = \"Put in the endings.\"\nsolution = \"The form is: \"\n"
+        + more
+        + "[[exercise.item]]\nperson = \"én\"\nstem = \"beszél\"\nanswer = \"beszélek\"\n"
+          "[[exercise.item]]\nperson = \"ő\"\nstem = \"van\"\nanswer = \"van\"\n"
+          "[[exercise.item]]\nperson = \"te\"\nstem = \"van\"\nanswer = \"vagy\"\n";
+}
+
 int exerciseOfKind(const lesson::Lesson &l, lesson::Kind kind)
 {
     for (qsizetype i = 0; i < l.exercises.size(); ++i) {
@@ -79,6 +91,9 @@ private slots:
     void textIsPlain();
     void longTextScrollsToFocusedGap();
     void goToRowOffersTheLesson();
+    void conjugationRun();
+    void conjugationShowsPerson_data();
+    void conjugationShowsPerson();
 
 private:
     // Opens exercise index of the lesson as the application opens an exercise.
@@ -360,6 +375,79 @@ void tst_filelesson::goToRowOffersTheLesson()
         QVERIFY(b->geometry().right() < ExerciseFrame::ClientWidth);
     }
     QCOMPARE(captions, (QStringList{QStringLiteral("&1"), QStringLiteral("&2"), QStringLiteral("&3")}));
+}
+
+// A conjugation exercise of a lesson: the person and stem shown, the ending checked with its
+// diagnosis, an answer that is not the stem and an ending typed whole in the stem box,
+// Solution with the lesson's prefix, and the completion with its line for the run.
+void tst_filelesson::conjugationRun()
+{
+    const lesson::Lesson l = lessonOf(conjugationLesson());
+    auto *c = open<v02d2>(l, 0);
+    QVERIFY(c);
+    QCOMPARE(c->windowTitle(), QStringLiteral("  Vidoma!  ---  T: c."));
+    QCOMPARE(shownText(child(w, QStringLiteral("Label2"))), QStringLiteral("c. Put in the endings."));
+    auto *stem = child<QLineEdit>(w, QStringLiteral("Text1"));
+    auto *ending = child<MultiLineBox>(w, QStringLiteral("Text2"));
+    t->random.pushIndices({0}, 0, 2);
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), ending);
+    QCOMPARE(stem->text(), QStringLiteral("beszél"));
+    QCOMPARE(shownText(child(w, QStringLiteral("Label1"))), QStringLiteral("én"));
+    QCOMPARE(ending->accessibleDescription(), QStringLiteral("én: beszél___"));
+    typeText(ending, QStringLiteral("ok"));
+    enter(ending);
+    QTRY_COMPARE(t->feedback.calls().size(), 2);
+    QCOMPARE(t->feedback.take(), wrong(c->windowTitle(), QStringLiteral("Check the vowel harmony of the ending in «beszélok».")));
+    QTest::mouseClick(button("Command4"), Qt::LeftButton);
+    QTRY_COMPARE(t->feedback.calls().size(), 1);
+    QCOMPARE(t->feedback.take().value(0).text, QStringLiteral("The form is: beszélek"));
+    ending->clear();
+    typeText(ending, QStringLiteral("ek"));
+    t->random.pushIndices({2}, 0, 2);
+    enter(ending);
+    QTRY_COMPARE(stem->text(), QStringLiteral("van"));
+    QCOMPARE(c->solvedCount(), 1);
+    // "vagy" does not start with "van": the stem box itself takes the answer.
+    QVERIFY(!stem->isReadOnly());
+    QTest::keyClick(stem, Qt::Key_A, Qt::ControlModifier);
+    typeText(stem, QStringLiteral("vagy"));
+    t->random.pushIndices({1}, 0, 2);
+    enter(ending);
+    QTRY_COMPARE(c->solvedCount(), 2);
+    QTRY_COMPARE(ending->accessibleDescription(), QStringLiteral("ő: van___"));
+    QTest::mouseClick(ending, Qt::LeftButton);
+    enter(ending);
+    QTRY_COMPARE(t->feedback.calls().size(), 1);
+    QCOMPARE(t->feedback.take(),
+             QList<FeedbackCall>{FeedbackCall::message(QMessageBox::Warning, c->windowTitle(), texts::done,
+                                                       QStringLiteral("3 items · 1 wrong try · 1 solution shown"))});
+    QCOMPARE(shownText(child(w, QStringLiteral("Label3"))), QStringLiteral("beszélek; vagy; van; "));
+}
+
+void tst_filelesson::conjugationShowsPerson_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("word") << QByteArray() << false;
+    QTest::newRow("picture") << QByteArray("show_person = \"picture\"\n") << true;
+}
+
+void tst_filelesson::conjugationShowsPerson()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(bool, picture);
+    const lesson::Lesson l = lessonOf(conjugationLesson(setting));
+    QVERIFY(open<v02d2>(l, 0));
+    t->random.pushIndices({0}, 0, 2);
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    auto *image = child<QLabel>(w, QStringLiteral("Image1"));
+    auto *person = child<QLabel>(w, QStringLiteral("Label1"));
+    QTRY_COMPARE(image->isVisible(), picture);
+    QCOMPARE(person->isVisible(), !picture);
+    QCOMPARE(image->pixmap().isNull(), false);
+    QCOMPARE(image->accessibleDescription(),
+             picture ? QStringLiteral("a stick figure whose head is the digit 1") : QString());
 }
 
 QTEST_MAIN(tst_filelesson)

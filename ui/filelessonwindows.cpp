@@ -1,6 +1,8 @@
 #include "ui/filelessonwindows.h"
 
+#include "kinds/conjugation.h"
 #include "kinds/gaprules.h"
+#include "ui/ex2/v02d2.h"
 #include "ui/gapfill/gapfilllayouts.h"
 #include "ui/gapfill/gapfillwindow.h"
 #include "ui/look.h"
@@ -68,6 +70,8 @@ public:
     std::vector<TextPiece> pieces;
     std::vector<GapPlace> gaps;
     std::optional<GapFillDesign> gapFill;
+    std::vector<conjugation::Item> conjugationItems;
+    std::optional<ConjugationDesign> conjugation;
 };
 
 // The frame of the built-in window of that name, with its go-to row shared by the lesson's
@@ -260,6 +264,53 @@ ExerciseFrame *makeGapFill(Host &host, const lesson::Lesson &lesson, int index)
     return w;
 }
 
+conjugation::Item conjugationItem(const lesson::ConjugationItem &i, bool ignoreCase)
+{
+    static const QStringList pronouns{QStringLiteral("én"), QStringLiteral("te"), QStringLiteral("ő")};
+    conjugation::Item item{.person = int(pronouns.indexOf(i.person)), .stem = i.stem, .personText = i.person,
+                           .ignoreCase = ignoreCase};
+    // An answer that does not start with the stem is typed whole, the stem box changed too.
+    if (i.answer.startsWith(i.stem) && !i.stem.isEmpty()) {
+        item.ending = i.answer.mid(i.stem.size());
+    } else {
+        item.word = i.answer;
+        item.stemEditable = true;
+    }
+    return item;
+}
+
+ExerciseFrame *makeConjugation(Host &host, const lesson::Lesson &lesson, int index)
+{
+    const lesson::Exercise &e = lesson.exercises[index];
+    // "items_from" takes another conjugation exercise's items.
+    const QList<lesson::ConjugationItem> *items = &e.conjugation.items;
+    if (!e.conjugation.itemsFrom.isEmpty()) {
+        for (const lesson::Exercise &other : lesson.exercises) {
+            if (other.id == e.conjugation.itemsFrom && other.kind == lesson::Kind::Conjugation)
+                items = &other.conjugation.items;
+        }
+    }
+    if (items->isEmpty())
+        return nullptr;
+    auto data = std::make_unique<FileWindowData>(lesson);
+    data->frame = fileFrame(v02d2::builtInFrame(), Exercise::Ex2a, lesson);
+    for (const lesson::ConjugationItem &i : *items)
+        data->conjugationItems.push_back(conjugationItem(i, e.ignoreCase));
+    data->conjugation.emplace(ConjugationDesign{
+        .frame = data->frame,
+        .items = data->conjugationItems,
+        .mode = e.conjugation.showPerson == lesson::Conjugation::ShowPerson::Picture ? conjugation::Mode::Pictures
+                                                                                    : conjugation::Mode::Words,
+        .heading = e.id + QStringLiteral(". ") + e.title,
+        .caption = QLatin1Char(' ') + e.id + QLatin1Char('.'),
+        .solution = e.solution.value_or(lesson::Lesson::defaultSolution()),
+        .own = Exercise(index),
+    });
+    auto *w = new v02d2(host, *data->conjugation, data->entries.entries());
+    data.release()->setParent(w);
+    return w;
+}
+
 } // namespace
 
 ExerciseFrame *makeFileExercise(Host &host, const lesson::Lesson &lesson, int exerciseIndex, const QString &)
@@ -270,6 +321,7 @@ ExerciseFrame *makeFileExercise(Host &host, const lesson::Lesson &lesson, int ex
     case lesson::Kind::GapFill:
         return makeGapFill(host, lesson, exerciseIndex);
     case lesson::Kind::Conjugation:
+        return makeConjugation(host, lesson, exerciseIndex);
     case lesson::Kind::Sentences:
         break;
     }
