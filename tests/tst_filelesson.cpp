@@ -9,6 +9,7 @@
 #include "testapp.h"
 #include "texts.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +95,9 @@ private slots:
     void conjugationRun();
     void conjugationShowsPerson_data();
     void conjugationShowsPerson();
+    void sentencesRun();
+    void sentencesAsks_data();
+    void sentencesAsks();
 
 private:
     // Opens exercise index of the lesson as the application opens an exercise.
@@ -448,6 +452,89 @@ void tst_filelesson::conjugationShowsPerson()
     QCOMPARE(image->pixmap().isNull(), false);
     QCOMPARE(image->accessibleDescription(),
              picture ? QStringLiteral("a stick figure whose head is the digit 1") : QString());
+}
+
+// The example's sentences: each picture scaled whole into the picture box and named by its
+// description, its hint on a click, the corrections and the diagnosis, Solution with the
+// default prefix, the completion.
+void tst_filelesson::sentencesRun()
+{
+    const lesson::Lesson l = exampleLesson();
+    QVERIFY(open(l, exerciseOfKind(l, lesson::Kind::Sentences), QStringLiteral(VIDOMA_EXAMPLES)));
+    QCOMPARE(shownText(child(w, QStringLiteral("Label4"))), QStringLiteral("1. Make sentences about the pictures."));
+    // Every item is asked in a normal run: no extended one.
+    QVERIFY(!child(w, QStringLiteral("Plusd1"))->isVisible());
+    auto *image = child<QLabel>(w, QStringLiteral("Image1"));
+    auto *box = child<QLineEdit>(w, QStringLiteral("Text1"));
+    t->random.pushIndices({1}, 0, 2);
+    QTest::mouseClick(child(w, QStringLiteral("Comenzar")), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(image->accessibleName(), QStringLiteral("a lamp hanging above a bed"));
+    QCOMPARE(box->accessibleDescription(), QStringLiteral("The picture shows a lamp hanging above a bed."));
+    // Scaled to fit the box, its sides in proportion, centred: it reaches the box's middle
+    // row or column from edge to edge.
+    const QImage shown = image->pixmap().toImage();
+    QCOMPARE(shown.size(), image->size());
+    const bool acrossWidth = qAlpha(shown.pixel(0, shown.height() / 2)) == 255
+        && qAlpha(shown.pixel(shown.width() - 1, shown.height() / 2)) == 255;
+    const bool acrossHeight = qAlpha(shown.pixel(shown.width() / 2, 0)) == 255
+        && qAlpha(shown.pixel(shown.width() / 2, shown.height() - 1)) == 255;
+    QVERIFY(acrossWidth || acrossHeight);
+    QTest::mouseClick(image, Qt::LeftButton);
+    QTRY_COMPARE(t->feedback.calls().size(), 1);
+    QCOMPARE(t->feedback.take().value(0),
+             FeedbackCall::message(QMessageBox::Information, w->windowTitle(), QStringLiteral("lámpa, ágy")));
+    typeText(box, QStringLiteral("a l'mpa az 'gy alatt van"));
+    enter(box);
+    QTRY_COMPARE(t->feedback.calls().size(), 5);
+    const QList<FeedbackCall> calls = t->feedback.take();
+    QCOMPARE(calls.value(1).text, texts::capitals);
+    QCOMPARE(calls.value(2).text, texts::fullStop);
+    QCOMPARE(calls.value(4).text, texts::wrong);
+    QCOMPARE(calls.value(4).informative, QStringLiteral("One word is wrong: «alatt»."));
+    QTest::mouseClick(child(w, QStringLiteral("Solución")), Qt::LeftButton);
+    QTRY_VERIFY(child(w, QStringLiteral("Label1"))->isVisible());
+    QCOMPARE(shownText(child(w, QStringLiteral("Label1"))),
+             QStringLiteral("The correct answer is: A lámpa az ágy fölött van."));
+    box->clear();
+    typeText(box, QStringLiteral("Az 'gy felett van a l'mpa."));
+    t->random.pushIndices({0}, 0, 2);
+    enter(box);
+    QTRY_COMPARE(image->accessibleName(), QStringLiteral("a car in front of a house"));
+    typeText(box, QStringLiteral("Az aut= a h'z el[tt van."));
+    t->random.pushIndices({2}, 0, 2);
+    enter(box);
+    QTRY_COMPARE(image->accessibleName(), QStringLiteral("a bag beside a wardrobe"));
+    typeText(box, QStringLiteral("A t'ska a szekr;ny mellett van."));
+    enter(box);
+    QTRY_COMPARE(t->feedback.calls().size(), 2);
+    QCOMPARE(t->feedback.take().value(1),
+             FeedbackCall::message(QMessageBox::Warning, w->windowTitle(), texts::done,
+                                   QStringLiteral("3 items · 1 wrong try · 1 solution shown")));
+}
+
+void tst_filelesson::sentencesAsks_data()
+{
+    QTest::addColumn<QByteArray>("asks");
+    QTest::addColumn<bool>("plus");
+    QTest::newRow("all by default") << QByteArray() << false;
+    QTest::newRow("asks = 2 of 3") << QByteArray("asks = 2\n") << true;
+}
+
+// A normal run asks as many as the lesson says; Plus then asks them all.
+void tst_filelesson::sentencesAsks()
+{
+    QFETCH(QByteArray, asks);
+    QFETCH(bool, plus);
+    QFile file(examplePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray toml = file.readAll();
+    toml.replace("kind = \"sentences\"\n", "kind = \"sentences\"\n" + asks);
+    const lesson::ReadResult r = lesson::read(toml, QStringLiteral("example.vidoma.toml"), QStringLiteral(VIDOMA_EXAMPLES));
+    QVERIFY(r.ok());
+    QVERIFY(open(*r.lesson, 0, QStringLiteral(VIDOMA_EXAMPLES)));
+    QCOMPARE(child(w, QStringLiteral("Plusd1"))->isVisible(), plus);
+    QCOMPARE(child(w, QStringLiteral("Label2"))->isVisible(), plus);
 }
 
 QTEST_MAIN(tst_filelesson)

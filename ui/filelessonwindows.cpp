@@ -2,12 +2,14 @@
 
 #include "kinds/conjugation.h"
 #include "kinds/gaprules.h"
+#include "ui/ex1/v02d1.h"
 #include "ui/ex2/v02d2.h"
 #include "ui/gapfill/gapfilllayouts.h"
 #include "ui/gapfill/gapfillwindow.h"
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QObject>
 #include <QStyle>
@@ -72,6 +74,8 @@ public:
     std::optional<GapFillDesign> gapFill;
     std::vector<conjugation::Item> conjugationItems;
     std::optional<ConjugationDesign> conjugation;
+    std::vector<sentencerules::Item> sentenceItems;
+    std::optional<SentencesDesign> sentences;
 };
 
 // The frame of the built-in window of that name, with its go-to row shared by the lesson's
@@ -311,9 +315,39 @@ ExerciseFrame *makeConjugation(Host &host, const lesson::Lesson &lesson, int ind
     return w;
 }
 
+ExerciseFrame *makeSentences(Host &host, const lesson::Lesson &lesson, int index, const QString &folder)
+{
+    const lesson::Exercise &e = lesson.exercises[index];
+    if (e.sentences.items.isEmpty())
+        return nullptr;
+    auto data = std::make_unique<FileWindowData>(lesson);
+    data->frame = fileFrame(v02d1::builtInFrame(), Exercise::Ex1, lesson);
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    for (const lesson::SentenceItem &i : e.sentences.items) {
+        // The reader has confined each picture to the lesson's folder and checked that it decodes.
+        data->sentenceItems.push_back(sentencerules::Item{.accepted = i.answers,
+                                                          .picture = dir.filePath(i.picture),
+                                                          .description = i.description,
+                                                          .nouns = i.hint,
+                                                          .ignoreCase = e.ignoreCase});
+    }
+    data->sentences.emplace(SentencesDesign{
+        .frame = data->frame,
+        .items = data->sentenceItems,
+        .asks = e.sentences.asks.value_or(int(e.sentences.items.size())),
+        .heading = e.id + QStringLiteral(". ") + e.title,
+        .caption = QLatin1Char(' ') + e.id + QLatin1Char('.'),
+        .solution = e.solution.value_or(lesson::Lesson::defaultSolution()),
+        .own = Exercise(index),
+    });
+    auto *w = new v02d1(host, *data->sentences, data->entries.entries());
+    data.release()->setParent(w);
+    return w;
+}
+
 } // namespace
 
-ExerciseFrame *makeFileExercise(Host &host, const lesson::Lesson &lesson, int exerciseIndex, const QString &)
+ExerciseFrame *makeFileExercise(Host &host, const lesson::Lesson &lesson, int exerciseIndex, const QString &folder)
 {
     if (exerciseIndex < 0 || exerciseIndex >= lesson.exercises.size())
         return nullptr;
@@ -323,7 +357,7 @@ ExerciseFrame *makeFileExercise(Host &host, const lesson::Lesson &lesson, int ex
     case lesson::Kind::Conjugation:
         return makeConjugation(host, lesson, exerciseIndex);
     case lesson::Kind::Sentences:
-        break;
+        return makeSentences(host, lesson, exerciseIndex, folder);
     }
     return nullptr;
 }
