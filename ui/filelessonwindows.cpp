@@ -233,7 +233,8 @@ void flow(FileWindowData &d, const lesson::GapFill &text)
     }
     putRun();
     d.frame.charPlace = QRect(16, 328, 49, 33);
-    const int height = y + lineHeight + margin;
+    // A short text's page still fills the area, white to its frame.
+    const int height = std::max(y + lineHeight + margin, textArea.height() - 2);
     d.gapFill.emplace(GapFillDesign{
         .frame = d.frame,
         .solutionCaption = "So&lution",
