@@ -90,6 +90,8 @@ private slots:
     void gapFillFlows();
     void gapFillScreenReaderNames();
     void textIsPlain();
+    void headingsArePlain_data();
+    void headingsArePlain();
     void longTextScrollsToFocusedGap();
     void goToRowOffersTheLesson();
     void conjugationRun();
@@ -327,6 +329,29 @@ void tst_filelesson::textIsPlain()
         QVERIFY(label->textFormat() == Qt::PlainText);
     }
     QCOMPARE(shown.join(QString()).simplified(), QStringLiteral("Ez <b>félkövér</b> &amp; <i>dőlt</i>."));
+}
+
+void tst_filelesson::headingsArePlain_data()
+{
+    QTest::addColumn<QByteArray>("toml");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("shown");
+    const QByteArray title = "title = \"<b>Bold</b> &amp;\"\n";
+    QTest::newRow("gap-fill heading") << gapFillLesson("Ez {szó}.").replace("title = \"Fill in the gaps.\"\n", title)
+                                      << "Label2(0)" << "g. <b>Bold</b> &amp;";
+    QTest::newRow("conjugation heading") << conjugationLesson().replace("title = \"Put in the endings.\"\n", title)
+                                         << "Label2" << "c. <b>Bold</b> &amp;";
+}
+
+void tst_filelesson::headingsArePlain()
+{
+    QFETCH(QByteArray, toml);
+    QFETCH(QString, control);
+    QFETCH(QString, shown);
+    QVERIFY(open(lessonOf(toml), 0));
+    auto *label = child<QLabel>(w, control);
+    QCOMPARE(label->text(), shown);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
 // A text of the most gaps a lesson may have opens, and the page follows the focus to a gap
