@@ -360,11 +360,14 @@ void tst_filelesson::longTextScrollsToFocusedGap()
 {
     QByteArray text;
     for (int k = 0; k < 300; ++k)
-        text += "A " + QByteArray::number(k) + ". szó {szó}" + (k % 10 == 9 ? "\n\n" : " ");
+        text += "A szó száma " + QByteArray::number(k) + ": {szó}." + (k % 10 == 9 ? "\n\n" : " ");
     const lesson::Lesson l = lessonOf(gapFillLesson(text));
     auto *g = open<GapFillWindow>(l, 0);
     QVERIFY(g);
     QCOMPARE(g->gapCount(), 300);
+    // Every gap is read in its sentence, the last ones too.
+    QCOMPARE(gap(299)->accessibleName(), QStringLiteral("gap 300 of 300"));
+    QCOMPARE(gap(299)->accessibleDescription(), QStringLiteral("A szó száma 299: ___."));
     QScrollArea *scroller = g->textScroller();
     QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
     QCOMPARE(scroller->verticalScrollBar()->value(), 0);

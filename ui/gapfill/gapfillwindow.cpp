@@ -222,8 +222,9 @@ void GapFillWindow::describeGaps()
     QList<gapreading::GapShows> shows;
     for (int k = 0; k < gapCount(); ++k)
         shows << showsOf(k);
+    const QStringList sentences = gapreading::sentencesAround(m_reading, gapCount(), shows);
     for (int k = 0; k < gapCount(); ++k) {
-        QString description = gapreading::sentenceAround(m_reading, k, shows);
+        QString description = sentences[k];
         // The focus comes to this gap from the one before, past the stem field.
         if (Text2[k])
             description += QStringLiteral(" The word before the gap changes too: it is in the field just before "
