@@ -391,6 +391,15 @@ void Bench::windowRows()
         m_rows << timeRow(QStringLiteral("first open of %1: create, show, first paint").arg(row.label),
                           median(figure), median(floor), QStringLiteral("same controls"));
     }
+    if (!m_exercise.isEmpty())
+        return;
+    // A teacher's text at the most gaps a lesson allows, laid out as it flows.
+    QList<double> fileGaps;
+    for (int i = 0; i < m_runs; ++i)
+        fileGaps << double(runChild(m_startProbe, {QStringLiteral("filegaps"), QStringLiteral("300")}).value("open"))
+                        * msPerNs;
+    m_rows << msGoalRow(QStringLiteral("first open of a file lesson's gap-fill text of 300 gaps: create, show, first paint"),
+                        median(fileGaps), spread(fileGaps), frameMs);
 }
 
 void Bench::memoryRows()

@@ -5,6 +5,8 @@
 //                                 once the splash has painted, as a learner's start paints it
 //   vidoma_bench_start window EX  the menu first, then how long exercise EX takes to open
 //   vidoma_bench_start session    the peak memory along a session through every exercise
+//   vidoma_bench_start filegaps N the menu first, then how long a file lesson's gap-fill text
+//                                 of N gaps takes to open
 #include "app/app.h"
 #include "app/clockrandom.h"
 #include "app/messageboxfeedback.h"
@@ -12,6 +14,8 @@
 #include "bench/probe.h"
 #include "content/exercises.h"
 #include "ui/alap.h"
+#include "ui/filelessonwindows.h"
+#include "ui/frame/exerciseframe.h"
 #include "ui/look.h"
 #include "ui/sobre.h"
 
@@ -116,6 +120,43 @@ int session(App &app)
     bench::exitNow();
 }
 
+// A teacher's long text: N gaps, ten to a paragraph, each after a few words.
+lesson::Lesson longGapFill(int gaps)
+{
+    lesson::Lesson l{.title = QStringLiteral("Hosszú szöveg"), .language = QStringLiteral("hu")};
+    lesson::Exercise e{.id = QStringLiteral("1"), .kind = lesson::Kind::GapFill,
+                       .title = QStringLiteral("Fill in the gaps.")};
+    QList<lesson::Piece> paragraph;
+    for (int k = 0; k < gaps; ++k) {
+        paragraph << lesson::Piece{.text = QStringLiteral("A %1. mondatban a lámpa az asztal ").arg(k + 1)}
+                  << lesson::Piece{.gap = k} << lesson::Piece{.text = QStringLiteral(" van.")};
+        e.gapFill.gaps << lesson::Gap{.answers = {QStringLiteral("fölött"), QStringLiteral("felett")}};
+        if (k % 10 == 9) {
+            e.gapFill.paragraphs << paragraph;
+            paragraph.clear();
+        }
+    }
+    if (!paragraph.isEmpty())
+        e.gapFill.paragraphs << paragraph;
+    l.exercises << e;
+    return l;
+}
+
+int openFileGapFill(App &app, int gaps)
+{
+    bench::PaintWatch watch;
+    if (!waitForMenu(app, watch))
+        return 1;
+    const lesson::Lesson l = longGapFill(gaps);
+    watch.arm(QStringLiteral("v02d4"));
+    return bench::reportOpening(watch, [&app, &l] {
+        if (ExerciseFrame *w = makeFileExercise(app, l, 0)) {
+            w->show();
+            w->openedAs(Exercise(0));
+        }
+    });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -155,10 +196,14 @@ int main(int argc, char *argv[])
         app.start();
         return openWindow(app, *row);
     }
+    if (mode == QLatin1String("filegaps")) {
+        app.start();
+        return openFileGapFill(app, args.value(2).toInt());
+    }
     if (mode == QLatin1String("session")) {
         app.start();
         return session(app);
     }
-    std::fprintf(stderr, "usage: vidoma_bench_start splash|menu|window EX|session\n");
+    std::fprintf(stderr, "usage: vidoma_bench_start splash|menu|window EX|filegaps N|session\n");
     return 2;
 }

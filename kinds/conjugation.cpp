@@ -9,6 +9,8 @@ namespace conjugation {
 QString pronounText(const Item &item)
 {
     static const std::array<QString, 3> pronouns{QStringLiteral("én"), QStringLiteral("te"), QStringLiteral("ő")};
+    if (!item.personText.isEmpty())
+        return item.personText;
     return pronouns[std::size_t(item.person)];
 }
 
@@ -40,9 +42,10 @@ QString listEntry(const Item &item)
 diagnosis::Context diagnosisContext(const Item &item)
 {
     static constexpr diagnosis::Person persons[] = {diagnosis::Person::En, diagnosis::Person::Te, diagnosis::Person::O};
+    const bool known = item.person >= 0 && item.person < 3;
     return {.endingFrom = item.word.isEmpty() ? item.stem.size() : -1,
             .verb = item.stem,
-            .person = persons[item.person],
+            .person = known ? persons[item.person] : diagnosis::Person::None,
             .stemEditable = item.stemEditable};
 }
 

@@ -15,6 +15,10 @@ struct Item {
     QString ending{};        // empty for the third person and for the irregular items
     QString word{};          // the whole form where it is not the stem and an ending ("vagyok", "vagy")
     bool stemEditable = false; // the forms of "van" let the learner change the stem itself
+    // A lesson's person as it writes it ("mi", "Ön"); empty: the pronoun of person.
+    QString personText{};
+    // A lesson may let capitals and small letters count the same.
+    bool ignoreCase = false;
 };
 
 QString pronounText(const Item &item);

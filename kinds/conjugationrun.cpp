@@ -32,7 +32,8 @@ void Run::start(RandomSource &random)
 
 Outcome Run::check(const QString &answer, RandomSource &random)
 {
-    if (answer != accepted()) {
+    const Qt::CaseSensitivity cs = m_items[std::size_t(m_itemNo)].ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    if (answer.compare(accepted(), cs) != 0) {
         m_tally.wrongTry();
         return Outcome::Wrong;
     }

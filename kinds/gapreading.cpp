@@ -6,8 +6,15 @@ namespace gapreading {
 
 namespace {
 
-// Each gap stands in the joined text as one private-use character until the sentence is cut.
+// Each gap stands in the joined text as one private-use character until the sentence is cut;
+// the range holds more gaps than a text may have.
 constexpr char16_t FirstMark = 0xE000;
+constexpr int MarkCount = 0x1000;
+
+bool isMark(QChar c)
+{
+    return c.unicode() >= FirstMark && c.unicode() < FirstMark + MarkCount;
+}
 
 bool startsWithPunctuation(const QString &text)
 {
@@ -61,39 +68,64 @@ QStringList sentencesOf(const QString &text)
 
 } // namespace
 
-QString sentenceAround(const QList<Element> &elements, int gap, const QList<GapShows> &gaps)
+namespace {
+
+// The text's sentences, a sentence without a gap ("Az újságíró.", the answer to the question
+// before it) read with the sentence before it, so that every piece of the text is heard in
+// some gap.
+QStringList gapSentences(const QList<Element> &elements)
 {
-    const QChar mark(char16_t(FirstMark + gap));
-    // A sentence without a gap ("Az újságíró.", the answer to the question before it) is read
-    // with the sentence before it, so that every piece of the text is heard in some gap.
     QStringList sentences;
     for (const QString &s : sentencesOf(joined(elements))) {
-        const bool hasGap = std::any_of(s.cbegin(), s.cend(), [](QChar c) {
-            return c.unicode() >= FirstMark && c.unicode() < FirstMark + 0x100;
-        });
+        const bool hasGap = std::any_of(s.cbegin(), s.cend(), isMark);
         if (!hasGap && !sentences.isEmpty())
             sentences.last() += u' ' + s;
         else
             sentences << s;
     }
-    for (const QString &sentence : sentences) {
-        if (!sentence.contains(mark))
-            continue;
-        QString out;
-        for (const QChar c : sentence) {
-            const int k = c.unicode() - FirstMark;
-            if (k < 0 || k >= 0x100) {
-                out += c;
-            } else if (k == gap) {
-                out += QStringLiteral("___");
-            } else {
-                const GapShows shows = k < gaps.size() ? gaps.at(k) : GapShows{};
-                out += shows.locked ? shows.text.trimmed() : QStringLiteral("…");
-            }
+    return sentences;
+}
+
+QString shownFor(const QString &sentence, int gap, const QList<GapShows> &gaps)
+{
+    QString out;
+    for (const QChar c : sentence) {
+        const int k = c.unicode() - FirstMark;
+        if (!isMark(c)) {
+            out += c;
+        } else if (k == gap) {
+            out += QStringLiteral("___");
+        } else {
+            const GapShows shows = k < gaps.size() ? gaps.at(k) : GapShows{};
+            out += shows.locked ? shows.text.trimmed() : QStringLiteral("…");
         }
-        return out.simplified();
+    }
+    return out.simplified();
+}
+
+} // namespace
+
+QString sentenceAround(const QList<Element> &elements, int gap, const QList<GapShows> &gaps)
+{
+    const QChar mark(char16_t(FirstMark + gap));
+    for (const QString &sentence : gapSentences(elements)) {
+        if (sentence.contains(mark))
+            return shownFor(sentence, gap, gaps);
     }
     return {};
+}
+
+QStringList sentencesAround(const QList<Element> &elements, int gapCount, const QList<GapShows> &gaps)
+{
+    QStringList out(gapCount);
+    for (const QString &sentence : gapSentences(elements)) {
+        for (const QChar c : sentence) {
+            const int k = c.unicode() - FirstMark;
+            if (isMark(c) && k < gapCount)
+                out[k] = shownFor(sentence, k, gaps);
+        }
+    }
+    return out;
 }
 
 QString gapName(int gap, int count, const GapShows &shows)

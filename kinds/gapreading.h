@@ -29,6 +29,8 @@ struct GapShows {
 
 // The sentence that holds gap `gap`, with that gap as "___" and the others as they show.
 QString sentenceAround(const QList<Element> &elements, int gap, const QList<GapShows> &gaps);
+// The same for gaps 0 to gapCount - 1 at once, the text read once for them all.
+QStringList sentencesAround(const QList<Element> &elements, int gapCount, const QList<GapShows> &gaps);
 
 // "gap 4 of 12", or for a locked gap "gap 4 of 12, done: fent" ("done: left empty" for an
 // empty one). Gaps are counted from 1, as they are read.

@@ -18,14 +18,14 @@ QString readAnswer(const QString &typed)
 Compared Gap::compared(const QString &answer, const QString &stemText) const
 {
     if (stem)
-        return {readAnswer(stemText) + readAnswer(answer), {stem->answer}};
+        return {readAnswer(stemText) + readAnswer(answer), QStringList{stem->answer} + stem->alsoRight};
     return {readAnswer(answer), answers + variants};
 }
 
 bool Gap::isRight(const QString &answer, const QString &stemText) const
 {
     const Compared c = compared(answer, stemText);
-    return c.accepted.contains(c.answer);
+    return c.accepted.contains(c.answer, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
 }
 
 bool Gap::isCheckedOnLeaving(const QString &answer) const
@@ -37,7 +37,7 @@ bool Gap::isCheckedOnLeaving(const QString &answer) const
 QString Gap::solutionAnswer() const
 {
     if (stem)
-        return stem->answer;
+        return (QStringList{stem->answer} + stem->alsoRight).join(QStringLiteral(" / "));
     if (staysEmpty())
         return QStringLiteral("(nothing: leave this gap empty and press Enter)");
     return answers.join(QStringLiteral(" / "));

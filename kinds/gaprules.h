@@ -28,6 +28,7 @@ struct Stem {
     int gap = 0;
     QString text{};   // what the field holds at load and after Restart
     QString answer{}; // what the field and the gap together must read
+    QStringList alsoRight{}; // other words they may read, where the gap has alternatives
 
     friend bool operator==(const Stem &, const Stem &) = default;
 };
@@ -55,6 +56,8 @@ struct Gap {
     std::optional<diagnosis::Context> context{};
     // The group of colours the gap is shown in, open and locked.
     int look = 0;
+    // A lesson may let capitals and small letters count the same.
+    bool ignoreCase = false;
 
     // Right answers leave it empty.
     bool staysEmpty() const { return answers == QStringList{QString()}; }

@@ -20,6 +20,8 @@ struct Item {
     QString description;
     // The nouns the sentence must use, in the order of the sentence.
     QString nouns;
+    // A lesson may let capitals and small letters count the same.
+    bool ignoreCase = false;
 
     const QString &sentence() const { return accepted.first(); }
 };

@@ -20,9 +20,10 @@ Corrections correct(const QString &boxText, int limit)
     return c;
 }
 
-Run::Run(RandomSource &random, std::span<const sentencerules::Item> items)
+Run::Run(RandomSource &random, std::span<const sentencerules::Item> items, int asks)
     : m_random(random)
     , m_items(items)
+    , m_asks(std::max(1, asks))
     , m_marks(items.size(), true)
 {
 }
@@ -30,7 +31,7 @@ Run::Run(RandomSource &random, std::span<const sentencerules::Item> items)
 int Run::hi() const
 {
     const int last = int(m_items.size()) - 1;
-    return m_plusMode == 1 ? last : std::min(5, last);
+    return m_plusMode == 1 ? last : std::min(m_asks - 1, last);
 }
 
 bool Run::extend()
@@ -84,7 +85,7 @@ Run::Outcome Run::answer(const QString &corrected)
 {
     if (!m_running)
         return Outcome::Wrong;
-    if (!current().accepted.contains(corrected)) {
+    if (!current().accepted.contains(corrected, current().ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive)) {
         m_tally.wrongTry();
         return Outcome::Wrong;
     }

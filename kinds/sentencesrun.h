@@ -34,8 +34,8 @@ class Run {
 public:
     enum class Outcome { Wrong, Next, Done };
 
-    // items: the exercise's, the first six of which a run goes through until it is extended.
-    Run(RandomSource &random, std::span<const sentencerules::Item> items);
+    // items: the exercise's, the first asks of which a run goes through until it is extended.
+    Run(RandomSource &random, std::span<const sentencerules::Item> items, int asks = 6);
 
     // Between runs only: the next run goes through all the items, not the first six.
     bool extend();
@@ -78,6 +78,7 @@ private:
 
     RandomSource &m_random;
     std::span<const sentencerules::Item> m_items;
+    int m_asks = 6;
     int m_plusMode = 0;
     bool m_running = false;
     int m_itemNo = 0;

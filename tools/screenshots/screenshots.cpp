@@ -2,15 +2,20 @@
 #include "app/app.h"
 #include "app/clockrandom.h"
 #include "content/catalogue.h"
+#include "content/lessonreader.h"
+#include "ui/filelessonwindows.h"
+#include "ui/frame/exerciseframe.h"
 #include "ui/feedback.h"
 #include "ui/look.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cstdio>
 #include <map>
 #include <QTest>
 #include <QWidget>
@@ -53,9 +58,50 @@ QPalette darkDesktop()
     return p;
 }
 
+// Each exercise of a teacher's lesson in its window, a moment after starting, as
+// lesson-KIND.png: what the learner sees of a lesson opened from a file.
+int saveLesson(App &app, const QString &file, const QString &out)
+{
+    const lesson::ReadResult r = lesson::readFile(file);
+    if (!r.ok()) {
+        std::fputs(qPrintable(r.messages().join(QLatin1Char('\n')) + QLatin1Char('\n')), stderr);
+        return 1;
+    }
+    const std::map<lesson::Kind, std::pair<const char *, QString>> kinds{
+        {lesson::Kind::Sentences, {"sentences", QStringLiteral("Az aut= a h'z el")}},
+        {lesson::Kind::Conjugation, {"conjugation", QStringLiteral("ok")}},
+        {lesson::Kind::GapFill, {"gapfill", QStringLiteral("f0l0tt")}},
+    };
+    for (int i = 0; i < int(r.lesson->exercises.size()); ++i) {
+        const lesson::Kind kind = r.lesson->exercises[i].kind;
+        ExerciseFrame *w = makeFileExercise(app, *r.lesson, i, QFileInfo(file).absolutePath());
+        if (!w)
+            continue;
+        w->show();
+        w->openedAs(Exercise(i));
+        QCoreApplication::processEvents();
+        const char *start = kind == lesson::Kind::Sentences ? "Comenzar" : "Command1";
+        const char *box = kind == lesson::Kind::Sentences     ? "Text1"
+                        : kind == lesson::Kind::Conjugation ? "Text2"
+                                                            : "Text1(0)";
+        if (auto *button = w->findChild<QPushButton *>(QLatin1String(start)))
+            button->click();
+        if (auto *answer = w->findChild<QWidget *>(QLatin1String(box))) {
+            QTest::keyClicks(answer, kinds.at(kind).second);
+            if (kind == lesson::Kind::GapFill)
+                QTest::keyClick(answer, Qt::Key_Return);
+        }
+        QCoreApplication::processEvents();
+        w->grab().save(out + QStringLiteral("/lesson-%1.png").arg(QLatin1String(kinds.at(kind).first)));
+        delete w;
+    }
+    return 0;
+}
+
 } // namespace
 
 // Usage: vidoma_screenshots [--dark-desktop] [OUTPUT_DIR]
+//        vidoma_screenshots --lesson FILE [OUTPUT_DIR]
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -63,6 +109,11 @@ int main(int argc, char *argv[])
     if (args.removeAll(QStringLiteral("--dark-desktop")) > 0)
         QApplication::setPalette(darkDesktop());
     look::setUpApplication();
+    QString lessonFile;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--lesson")); at >= 0 && at + 1 < args.size()) {
+        lessonFile = args.at(at + 1);
+        args.remove(at, 2);
+    }
     const QString out = args.isEmpty() ? QStringLiteral(".") : args.constFirst();
     QDir().mkpath(out);
 
@@ -70,6 +121,8 @@ int main(int argc, char *argv[])
     ClockRandom random;
     App app(feedback, random);
     registerExerciseWindows(app);
+    if (!lessonFile.isEmpty())
+        return saveLesson(app, lessonFile, out);
 
     app.start();
     save("sobre", out + QStringLiteral("/splash.png"));

@@ -12,6 +12,8 @@
 #include "ui/pictures.h"
 
 #include <QFrame>
+#include <QImageReader>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +65,24 @@ void changeInside(QLineEdit *box, Change change)
     box->update(box->rect().adjusted(frame, frame, -frame, -frame));
 }
 
+// A lesson's picture scaled to fit the picture box whole, centred in it; decoded within a
+// limit, so that a file that claims a huge picture takes no more than the largest allowed.
+QPixmap lessonPicture(const QString &path, const QSize &box)
+{
+    QImageReader reader(path);
+    reader.setAllocationLimit(v02d1::PictureAllocationMiB);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    QPixmap shown(box);
+    shown.fill(Qt::transparent);
+    if (image.isNull())
+        return shown;
+    const QImage scaled = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&shown);
+    painter.drawImage((box.width() - scaled.width()) / 2, (box.height() - scaled.height()) / 2, scaled);
+    return shown;
+}
+
 // A new text is laid out whole, which a long answer makes slow; a correction that changed
 // nothing leaves the box as it is, with the cursor at the end as a new text puts it.
 void showCorrected(QLineEdit *box, const QString &text)
@@ -76,11 +96,30 @@ void showCorrected(QLineEdit *box, const QString &text)
 
 } // namespace
 
-v02d1::v02d1(Host &app, std::span<const CatalogueEntry> exercises)
-    : ExerciseFrame(app, frame, exercises)
-    , m_run(app.random(), builtin::sentenceItems())
+const FrameDesign &v02d1::builtInFrame()
 {
-    using builtin::SentenceItemCount;
+    return frame;
+}
+
+v02d1::v02d1(Host &app, std::span<const CatalogueEntry> exercises)
+    : v02d1(app, frame, builtin::sentenceItems(), 6, exercises, nullptr)
+{
+}
+
+v02d1::v02d1(Host &app, const SentencesDesign &lessonExercise, std::span<const CatalogueEntry> exercises)
+    : v02d1(app, lessonExercise.frame, lessonExercise.items, lessonExercise.asks, exercises, &lessonExercise)
+{
+}
+
+v02d1::v02d1(Host &app, const FrameDesign &frame, std::span<const sentencerules::Item> items, int asks,
+             std::span<const CatalogueEntry> exercises, const SentencesDesign *lessonExercise)
+    : ExerciseFrame(app, frame, exercises,
+                    lessonExercise ? std::optional<Exercise>(lessonExercise->own) : std::nullopt)
+    , m_items(items)
+    , m_lesson(lessonExercise)
+    , m_run(app.random(), items, asks)
+{
+    const int SentenceItemCount = int(items.size());
     QWidget *c = client();
     const QString sansSerif = QStringLiteral("MS Sans Serif");
     const QFont buttonFont = look::font(sansSerif, 9.75, true);
@@ -144,7 +183,18 @@ v02d1::v02d1(Host &app, std::span<const CatalogueEntry> exercises)
         store->setScaledContents(true);
         // Hidden as well, so that no screen reader finds them either.
         store->hide();
-        Image2[std::size_t(i)] = store;
+        Image2 << store;
+    }
+    // A lesson that asks every item in a normal run has no extended one.
+    if (m_lesson && m_run.count() == SentenceItemCount) {
+        Plusd1->hide();
+        Label2->hide();
+    }
+    if (m_lesson) {
+        Label4->setText(m_lesson->heading);
+        Label4->setGeometry(8, 40, 176, 33);
+        Label4->setWordWrap(true);
+        Label4->setFont(look::font(QStringLiteral("Times New Roman"), 10, true));
     }
 
     connect(Comenzar, &QPushButton::clicked, this, &v02d1::startClicked);
@@ -168,21 +218,25 @@ v02d1::v02d1(Host &app, std::span<const CatalogueEntry> exercises)
     disableOwnButton();
     show();
     Comenzar->setFocus();
-    setCaption(QStringLiteral(" 1."));
+    setCaption(m_lesson ? m_lesson->caption : QStringLiteral(" 1."));
 }
 
 QPixmap v02d1::storedPicture(int item) const
 {
     // Only the picture on show is held: the others are let go, to be read again if they
     // come back, as an extended run would otherwise hold all 17 at once.
-    for (int i = 0; i < builtin::SentenceItemCount; ++i) {
-        if (i != item && !Image2[std::size_t(i)]->pixmap().isNull())
-            Image2[std::size_t(i)]->clear();
+    for (int i = 0; i < int(Image2.size()); ++i) {
+        if (i != item && !Image2[i]->pixmap().isNull())
+            Image2[i]->clear();
     }
     QLabel *store = Image2[std::size_t(item)];
     if (store->pixmap().isNull()) {
-        const QPixmap ready = Image1->prepared(item);
-        store->setPixmap(ready.isNull() ? pictures::exercise1(item) : ready);
+        if (m_lesson) {
+            store->setPixmap(lessonPicture(m_items[std::size_t(item)].picture, Image1->size()));
+        } else {
+            const QPixmap ready = Image1->prepared(item);
+            store->setPixmap(ready.isNull() ? pictures::exercise1(item) : ready);
+        }
     }
     return store->pixmap();
 }
@@ -214,7 +268,7 @@ void v02d1::plusClicked()
 
 void v02d1::exampleClicked()
 {
-    Label1->setText(builtin::sentenceItems()[0].sentence());
+    Label1->setText(m_items[0].sentence());
     Label1->show();
     showPicture(0);
     Comenzar->setFocus();
@@ -272,7 +326,7 @@ void v02d1::nextClicked()
 void v02d1::showItem()
 {
     showPicture(m_run.ItemNo());
-    Label1->setText(m_run.current().sentence());
+    Label1->setText((m_lesson ? m_lesson->solution : QString()) + m_run.current().sentence());
     // What the learner sees comes first: the next item waits until the window is idle.
     m_prepare.start();
 }
@@ -280,7 +334,8 @@ void v02d1::showItem()
 void v02d1::prepareUpcoming()
 {
     m_run.drawAhead();
-    if (m_run.upcoming() >= 0)
+    // A lesson's pictures are read from its folder as they are shown.
+    if (m_run.upcoming() >= 0 && !m_lesson)
         Image1->prepare(m_run.upcoming());
 }
 
@@ -293,7 +348,7 @@ void v02d1::showPicture(int item)
         return;
     }
     Image1->setPicture(storedPicture(item));
-    const QString shows = builtin::sentenceItems()[std::size_t(item)].description;
+    const QString shows = m_items[std::size_t(item)].description;
     accessibility::describe(Image1, shows,
                             QStringLiteral("The picture to say in a sentence. During a run, F2 shows the nouns to use."));
     accessibility::describe(Text1, QStringLiteral("Your sentence"), QStringLiteral("The picture shows ") + shows + u'.');

@@ -7,10 +7,12 @@
 #include "kinds/sentencesrun.h"
 #include "ui/frame/exerciseframe.h"
 
+#include <QList>
 #include <QPixmap>
+#include <QString>
 #include <QTimer>
 
-#include <array>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -18,13 +20,38 @@ class QLineEdit;
 class QPushButton;
 class ReadyImage;
 
+// A lesson's sentences exercise in place of the built-in exercise 1: its items, each picture
+// a file of the lesson's folder, how many a normal run asks, its texts.
+struct SentencesDesign {
+    const FrameDesign &frame;
+    std::span<const sentencerules::Item> items{}; // each picture a path on disk
+    int asks = 6;
+    QString heading{};  // "1. Make sentences about the pictures."
+    QString caption{};  // after the title: " 1."
+    QString solution{}; // before the model sentence that Solution shows
+    Exercise own{};     // its key in the go-to row
+};
+
 class v02d1 : public ExerciseFrame {
     Q_OBJECT
 public:
     // exercises: the go-to row's, the whole catalogue but where a test gives its own.
     explicit v02d1(Host &app, std::span<const CatalogueEntry> exercises = catalogue::entries());
+    // A lesson's exercise, which outlives the window.
+    v02d1(Host &app, const SentencesDesign &lessonExercise, std::span<const CatalogueEntry> exercises);
+    static const FrameDesign &builtInFrame();
+
+    // The largest picture a lesson's file may give, in bytes of decoded image; a picture above
+    // it is not shown (the reader has refused any larger file already).
+    static constexpr int PictureAllocationMiB = 4096 * 4096 * 4 / (1024 * 1024);
 
 private:
+    v02d1(Host &app, const FrameDesign &frame, std::span<const sentencerules::Item> items, int asks,
+          std::span<const CatalogueEntry> exercises, const SentencesDesign *lessonExercise);
+
+    std::span<const sentencerules::Item> m_items;
+    const SentencesDesign *m_lesson = nullptr; // null for the built-in exercise 1
+
     QPushButton *Comenzar;
     QPushButton *Solucion; // objectName "Solución"
     QPushButton *Modelo;
@@ -37,7 +64,7 @@ private:
     QLineEdit *Text1;
     QLabel *Label1;
     QLabel *Label2;
-    std::array<QLabel *, builtin::SentenceItemCount> Image2;
+    QList<QLabel *> Image2;
 
     // Picture i of the store, read when it is asked for and kept there until another one is.
     QPixmap storedPicture(int item) const;

@@ -49,9 +49,28 @@ const QString Heading = QStringLiteral("Put in the correct suffixes:");
 
 } // namespace
 
+const FrameDesign &v02d2::builtInFrame()
+{
+    return design;
+}
+
 v02d2::v02d2(Host &app, std::span<const CatalogueEntry> exercises)
-    : ExerciseFrame(app, design, exercises)
-    , m_run(builtin::conjugationItems())
+    : v02d2(app, design, builtin::conjugationItems(), exercises, nullptr)
+{
+}
+
+v02d2::v02d2(Host &app, const ConjugationDesign &lessonExercise, std::span<const CatalogueEntry> exercises)
+    : v02d2(app, lessonExercise.frame, lessonExercise.items, exercises, &lessonExercise)
+{
+}
+
+v02d2::v02d2(Host &app, const FrameDesign &frame, std::span<const conjugation::Item> items,
+             std::span<const CatalogueEntry> exercises, const ConjugationDesign *lessonExercise)
+    : ExerciseFrame(app, frame, exercises,
+                    lessonExercise ? std::optional<Exercise>(lessonExercise->own) : std::nullopt)
+    , m_items(items)
+    , m_lesson(lessonExercise)
+    , m_run(items)
 {
     QWidget *c = client();
     const QString sansSerif = QStringLiteral("MS Sans Serif");
@@ -62,8 +81,9 @@ v02d2::v02d2(Host &app, std::span<const CatalogueEntry> exercises)
     Command4 = look::button(c, QStringLiteral("Command4"), QStringLiteral("S&olution"), QRect(144, 0, 73, 33),
                             buttonFont);
     Command4->setEnabled(false);
-    Command5 = goToButton(Exercise::Ex2a);
-    Command6 = goToButton(Exercise::Ex2b);
+    // A lesson's exercise keeps its one mode; its go-to buttons only go to other exercises.
+    Command5 = m_lesson ? nullptr : goToButton(Exercise::Ex2a);
+    Command6 = m_lesson ? nullptr : goToButton(Exercise::Ex2b);
 
     Label2 = look::label(c, QStringLiteral("Label2"), QString(), QRect(8, 40, 281, 33),
                          look::font(QStringLiteral("Arial"), 12, true));
@@ -125,13 +145,21 @@ v02d2::v02d2(Host &app, std::span<const CatalogueEntry> exercises)
     connect(Command1, &QPushButton::clicked, this, &v02d2::startClicked);
     connect(Command2, &QPushButton::clicked, this, &v02d2::nextClicked);
     connect(Command4, &QPushButton::clicked, this, &v02d2::solutionClicked);
-    connect(Command5, &QPushButton::clicked, this, &v02d2::mode2aClicked);
-    connect(Command6, &QPushButton::clicked, this, &v02d2::mode2bClicked);
+    if (Command5)
+        connect(Command5, &QPushButton::clicked, this, &v02d2::mode2aClicked);
+    if (Command6)
+        connect(Command6, &QPushButton::clicked, this, &v02d2::mode2bClicked);
 
     toggleOnTop();
     centre();
     QString suffix;
-    if (m().ConjMode == 2) {
+    if (m_lesson) {
+        m_run.switchMode(m_lesson->mode);
+        suffix = m_lesson->caption;
+        Label2->setText(m_lesson->heading);
+        // A lesson's heading may be longer than the built-in one.
+        Label2->setGeometry(8, 36, 598, 28);
+    } else if (m().ConjMode == 2) {
         suffix = QStringLiteral(" 2/a.");
         Label2->setText(QStringLiteral("2/a.  ") + Heading);
     } else if (m().ConjMode == 3) {
@@ -146,6 +174,8 @@ v02d2::v02d2(Host &app, std::span<const CatalogueEntry> exercises)
 void v02d2::openedAs(Exercise exercise)
 {
     // The chosen mode's button is greyed out after the load.
+    if (m_lesson)
+        return;
     if (exercise == Exercise::Ex2a) {
         m_run.switchMode(conjugation::Mode::Words);
         Command5->setEnabled(false);
@@ -157,8 +187,11 @@ void v02d2::openedAs(Exercise exercise)
 
 void v02d2::nevmas()
 {
-    Image1->setPixmap(pictures::pronoun(conjugation::pronounPicture(builtin::conjugationItem(m_run.itemNo()))));
-    Label1->setText(conjugation::pronounText(builtin::conjugationItem(m_run.itemNo())));
+    const conjugation::Item &shown = item(m_run.itemNo());
+    // A lesson's person without a picture is shown as a word only.
+    if (shown.person >= 0 && shown.person < 3)
+        Image1->setPixmap(pictures::pronoun(conjugation::pronounPicture(shown)));
+    Label1->setText(conjugation::pronounText(shown));
     describeItem();
 }
 
@@ -166,22 +199,20 @@ void v02d2::describeItem()
 {
     // What the learner sees beside the gap: the pronoun, as a word or as its picture, and
     // the stem; the gap's description changes with each item, so a screen reader says it.
-    const int item = m_run.itemNo();
+    const conjugation::Item &shown = item(m_run.itemNo());
     const bool picture = m_run.mode() == conjugation::Mode::Pictures;
-    const QString shows = QStringLiteral("a stick figure whose head is the digit %1")
-                              .arg(builtin::conjugationItem(item).person + 1);
+    const QString shows = QStringLiteral("a stick figure whose head is the digit %1").arg(shown.person + 1);
     accessibility::describe(Image1, QStringLiteral("Pronoun picture"), picture ? shows : QString());
-    const QString who = picture ? shows : conjugation::pronounText(builtin::conjugationItem(item));
-    accessibility::describe(Text2, QStringLiteral("Ending"),
-                            QStringLiteral("%1: %2___").arg(who, builtin::conjugationItem(item).stem));
+    const QString who = picture ? shows : conjugation::pronounText(shown);
+    accessibility::describe(Text2, QStringLiteral("Ending"), QStringLiteral("%1: %2___").arg(who, shown.stem));
 }
 
 void v02d2::showItem()
 {
-    Text1->setText(builtin::conjugationItem(m_run.itemNo()).stem);
+    Text1->setText(item(m_run.itemNo()).stem);
     Text2->setFocus();
     nevmas();
-    Text1->setReadOnly(!builtin::conjugationItem(m_run.itemNo()).stemEditable);
+    Text1->setReadOnly(!item(m_run.itemNo()).stemEditable);
 }
 
 void v02d2::startClicked()
@@ -213,7 +244,7 @@ void v02d2::WrongAnswer(const QString &answer, int item, const QString &accepted
 {
     beep();
     message(QMessageBox::Warning, m().MsgWrong,
-            diagnosis::diagnose(answer, {accepted}, conjugation::diagnosisContext(builtin::conjugationItem(item))).text);
+            diagnosis::diagnose(answer, {accepted}, conjugation::diagnosisContext(this->item(item))).text);
 }
 
 void v02d2::RightAnswer(const QString &accepted, conjugation::Outcome outcome)
@@ -242,7 +273,8 @@ void v02d2::RightAnswer(const QString &accepted, conjugation::Outcome outcome)
 void v02d2::solutionClicked()
 {
     m_run.solutionShown();
-    message(QMessageBox::Warning, QStringLiteral("The correct solution is: ") + m_run.accepted());
+    message(QMessageBox::Warning,
+            (m_lesson ? m_lesson->solution : QStringLiteral("The correct solution is: ")) + m_run.accepted());
     Text2->setFocus();
 }
 

@@ -7,16 +7,36 @@
 #include "kinds/conjugationrun.h"
 #include "ui/frame/exerciseframe.h"
 
+#include <QString>
+
+#include <optional>
+
 class MultiLineBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+// A lesson's conjugation exercise in place of the built-in 2/a and 2/b: its items, how it
+// shows the person, its texts; the window keeps to that one mode.
+struct ConjugationDesign {
+    const FrameDesign &frame;
+    std::span<const conjugation::Item> items{};
+    conjugation::Mode mode = conjugation::Mode::Words;
+    QString heading{}; // above the list of forms: "2. Put in the correct endings."
+    QString caption{}; // after the title: " 2."
+    QString solution{}; // Solution's message starts with it
+    Exercise own{};     // its key in the go-to row
+};
 
 class v02d2 : public ExerciseFrame {
     Q_OBJECT
 public:
     // exercises: the go-to row's, the whole catalogue but where a test gives its own.
     explicit v02d2(Host &app, std::span<const CatalogueEntry> exercises = catalogue::entries());
+    // A lesson's exercise, which outlives the window.
+    v02d2(Host &app, const ConjugationDesign &lessonExercise, std::span<const CatalogueEntry> exercises);
+    // The frame of 2/a and 2/b, which a lesson's exercise starts from.
+    static const FrameDesign &builtInFrame();
 
     void openedAs(Exercise exercise) override;
 
@@ -26,6 +46,10 @@ public:
     int solvedCount() const { return m_run.solvedCount(); }
 
 private:
+    v02d2(Host &app, const FrameDesign &frame, std::span<const conjugation::Item> items,
+          std::span<const CatalogueEntry> exercises, const ConjugationDesign *lessonExercise);
+    const conjugation::Item &item(int k) const { return m_items[std::size_t(k)]; }
+
     void Change(conjugation::Mode mode);
     void nevmas();
     void describeItem();
@@ -53,5 +77,7 @@ private:
     QLineEdit *Text1;
     MultiLineBox *Text2;
 
+    std::span<const conjugation::Item> m_items;
+    const ConjugationDesign *m_lesson = nullptr; // null for the built-in 2/a and 2/b
     conjugation::Run m_run;
 };

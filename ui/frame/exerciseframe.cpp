@@ -39,14 +39,16 @@ QStringList keyTableItems()
 // The go-to row as it stands: the window's own places while the catalogue has no more
 // exercises than it was laid out for; otherwise every button an equal share of the row from
 // the first place to the client's edge, the laid-out ones keeping their names and kinds.
-std::vector<GoToButton> goToRow(const FrameDesign &design, std::span<const CatalogueEntry> exercises)
+std::vector<GoToButton> goToRow(const FrameDesign &design, std::span<const CatalogueEntry> exercises,
+                                std::optional<Exercise> ownKey)
 {
     std::vector<GoToButton> row;
     const bool laidOut = exercises.size() <= design.goTo.size();
     const int left = design.goTo.empty() ? design.goToLabelPlace.right() + 1 : design.goTo.front().x;
     const int width = exercises.empty() ? 0 : (ExerciseFrame::ClientWidth - left) / int(exercises.size());
     for (std::size_t i = 0; i < exercises.size(); ++i) {
-        const bool own = std::strcmp(exercises[i].windowName, design.windowName) == 0;
+        const bool own = ownKey ? exercises[i].key == *ownKey
+                                : std::strcmp(exercises[i].windowName, design.windowName) == 0;
         GoToButton g = i < design.goTo.size() ? design.goTo[i]
                                               : GoToButton{.kind = own ? GoToButton::Own : GoToButton::Opens};
         if (!laidOut) {
@@ -93,12 +95,14 @@ const QStringList ExerciseFrame::KeyTableItems = keyTableItems();
 const QString ExerciseFrame::KeyTableReading =
     KeyTableItems.join(QStringLiteral("; ")) + QStringLiteral(". With Shift, the capital letters.");
 
-ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design, std::span<const CatalogueEntry> exercises)
+ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design, std::span<const CatalogueEntry> exercises,
+                             std::optional<Exercise> own)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_app(app)
     , m_design(design)
     , m_exercises(exercises)
+    , m_own(own)
     , m_client(new QWidget)
 {
     // Marked before anything asks for its interface: hidden controls stay out of the tree.
@@ -131,7 +135,7 @@ ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design, std::span<con
                                     design.goToLabelPlace, look::font(QStringLiteral("Arial"), 12, true),
                                     design.goToLabelAlignment);
     goToLabel->setWordWrap(false);
-    const std::vector<GoToButton> row = goToRow(design, exercises);
+    const std::vector<GoToButton> row = goToRow(design, exercises, own);
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         const CatalogueEntry &exercise = exercises[i];
         const GoToButton &g = row[i];
@@ -199,7 +203,7 @@ void ExerciseFrame::toggleOnTop()
 
 void ExerciseFrame::disableOwnButton()
 {
-    const std::vector<GoToButton> row = goToRow(m_design, m_exercises);
+    const std::vector<GoToButton> row = goToRow(m_design, m_exercises, m_own);
     for (std::size_t i = 0; i < m_goTo.size(); ++i) {
         if (row[i].kind == GoToButton::Own)
             m_goTo[i]->setEnabled(false);
@@ -209,6 +213,8 @@ void ExerciseFrame::disableOwnButton()
 void ExerciseFrame::setCaption(const QString &suffix)
 {
     m().InitMessages();
+    if (!m_design.lessonTitle.isEmpty())
+        m().TitleText = QStringLiteral("  Vidoma!  ---  ") + m_design.lessonTitle + QLatin1Char(':');
     m().TitleText += suffix;
     setWindowTitle(m().TitleText);
 }

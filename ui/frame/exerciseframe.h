@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct FrameDesign {
     const char *optionsMenuName = "mnuOptions";
     const char *onTopCaption = "On&Top";
     Exercise help = Exercise::Ex4; // the exercise whose help the window shows
+    // A lesson's own title in the caption, in place of the built-in lesson's; empty: the latter.
+    QString lessonTitle{};
 };
 
 class ExerciseFrame : public QMainWindow {
@@ -74,8 +77,11 @@ public:
 
 protected:
     // exercises: the go-to row's, in its order (the catalogue's but where a test gives its own).
+    // own: the exercise whose button is this window's own, where the window's name cannot
+    // tell it (a lesson's several exercises of one kind share a window name).
     ExerciseFrame(Host &app, const FrameDesign &design,
-                  std::span<const CatalogueEntry> exercises = catalogue::entries());
+                  std::span<const CatalogueEntry> exercises = catalogue::entries(),
+                  std::optional<Exercise> own = std::nullopt);
 
     Host &app() const { return m_app; }
     Module1 &m() const;
@@ -108,6 +114,7 @@ private:
     Host &m_app;
     const FrameDesign &m_design;
     std::span<const CatalogueEntry> m_exercises;
+    std::optional<Exercise> m_own;
     QWidget *m_client;
     QPushButton *m_close;
     std::vector<QPushButton *> m_goTo;

@@ -14,6 +14,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -32,8 +34,8 @@ QFont textFont()
 } // namespace
 
 GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, const gaprules::GapRules &rules,
-                             std::span<const CatalogueEntry> exercises)
-    : ExerciseFrame(app, design.frame, exercises)
+                             std::span<const CatalogueEntry> exercises, std::optional<Exercise> own)
+    : ExerciseFrame(app, design.frame, exercises, own)
     , m_design(design)
     , m_rules(rules)
     , m_run(int(design.gaps.size()))
@@ -41,6 +43,24 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, const gapru
     // The layout places every gap of the content, and no other.
     Q_ASSERT(m_rules.gapCount() == int(design.gaps.size()));
     QWidget *c = client();
+    // A flowing text is a white page of its own, which scrolls; the headings stay above it.
+    QWidget *page = c;
+    if (design.textArea.isValid()) {
+        m_scroller = new QScrollArea(c);
+        m_scroller->setObjectName(QStringLiteral("textScroller"));
+        m_scroller->setGeometry(design.textArea);
+        m_scroller->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_scroller->setLineWidth(1);
+        m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The gaps take the focus, not the page around them.
+        m_scroller->setFocusPolicy(Qt::NoFocus);
+        page = new QWidget;
+        page->setObjectName(QStringLiteral("textPage"));
+        page->resize(design.textSize);
+        look::setBackground(page, QColor(0xFF, 0xFF, 0xFF));
+        m_scroller->setWidget(page);
+        accessibility::listShownChildrenOnly(page);
+    }
     const QFont buttonFont = look::font(QStringLiteral("MS Sans Serif"), 9.75, true);
     const QFont headingFont = look::font(QStringLiteral("Arial"), 12, true);
 
@@ -56,7 +76,10 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, const gapru
         QLabel *l = nullptr;
         switch (p.kind) {
         case TextPiece::Piece:
-            l = look::boxedLabel(c, name, p.text, p.place, textFont(), p.alignment, QColor(0xFF, 0xFF, 0xFF));
+            if (page != c)
+                l = look::label(page, name, p.text, p.place, textFont(), p.alignment);
+            else
+                l = look::boxedLabel(c, name, p.text, p.place, textFont(), p.alignment, QColor(0xFF, 0xFF, 0xFF));
             accessibility::setLanguage(l, QStringLiteral("hu"));
             break;
         case TextPiece::Heading:
@@ -72,7 +95,7 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, const gapru
 
     for (int k = 0; k < int(design.gaps.size()); ++k) {
         const GapPlace &g = design.gaps[std::size_t(k)];
-        auto *gap = new QLineEdit(c);
+        auto *gap = new QLineEdit(page);
         gap->setObjectName(QStringLiteral("Text1(%1)").arg(k));
         gap->setGeometry(g.place);
         gap->setFont(textFont());
@@ -86,22 +109,32 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, const gapru
         text.append({gap, {gapreading::Element::Gap, {}, ending}, true});
     }
 
-    if (const std::optional<gaprules::Stem> &stem = m_rules.stem()) {
-        Text2 = new QLineEdit(stem->text, c);
-        Text2->setObjectName(QStringLiteral("Text2"));
-        Text2->setGeometry(design.stemPlace);
-        Text2->setFont(textFont());
-        Text2->setAlignment(Qt::AlignRight);
+    const auto stems = std::count_if(m_rules.gaps().cbegin(), m_rules.gaps().cend(),
+                                     [](const gaprules::Gap &g) { return g.stem.has_value(); });
+    for (int k = 0; k < gapCount(); ++k) {
+        const std::optional<gaprules::Stem> &stem = m_rules.gap(k).stem;
+        if (!stem) {
+            Text2 << nullptr;
+            continue;
+        }
+        auto *field = new QLineEdit(stem->text, page);
+        Text2 << field;
+        // One stem field is Text2, as it has always been; several are told apart by their gap.
+        field->setObjectName(stems == 1 ? QStringLiteral("Text2") : QStringLiteral("Text2(%1)").arg(k));
+        const QRect place = design.gaps[std::size_t(k)].stemPlace;
+        field->setGeometry(place.isValid() ? place : design.stemPlace);
+        field->setFont(textFont());
+        field->setAlignment(Qt::AlignRight);
         // A plain white field, not the window's grey that it would inherit.
-        look::setBackground(Text2, QColor(0xFF, 0xFF, 0xFF));
-        answerbox::setUp(Text2);
-        text.append({Text2, {gapreading::Element::Stem, stem->text}, true});
-        const int gap = stem->gap + 1;
-        accessibility::describe(Text2, QStringLiteral("stem of gap %1 of %2").arg(gap).arg(gapCount()),
+        look::setBackground(field, QColor(0xFF, 0xFF, 0xFF));
+        answerbox::setUp(field);
+        text.append({field, {gapreading::Element::Stem, stem->text}, true});
+        const int gap = k + 1;
+        accessibility::describe(field, QStringLiteral("stem of gap %1 of %2").arg(gap).arg(gapCount()),
                                 QStringLiteral("The word that gap %1 completes, read together with it; "
                                                "change it where the ending needs it.")
                                     .arg(gap));
-        connect(Text2, &QLineEdit::textChanged, this, &GapFillWindow::describeGaps);
+        connect(field, &QLineEdit::textChanged, this, &GapFillWindow::describeGaps);
     }
 
     // Lines from the top, pieces on a line from the left: the order in which the text reads.
@@ -110,11 +143,17 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, const gapru
         const QPoint pb = b.widget->pos();
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
     });
+    // The headings of a flowing text stand above its page, which reads as one piece after them.
     QList<QWidget *> readingOrder;
+    QList<QWidget *> pageOrder;
     for (const Placed &p : text) {
-        readingOrder << p.widget;
+        (p.widget->parentWidget() == c ? readingOrder : pageOrder) << p.widget;
         if (p.inSentence)
             m_reading << p.element;
+    }
+    if (m_scroller) {
+        accessibility::setReadingOrder(page, pageOrder);
+        readingOrder << m_scroller;
     }
     accessibility::setReadingOrder(c, readingOrder);
 
@@ -132,9 +171,12 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, const gapru
 
     // The gaps first, in reading order, the stem field just before its gap, then the
     // engine's buttons.
-    QList<QWidget *> order(Text1.cbegin(), Text1.cend());
-    if (Text2)
-        order.insert(m_rules.stem()->gap, Text2);
+    QList<QWidget *> order;
+    for (int k = 0; k < gapCount(); ++k) {
+        if (Text2[k])
+            order << Text2[k];
+        order << Text1[k];
+    }
     order << Command1 << Command4 << Command2;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -154,6 +196,11 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, const gapru
     disableOwnButton();
 }
 
+QString GapFillWindow::stemText(int gap) const
+{
+    return Text2[gap] ? Text2[gap]->text() : QString();
+}
+
 gapreading::GapShows GapFillWindow::showsOf(int gap) const
 {
     return {m_run.isLocked(gap), Text1[gap]->text()};
@@ -161,19 +208,25 @@ gapreading::GapShows GapFillWindow::showsOf(int gap) const
 
 void GapFillWindow::describeGaps()
 {
-    // The stem field reads as it stands now.
+    // The stem fields read as they stand now; they come in the order of their gaps.
+    int stemGap = -1;
     for (gapreading::Element &e : m_reading) {
-        if (e.kind == gapreading::Element::Stem && Text2)
-            e.text = Text2->text();
+        if (e.kind != gapreading::Element::Stem)
+            continue;
+        do
+            ++stemGap;
+        while (stemGap < gapCount() && !Text2[stemGap]);
+        if (stemGap < gapCount())
+            e.text = Text2[stemGap]->text();
     }
     QList<gapreading::GapShows> shows;
     for (int k = 0; k < gapCount(); ++k)
         shows << showsOf(k);
-    const int stemGap = Text2 ? m_rules.stem()->gap : -1;
+    const QStringList sentences = gapreading::sentencesAround(m_reading, gapCount(), shows);
     for (int k = 0; k < gapCount(); ++k) {
-        QString description = gapreading::sentenceAround(m_reading, k, shows);
+        QString description = sentences[k];
         // The focus comes to this gap from the one before, past the stem field.
-        if (k == stemGap)
+        if (Text2[k])
             description += QStringLiteral(" The word before the gap changes too: it is in the field just before "
                                           "the gap, Shift+Tab.");
         accessibility::describe(Text1[k], gapreading::gapName(k, gapCount(), shows[k]), description);
@@ -213,6 +266,8 @@ void GapFillWindow::gapGotFocus(int gap, Qt::FocusReason reason)
     if (isPassingFocus(reason))
         return;
     m_run.setCurrentGap(gap);
+    if (m_scroller)
+        m_scroller->ensureWidgetVisible(Text1[gap], 8, 8);
 }
 
 void GapFillWindow::gapLostFocus(Qt::FocusReason reason)
@@ -237,8 +292,10 @@ void GapFillWindow::startClicked()
     }
     Command2->setEnabled(true);
     Command4->setEnabled(true);
-    if (Text2)
-        Text2->setText(m_rules.stem()->text);
+    for (int k = 0; k < gapCount(); ++k) {
+        if (Text2[k])
+            Text2[k]->setText(m_rules.gap(k).stem->text);
+    }
     // A locked gap 0 cannot take the focus, which then stays where it was.
     const bool focusStays = Text1.first()->hasFocus();
     Text1.first()->setFocus();
@@ -255,7 +312,7 @@ void GapFillWindow::nextClicked()
         return;
     const QScopedValueRollback checking(m_checking, true);
     const int gap = currentGap();
-    switch (m_run.check(m_rules, Text1[gap]->text(), Text2 ? Text2->text() : QString())) {
+    switch (m_run.check(m_rules, Text1[gap]->text(), stemText(gap))) {
     case gapfill::Run::Outcome::Ignored:
         break;
     case gapfill::Run::Outcome::Wrong:
@@ -271,12 +328,12 @@ void GapFillWindow::nextClicked()
 void GapFillWindow::Hiba()
 {
     const int gap = currentGap();
-    const QString stem = Text2 ? Text2->text() : QString();
+    const QString stem = stemText(gap);
     const gaprules::Compared c = m_rules.gap(gap).compared(Text1[gap]->text(), stem);
     // A gap stays open through any number of tries; what was typed before this one is done with.
     answerbox::forgetEdits(Text1[gap]);
-    if (Text2)
-        answerbox::forgetEdits(Text2);
+    if (Text2[gap])
+        answerbox::forgetEdits(Text2[gap]);
     beep();
     message(QMessageBox::Warning, m().MsgWrong, diagnosis::diagnose(c.answer, c.accepted, m_rules.context(gap)).text);
     Text1[gap]->setFocus();

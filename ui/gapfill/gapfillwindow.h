@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 // The alignments of the texts' pieces: a single line at the top of its box.
 inline constexpr Qt::Alignment PieceLeft = Qt::AlignLeft | Qt::AlignTop;
@@ -50,6 +52,9 @@ struct GapColours {
 struct GapPlace {
     QRect place{};
     Qt::Alignment alignment = Qt::AlignCenter;
+    // The stem field in front of this gap, where a text has more than one; otherwise the
+    // design's stemPlace.
+    QRect stemPlace{};
 };
 
 // Where and how the gap-fill windows differ; what the gaps accept is the rules' matter.
@@ -62,6 +67,11 @@ struct GapFillDesign {
     std::span<const GapColours> colours{}; // indexed by each gap's look
     const char *caption = "";              // after the title: " 3."
     QRect stemPlace{}; // the stem field's, where the rules have a stem
+    // A text laid out to flow: its pieces, gaps and stem fields stand inside this part of the
+    // window, on a page of textSize that scrolls where it is taller. Invalid: every piece
+    // stands in the window itself at its place.
+    QRect textArea{};
+    QSize textSize{};
 };
 
 class GapFillWindow : public ExerciseFrame {
@@ -71,7 +81,8 @@ public:
 
     // exercises: the go-to row's, the whole catalogue but where a test gives its own.
     GapFillWindow(Host &app, const GapFillDesign &design, const gaprules::GapRules &rules,
-                  std::span<const CatalogueEntry> exercises = catalogue::entries());
+                  std::span<const CatalogueEntry> exercises = catalogue::entries(),
+                  std::optional<Exercise> own = std::nullopt);
 
     // The gap being worked on: the last one to take the focus, or the one dodo moved on to.
     int currentGap() const { return m_run.currentGap(); }
@@ -81,6 +92,8 @@ public:
     const gapfill::Run &run() const { return m_run; }
     // What the gaps accept.
     const gaprules::GapRules &rules() const { return m_rules; }
+    // Where a flowing text scrolls; null for a window laid out by its table.
+    QScrollArea *textScroller() const { return m_scroller; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -109,7 +122,10 @@ private:
     QPushButton *Command2; // Next
     QPushButton *Command4; // Solution
     QList<QLineEdit *> Text1;
-    QLineEdit *Text2 = nullptr; // the stem field, where the rules have a stem
+    // The stem field in front of each gap, null for a gap without one.
+    QList<QLineEdit *> Text2;
+    QString stemText(int gap) const;
+    QScrollArea *m_scroller = nullptr;
 
     // The locked gaps, the current one, the tally: what happens next is decided there.
     gapfill::Run m_run;

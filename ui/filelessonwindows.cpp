@@ -1,0 +1,364 @@
+#include "ui/filelessonwindows.h"
+
+#include "kinds/conjugation.h"
+#include "kinds/gaprules.h"
+#include "ui/ex1/v02d1.h"
+#include "ui/ex2/v02d2.h"
+#include "ui/gapfill/gapfilllayouts.h"
+#include "ui/gapfill/gapfillwindow.h"
+#include "ui/look.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QObject>
+#include <QStyle>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+LessonEntries::LessonEntries(const lesson::Lesson &lesson)
+{
+    m_entries.reserve(std::size_t(lesson.exercises.size()));
+    for (qsizetype i = 0; i < lesson.exercises.size(); ++i) {
+        const lesson::Exercise &e = lesson.exercises[i];
+        // The kind's help as the built-in exercise of that kind gives it, and its window.
+        const Exercise like = e.kind == lesson::Kind::Sentences     ? Exercise::Ex1
+                              : e.kind == lesson::Kind::Conjugation ? Exercise::Ex2a
+                                                                    : Exercise::Ex4;
+        const CatalogueEntry &builtIn = catalogue::entry(like);
+        m_entries.push_back(CatalogueEntry{
+            .key = Exercise(int(i)),
+            .id = kept(e.id),
+            .windowName = builtIn.windowName,
+            .goToCaption = kept(QLatin1Char('&') + e.id),
+            .spokenName = kept(e.id),
+            .heading = kept(e.title),
+            .subHeading = kept(e.subtitle),
+            .help = builtIn.help,
+            .content = "",
+            .kind = builtIn.kind,
+        });
+    }
+}
+
+const char *LessonEntries::kept(const QString &text)
+{
+    m_texts.push_back(text.toUtf8());
+    return m_texts.back().constData();
+}
+
+namespace {
+
+// What one window of a file lesson needs for as long as it is open: its go-to rows, its
+// frame and the layout made for its text. It is the window's child, so it goes with it.
+class FileWindowData : public QObject {
+public:
+    explicit FileWindowData(const lesson::Lesson &lesson)
+        : entries(lesson)
+    {
+    }
+
+    const char *kept(const QString &text)
+    {
+        texts.push_back(text.toUtf8());
+        return texts.back().constData();
+    }
+
+    LessonEntries entries;
+    std::deque<QByteArray> texts;
+    FrameDesign frame;
+    std::vector<TextPiece> pieces;
+    std::vector<GapPlace> gaps;
+    std::optional<GapFillDesign> gapFill;
+    std::vector<conjugation::Item> conjugationItems;
+    std::optional<ConjugationDesign> conjugation;
+    std::vector<sentencerules::Item> sentenceItems;
+    std::optional<SentencesDesign> sentences;
+};
+
+// The frame of the built-in window of that name, with its go-to row shared by the lesson's
+// exercises from the label on.
+FrameDesign fileFrame(const FrameDesign &builtIn, Exercise help, const lesson::Lesson &lesson)
+{
+    FrameDesign f = builtIn;
+    f.goTo.clear();
+    f.help = help;
+    f.lessonTitle = lesson.title;
+    return f;
+}
+
+// The gap-fill text's colours: open and locked, as exercise 3 has them.
+const GapColours fileGapColours[] = {
+    {.openBackground = QColor(0xFF, 0xE0, 0xC0), .openText = QColor(),
+     .lockedBackground = QColor(0xFF, 0xC0, 0x80), .lockedText = QColor()},
+};
+
+gaprules::GapRules gapRules(const lesson::Exercise &e)
+{
+    QList<gaprules::Gap> gaps;
+    QStringList every;
+    for (qsizetype k = 0; k < e.gapFill.gaps.size(); ++k) {
+        const lesson::Gap &g = e.gapFill.gaps[k];
+        gaprules::Gap rule{.index = int(k), .answers = g.answers, .ignoreCase = e.ignoreCase};
+        if (g.stem) {
+            const QStringList words = g.words();
+            rule.stem = gaprules::Stem{
+                .gap = int(k), .text = *g.stem, .answer = words.value(0), .alsoRight = words.mid(1)};
+        }
+        gaps << rule;
+        for (const QString &a : g.answers) {
+            if (!a.isEmpty() && !every.contains(a))
+                every << a;
+        }
+    }
+    return gaprules::GapRules(e.solution.value_or(lesson::Lesson::defaultSolution()), gaps,
+                              e.gapFill.placeWords.value_or(every));
+}
+
+// The parts of the window a flowing text stands in.
+const QRect textArea(8, 68, 598, 248);
+constexpr int lineHeight = 32;
+constexpr int fieldHeight = 27;
+constexpr int paragraphSpace = 10;
+constexpr int margin = 6;
+// A field shows its longest answer with room for the cursor and its frame.
+constexpr int fieldPadding = 14;
+constexpr int narrowestField = 33;
+
+// Lays the text out as it reads: words wrap at the page's edge, a gap is as wide as its
+// longest answer and never parts from a stem field in front of it, a blank line starts a
+// new paragraph.
+void flow(FileWindowData &d, const lesson::GapFill &text)
+{
+    const QFont font = look::font(QStringLiteral("MS Serif"), 12, true);
+    const QFontMetrics metrics(font);
+    const int scrollBar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int right = textArea.width() - 2 - scrollBar - margin;
+    int x = margin;
+    int y = margin;
+    int labels = 0;
+
+    // The text waiting to be put on the current line, from runX on.
+    QString run;
+    int runX = x;
+    int runWidth = 0;
+    const auto putRun = [&] {
+        if (!run.isEmpty()) {
+            d.pieces.push_back(TextPiece{
+                .name = d.kept(QStringLiteral("Label1(%1)").arg(labels++)),
+                .place = QRect(runX, y, runWidth + 4, fieldHeight),
+                .alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                .kind = TextPiece::Piece,
+                .text = run,
+            });
+        }
+        run.clear();
+        runWidth = 0;
+        runX = x;
+    };
+    const auto newLine = [&] {
+        putRun();
+        x = margin;
+        y += lineHeight;
+        runX = x;
+    };
+    const auto fieldWidth = [&](const QStringList &texts) {
+        int widest = narrowestField - fieldPadding;
+        for (const QString &t : texts)
+            widest = std::max(widest, metrics.horizontalAdvance(t));
+        return std::min(widest + fieldPadding, right - margin);
+    };
+
+    d.gaps.resize(std::size_t(text.gaps.size()));
+    bool firstParagraph = true;
+    for (const QList<lesson::Piece> &paragraph : text.paragraphs) {
+        if (!firstParagraph) {
+            newLine();
+            y += paragraphSpace;
+        }
+        firstParagraph = false;
+        for (const lesson::Piece &piece : paragraph) {
+            if (!piece.isGap()) {
+                QString words = piece.text;
+                words.replace(QLatin1Char('\n'), QLatin1Char(' '));
+                // Word by word, each with the blanks after it.
+                qsizetype at = 0;
+                while (at < words.size()) {
+                    qsizetype end = at;
+                    while (end < words.size() && words[end] != QLatin1Char(' '))
+                        ++end;
+                    while (end < words.size() && words[end] == QLatin1Char(' '))
+                        ++end;
+                    QString word = words.mid(at, end - at);
+                    at = end;
+                    if (x == margin && run.isEmpty()) {
+                        // A line starts with a word, not with the blanks before it.
+                        while (word.startsWith(QLatin1Char(' ')))
+                            word.remove(0, 1);
+                        if (word.isEmpty())
+                            continue;
+                    }
+                    const int width = metrics.horizontalAdvance(word);
+                    if (x + width > right && x > margin) {
+                        newLine();
+                        while (word.startsWith(QLatin1Char(' ')))
+                            word.remove(0, 1);
+                    }
+                    run += word;
+                    runWidth += metrics.horizontalAdvance(word);
+                    x = runX + runWidth;
+                }
+                continue;
+            }
+            const lesson::Gap &gap = text.gaps[piece.gap];
+            const int gapWidth = fieldWidth(gap.answers);
+            const int stemWidth = gap.stem ? fieldWidth({*gap.stem}) : 0;
+            // A gap right after a word, or after its stem field, takes the word's ending.
+            const bool ending = gap.stem || (!run.isEmpty() && !run.endsWith(QLatin1Char(' ')));
+            putRun();
+            if (x + stemWidth + gapWidth > right && x > margin)
+                newLine();
+            GapPlace &place = d.gaps[std::size_t(piece.gap)];
+            if (gap.stem) {
+                place.stemPlace = QRect(x, y, stemWidth, fieldHeight);
+                x += stemWidth;
+            }
+            place.place = QRect(x, y, gapWidth, fieldHeight);
+            place.alignment = ending ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+            x += gapWidth;
+            runX = x;
+        }
+    }
+    putRun();
+    d.frame.charPlace = QRect(16, 328, 49, 33);
+    // A short text's page still fills the area, white to its frame.
+    const int height = std::max(y + lineHeight + margin, textArea.height() - 2);
+    d.gapFill.emplace(GapFillDesign{
+        .frame = d.frame,
+        .solutionCaption = "So&lution",
+        .nextPlace = QRect(256, 320, 73, 33),
+        .pieces = d.pieces,
+        .gaps = d.gaps,
+        .colours = fileGapColours,
+        .caption = "",
+        .stemPlace = QRect(),
+        .textArea = textArea,
+        .textSize = QSize(textArea.width() - 2 - scrollBar, height),
+    });
+}
+
+ExerciseFrame *makeGapFill(Host &host, const lesson::Lesson &lesson, int index)
+{
+    const lesson::Exercise &e = lesson.exercises[index];
+    if (e.gapFill.gaps.isEmpty())
+        return nullptr;
+    auto data = std::make_unique<FileWindowData>(lesson);
+    data->frame = fileFrame(gapFillLayout("ex4")->frame, Exercise::Ex4, lesson);
+    // The heading above the page, as the built-in texts have theirs.
+    data->pieces.push_back(TextPiece{.name = "Label2(0)",
+                                     .place = QRect(8, 40, 598, 25),
+                                     .alignment = Qt::AlignLeft | Qt::AlignTop,
+                                     .kind = TextPiece::Heading,
+                                     .text = e.id + QStringLiteral(". ") + e.title});
+    flow(*data, e.gapFill);
+    data->gapFill->caption = data->kept(QLatin1Char(' ') + e.id + QLatin1Char('.'));
+    auto *w = new GapFillWindow(host, *data->gapFill, gapRules(e), data->entries.entries(), Exercise(index));
+    data.release()->setParent(w);
+    return w;
+}
+
+conjugation::Item conjugationItem(const lesson::ConjugationItem &i, bool ignoreCase)
+{
+    static const QStringList pronouns{QStringLiteral("én"), QStringLiteral("te"), QStringLiteral("ő")};
+    conjugation::Item item{.person = int(pronouns.indexOf(i.person)), .stem = i.stem, .personText = i.person,
+                           .ignoreCase = ignoreCase};
+    // An answer that does not start with the stem is typed whole, the stem box changed too.
+    if (i.answer.startsWith(i.stem) && !i.stem.isEmpty()) {
+        item.ending = i.answer.mid(i.stem.size());
+    } else {
+        item.word = i.answer;
+        item.stemEditable = true;
+    }
+    return item;
+}
+
+ExerciseFrame *makeConjugation(Host &host, const lesson::Lesson &lesson, int index)
+{
+    const lesson::Exercise &e = lesson.exercises[index];
+    // "items_from" takes another conjugation exercise's items.
+    const QList<lesson::ConjugationItem> *items = &e.conjugation.items;
+    if (!e.conjugation.itemsFrom.isEmpty()) {
+        for (const lesson::Exercise &other : lesson.exercises) {
+            if (other.id == e.conjugation.itemsFrom && other.kind == lesson::Kind::Conjugation)
+                items = &other.conjugation.items;
+        }
+    }
+    if (items->isEmpty())
+        return nullptr;
+    auto data = std::make_unique<FileWindowData>(lesson);
+    data->frame = fileFrame(v02d2::builtInFrame(), Exercise::Ex2a, lesson);
+    for (const lesson::ConjugationItem &i : *items)
+        data->conjugationItems.push_back(conjugationItem(i, e.ignoreCase));
+    data->conjugation.emplace(ConjugationDesign{
+        .frame = data->frame,
+        .items = data->conjugationItems,
+        .mode = e.conjugation.showPerson == lesson::Conjugation::ShowPerson::Picture ? conjugation::Mode::Pictures
+                                                                                    : conjugation::Mode::Words,
+        .heading = e.id + QStringLiteral(". ") + e.title,
+        .caption = QLatin1Char(' ') + e.id + QLatin1Char('.'),
+        .solution = e.solution.value_or(lesson::Lesson::defaultSolution()),
+        .own = Exercise(index),
+    });
+    auto *w = new v02d2(host, *data->conjugation, data->entries.entries());
+    data.release()->setParent(w);
+    return w;
+}
+
+ExerciseFrame *makeSentences(Host &host, const lesson::Lesson &lesson, int index, const QString &folder)
+{
+    const lesson::Exercise &e = lesson.exercises[index];
+    if (e.sentences.items.isEmpty())
+        return nullptr;
+    auto data = std::make_unique<FileWindowData>(lesson);
+    data->frame = fileFrame(v02d1::builtInFrame(), Exercise::Ex1, lesson);
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    for (const lesson::SentenceItem &i : e.sentences.items) {
+        // The reader has confined each picture to the lesson's folder and checked that it decodes.
+        data->sentenceItems.push_back(sentencerules::Item{.accepted = i.answers,
+                                                          .picture = dir.filePath(i.picture),
+                                                          .description = i.description,
+                                                          .nouns = i.hint,
+                                                          .ignoreCase = e.ignoreCase});
+    }
+    data->sentences.emplace(SentencesDesign{
+        .frame = data->frame,
+        .items = data->sentenceItems,
+        .asks = e.sentences.asks.value_or(int(e.sentences.items.size())),
+        .heading = e.id + QStringLiteral(". ") + e.title,
+        .caption = QLatin1Char(' ') + e.id + QLatin1Char('.'),
+        .solution = e.solution.value_or(lesson::Lesson::defaultSolution()),
+        .own = Exercise(index),
+    });
+    auto *w = new v02d1(host, *data->sentences, data->entries.entries());
+    data.release()->setParent(w);
+    return w;
+}
+
+} // namespace
+
+ExerciseFrame *makeFileExercise(Host &host, const lesson::Lesson &lesson, int exerciseIndex, const QString &folder)
+{
+    if (exerciseIndex < 0 || exerciseIndex >= lesson.exercises.size())
+        return nullptr;
+    switch (lesson.exercises[exerciseIndex].kind) {
+    case lesson::Kind::GapFill:
+        return makeGapFill(host, lesson, exerciseIndex);
+    case lesson::Kind::Conjugation:
+        return makeConjugation(host, lesson, exerciseIndex);
+    case lesson::Kind::Sentences:
+        return makeSentences(host, lesson, exerciseIndex, folder);
+    }
+    return nullptr;
+}
