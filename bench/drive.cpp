@@ -92,7 +92,7 @@ T *named(const QWidget *window, const char *name)
 int pictureOnShow(const v02d1 *w)
 {
     const qint64 shown = named<QLabel>(w, "Image1")->pixmap().cacheKey();
-    for (int i = 0; i < builtin::SentenceItemCount; ++i) {
+    for (int i = 0; i < builtin::sentenceItemCount; ++i) {
         const QLabel *store = w->findChild<QLabel *>(QStringLiteral("Image2(%1)").arg(i));
         if (store && !store->pixmap().isNull() && store->pixmap().cacheKey() == shown)
             return i;

@@ -4,7 +4,7 @@ namespace builtin {
 
 using conjugation::Item;
 
-const std::array<Item, ConjugationItemCount> &conjugationItems()
+const std::array<Item, conjugationItemCount> &conjugationItems()
 {
     const QString all = QStringLiteral("áll");
     const QString tanul = QStringLiteral("tanul");
@@ -18,7 +18,7 @@ const std::array<Item, ConjugationItemCount> &conjugationItems()
     const QString ek = QStringLiteral("ek");
     const QString ook = QStringLiteral("ök");
     const QString sz = QStringLiteral("sz");
-    static const std::array<Item, ConjugationItemCount> table{{
+    static const std::array<Item, conjugationItemCount> table{{
         {.person = 0, .stem = all, .ending = ok},
         {.person = 0, .stem = tanul, .ending = ok},
         {.person = 0, .stem = var, .ending = ok},

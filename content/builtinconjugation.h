@@ -7,12 +7,12 @@
 
 namespace builtin {
 
-inline constexpr int ConjugationItemCount = 24;
-inline constexpr int ConjugationVerbCount = 8;
+inline constexpr int conjugationItemCount = 24;
+inline constexpr int conjugationVerbCount = 8;
 
 // Item n: verb n mod 8 ("áll", "tanul", "vár", "beszél", "siet", "ül", "örül", "van"),
 // person n / 8.
-const std::array<conjugation::Item, ConjugationItemCount> &conjugationItems();
+const std::array<conjugation::Item, conjugationItemCount> &conjugationItems();
 const conjugation::Item &conjugationItem(int n);
 
 } // namespace builtin

@@ -83,17 +83,17 @@ const QList<Gap> &exercise4Gaps()
     // A verb form typed whole; an ending after the verb's stem; -ul/-ül; no ending at all.
     const auto word = [](int index, const char16_t *answer, const char16_t *verb, Person person) {
         return Gap{.index = index, .answers = {QString::fromUtf16(answer)},
-                   .context = Context{.verb = QString::fromUtf16(verb), .person = person}, .look = Ex4VerbLook};
+                   .context = Context{.verb = QString::fromUtf16(verb), .person = person}, .look = ex4VerbLook};
     };
     const auto ending = [](int index, const char16_t *answer, const char16_t *verb, Person person) {
         return Gap{.index = index, .answers = {QString::fromUtf16(answer)},
                    .context = Context{.endingFrom = 0, .verb = QString::fromUtf16(verb), .person = person,
                                       .stemTyped = false},
-                   .look = Ex4VerbLook};
+                   .look = ex4VerbLook};
     };
     const auto ul = [](int index, const char16_t *answer) {
         return Gap{.index = index, .answers = {QString::fromUtf16(answer)}, .context = Context{.endingFrom = 0},
-                   .look = Ex4UlLook};
+                   .look = ex4UlLook};
     };
     // "franciául": the ending after the lengthened stem "franciá".
     Gap stemGap = ul(5, u"ul");

@@ -29,8 +29,8 @@ const QString &ex4SolutionPrefix();
 // The stem "francia" in front of gap 5: with the gap it must read "franciául".
 const gaprules::Stem &ex4Stem();
 // The groups of colours of exercise 4's gaps.
-inline constexpr int Ex4UlLook = 0;   // the gaps of -ul/-ül
-inline constexpr int Ex4VerbLook = 1; // verb forms and the gaps that stay empty
+inline constexpr int ex4UlLook = 0;   // the gaps of -ul/-ül
+inline constexpr int ex4VerbLook = 1; // verb forms and the gaps that stay empty
 
 // Each text's rules.
 const gaprules::GapRules &exercise3Rules();

@@ -4,13 +4,13 @@ namespace builtin {
 
 using sentencerules::Item;
 
-const std::array<Item, SentenceItemCount> &sentenceItems()
+const std::array<Item, sentenceItemCount> &sentenceItems()
 {
     // ő (U+0151) is the double-acute o; õ or ö in its place is a wrong answer. After the model
     // sentence, what standard Hungarian says as well: the place first and the thing last, the
     // two nouns of "között" either way round, the twins "felett" and "közt", and for the table
     // by the window "alatt" as well as "előtt".
-    static const std::array<Item, SentenceItemCount> list{{
+    static const std::array<Item, sentenceItemCount> list{{
         {
             .accepted = {
                 QStringLiteral("Az asztal az ajtó mellett van."),
@@ -189,34 +189,34 @@ const std::array<Item, SentenceItemCount> &sentenceItems()
 namespace {
 // Views of one field of every item, for those that go through the items by field.
 template <typename T, typename Field>
-std::array<T, SentenceItemCount> field(Field get)
+std::array<T, sentenceItemCount> field(Field get)
 {
-    std::array<T, SentenceItemCount> all;
+    std::array<T, sentenceItemCount> all;
     for (std::size_t i = 0; i < all.size(); ++i)
         all[i] = get(sentenceItems()[i]);
     return all;
 }
 } // namespace
 
-const std::array<QString, SentenceItemCount> &sentences()
+const std::array<QString, sentenceItemCount> &sentences()
 {
     static const auto list = field<QString>([](const Item &item) { return item.sentence(); });
     return list;
 }
 
-const std::array<QStringList, SentenceItemCount> &acceptedSentences()
+const std::array<QStringList, sentenceItemCount> &acceptedSentences()
 {
     static const auto list = field<QStringList>([](const Item &item) { return item.accepted; });
     return list;
 }
 
-const std::array<QString, SentenceItemCount> &pictureDescriptions()
+const std::array<QString, sentenceItemCount> &pictureDescriptions()
 {
     static const auto list = field<QString>([](const Item &item) { return item.description; });
     return list;
 }
 
-const std::array<QString, SentenceItemCount> &nounHints()
+const std::array<QString, sentenceItemCount> &nounHints()
 {
     static const auto list = field<QString>([](const Item &item) { return item.nouns; });
     return list;

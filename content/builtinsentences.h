@@ -8,14 +8,14 @@
 
 namespace builtin {
 
-inline constexpr int SentenceItemCount = 17;
+inline constexpr int sentenceItemCount = 17;
 
-const std::array<sentencerules::Item, SentenceItemCount> &sentenceItems();
+const std::array<sentencerules::Item, sentenceItemCount> &sentenceItems();
 
 // One field of every item, in the items' order.
-const std::array<QString, SentenceItemCount> &sentences();
-const std::array<QStringList, SentenceItemCount> &acceptedSentences();
-const std::array<QString, SentenceItemCount> &nounHints();
-const std::array<QString, SentenceItemCount> &pictureDescriptions();
+const std::array<QString, sentenceItemCount> &sentences();
+const std::array<QStringList, sentenceItemCount> &acceptedSentences();
+const std::array<QString, sentenceItemCount> &nounHints();
+const std::array<QString, sentenceItemCount> &pictureDescriptions();
 
 } // namespace builtin

@@ -173,15 +173,15 @@ private:
                 c = sc.c;
                 ++m_i;
             }
-            if (c && ++count <= limits::AnswerCharacters)
+            if (c && ++count <= limits::answerCharacters)
                 append(stem, *c);
         }
         if (!closed) {
             error(at, QStringLiteral("a '[' without its ']'; write \\[ for the character itself"));
             return;
         }
-        if (count > limits::AnswerCharacters)
-            error(at, QStringLiteral("a stem is longer than %1 characters").arg(limits::AnswerCharacters));
+        if (count > limits::answerCharacters)
+            error(at, QStringLiteral("a stem is longer than %1 characters").arg(limits::answerCharacters));
         const QString read = answertext::trimBlanks(answertext::read(stem));
         if (m_i >= n || m_text[size_t(m_i)].c != U'{') {
             error(at, QStringLiteral("the stem [%1] must be followed by its gap, as in [francia]{ul}").arg(read.left(40)));
@@ -196,8 +196,8 @@ private:
     void gap(Place open, const std::optional<QString> &stem, Place at)
     {
         const int number = int(m_result.text.gaps.size()) + 1;
-        if (m_result.text.gaps.size() >= limits::GapsOrItems) {
-            error(open, QStringLiteral("a text has at most %1 gaps; this is gap %2").arg(limits::GapsOrItems).arg(number));
+        if (m_result.text.gaps.size() >= limits::gapsOrItems) {
+            error(open, QStringLiteral("a text has at most %1 gaps; this is gap %2").arg(limits::gapsOrItems).arg(number));
             m_stopped = true;
             return;
         }
@@ -234,7 +234,7 @@ private:
             }
             if (!c)
                 continue;
-            if (++count > limits::AnswerCharacters)
+            if (++count > limits::answerCharacters)
                 tooLong = true;
             else
                 append(written.back(), *c);
@@ -242,7 +242,7 @@ private:
         if (!closed)
             error(open, QStringLiteral("gap %1 is not closed; write } after its answer").arg(number));
         if (tooLong)
-            error(open, QStringLiteral("an answer of gap %1 is longer than %2 characters").arg(number).arg(limits::AnswerCharacters));
+            error(open, QStringLiteral("an answer of gap %1 is longer than %2 characters").arg(number).arg(limits::answerCharacters));
         QStringList answers;
         if (written == QStringList{QString()}) {
             answers << QString();

@@ -292,7 +292,7 @@ private:
     // An answer as a typed answer is read: invisible characters dropped, blanks at the ends.
     std::optional<QString> answer(const toml::node &node, const QString &key, const QString &where)
     {
-        std::optional<QString> t = text(node, key, where, false, limits::AnswerCharacters);
+        std::optional<QString> t = text(node, key, where, false, limits::answerCharacters);
         if (!t)
             return std::nullopt;
         const QString read = answertext::trimBlanks(answertext::read(*t));
@@ -310,8 +310,8 @@ private:
             error(placeOf(node), QStringLiteral("%1 must be a list of texts, like %2 = [\"...\", \"...\"]").arg(named(key, where), key));
             return std::nullopt;
         }
-        if (array->size() > size_t(limits::GapsOrItems)) {
-            error(placeOf(node), QStringLiteral("%1 has more than %2 texts").arg(named(key, where)).arg(limits::GapsOrItems));
+        if (array->size() > size_t(limits::gapsOrItems)) {
+            error(placeOf(node), QStringLiteral("%1 has more than %2 texts").arg(named(key, where)).arg(limits::gapsOrItems));
             return std::nullopt;
         }
         QStringList list;
@@ -400,14 +400,14 @@ private:
             error(placeOf(*exercises), QStringLiteral("the lesson has no exercises; add one with a line [[exercise]]"));
             return std::nullopt;
         }
-        if (list->size() > size_t(limits::Exercises)) {
-            error(placeOf(*list->get(size_t(limits::Exercises))),
-                  QStringLiteral("a lesson has at most %1 exercises; this is exercise %2").arg(limits::Exercises).arg(limits::Exercises + 1));
+        if (list->size() > size_t(limits::exercises)) {
+            error(placeOf(*list->get(size_t(limits::exercises))),
+                  QStringLiteral("a lesson has at most %1 exercises; this is exercise %2").arg(limits::exercises).arg(limits::exercises + 1));
             good = false;
         }
         QHash<QString, int> ids;
         QList<Place> itemsFromPlaces;
-        const size_t count = std::min(list->size(), size_t(limits::Exercises));
+        const size_t count = std::min(list->size(), size_t(limits::exercises));
         for (size_t i = 0; i < count; ++i) {
             const toml::table &table = *list->get(i)->as_table();
             std::optional<Exercise> exercise = readExercise(table, int(i) + 1, ids);
@@ -591,11 +591,11 @@ private:
             good = false;
             return nullptr;
         }
-        if (array->size() > size_t(limits::GapsOrItems)) {
-            error(placeOf(*array->get(size_t(limits::GapsOrItems))),
+        if (array->size() > size_t(limits::gapsOrItems)) {
+            error(placeOf(*array->get(size_t(limits::gapsOrItems))),
                   QStringLiteral("an exercise has at most %1 items; this is item %2 of %3")
-                      .arg(limits::GapsOrItems)
-                      .arg(limits::GapsOrItems + 1)
+                      .arg(limits::gapsOrItems)
+                      .arg(limits::gapsOrItems + 1)
                       .arg(where));
             good = false;
         }
@@ -635,7 +635,7 @@ private:
                 error(at, QStringLiteral("%1 has no items; add them with [[exercise.item]] or take them with items_from").arg(where));
             return false;
         }
-        const size_t count = std::min(items->size(), size_t(limits::GapsOrItems));
+        const size_t count = std::min(items->size(), size_t(limits::gapsOrItems));
         for (size_t i = 0; i < count; ++i) {
             const toml::table &t = *items->get(i)->as_table();
             const QString itemWhere = QStringLiteral("item %1 of %2").arg(i + 1).arg(where);
@@ -657,7 +657,7 @@ private:
                 return true;
             }, itemAt);
             itemGood &= required(t, "stem"sv, itemWhere, [&](const toml::node &n) {
-                const std::optional<QString> s = text(n, QStringLiteral("stem"), itemWhere, false, limits::AnswerCharacters);
+                const std::optional<QString> s = text(n, QStringLiteral("stem"), itemWhere, false, limits::answerCharacters);
                 if (s)
                     item.stem = answertext::trimBlanks(answertext::read(*s));
                 return s.has_value();
@@ -684,7 +684,7 @@ private:
                 error(at, QStringLiteral("%1 has no items; add them with [[exercise.item]]").arg(where));
             return false;
         }
-        const size_t count = std::min(items->size(), size_t(limits::GapsOrItems));
+        const size_t count = std::min(items->size(), size_t(limits::gapsOrItems));
         for (size_t i = 0; i < count; ++i) {
             const toml::table &t = *items->get(i)->as_table();
             const QString itemWhere = QStringLiteral("item %1 of %2").arg(i + 1).arg(where);
@@ -832,14 +832,14 @@ private:
         const QSize size = reader.size();
         if (!size.isValid() || size.isEmpty())
             return QStringLiteral("picture %1 cannot be read as a picture").arg(named);
-        if (size.width() > limits::PictureSide || size.height() > limits::PictureSide)
+        if (size.width() > limits::pictureSide || size.height() > limits::pictureSide)
             return QStringLiteral("picture %1 is %2 × %3 pixels; a picture may be at most 4096 × 4096")
                 .arg(named)
                 .arg(size.width())
                 .arg(size.height());
         // The header's size is believed only so far: the decoder itself is held to it.
         const int before = QImageReader::allocationLimit();
-        QImageReader::setAllocationLimit(int(qint64(limits::PictureSide) * limits::PictureSide * 4 / (1024 * 1024)) + 1);
+        QImageReader::setAllocationLimit(int(qint64(limits::pictureSide) * limits::pictureSide * 4 / (1024 * 1024)) + 1);
         const QImage image = reader.read();
         QImageReader::setAllocationLimit(before);
         if (image.isNull())
@@ -875,7 +875,7 @@ ReadResult read(QByteArrayView bytes, const QString &fileName, const QString &fo
 {
     ReadResult result;
     result.file = fileName;
-    if (bytes.size() > limits::FileBytes) {
+    if (bytes.size() > limits::fileBytes) {
         result.errors << Error{0, 0, QStringLiteral("the file is larger than 1 MiB, the most a lesson file may be")};
         return result;
     }
@@ -909,7 +909,7 @@ ReadResult readFile(const QString &path, PictureCheck pictures)
         return failed;
     }
     // One byte more than the limit tells a file that is too large, however it reports its size.
-    const QByteArray bytes = file.read(limits::FileBytes + 1);
+    const QByteArray bytes = file.read(limits::fileBytes + 1);
     return read(bytes, path, info.absolutePath(), pictures);
 }
 

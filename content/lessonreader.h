@@ -15,12 +15,12 @@ namespace lesson {
 
 // What a lesson file may hold at most; each is checked before the memory it bounds is taken.
 namespace limits {
-inline constexpr qsizetype FileBytes = 1024 * 1024;
-inline constexpr int Exercises = 50;
-inline constexpr int GapsOrItems = 300;     // per exercise
-inline constexpr int AnswerCharacters = 200; // code points, as a teacher counts them
+inline constexpr qsizetype fileBytes = 1024 * 1024;
+inline constexpr int exercises = 50;
+inline constexpr int gapsOrItems = 300;     // per exercise
+inline constexpr int answerCharacters = 200; // code points, as a teacher counts them
 inline constexpr qint64 PictureBytes = 8 * 1024 * 1024;
-inline constexpr int PictureSide = 4096;
+inline constexpr int pictureSide = 4096;
 } // namespace limits
 
 // One fault: line and column count from 1 (characters, not bytes); 0 when the fault is the

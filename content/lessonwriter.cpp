@@ -7,7 +7,7 @@ namespace lesson {
 namespace {
 
 // Where a teacher's editor is narrow enough to show a whole line.
-constexpr qsizetype LineWidth = 78;
+constexpr qsizetype lineWidth = 78;
 
 bool isControl(QChar c)
 {
@@ -43,7 +43,7 @@ QString array(const QString &key, const QStringList &values)
     for (const QString &v : values)
         quoted << basic(v);
     const QString line = key + QStringLiteral(" = [") + quoted.join(QStringLiteral(", ")) + QLatin1Char(']');
-    if (line.size() <= LineWidth || values.size() < 2)
+    if (line.size() <= lineWidth || values.size() < 2)
         return line + QLatin1Char('\n');
     // Indented lines of as many values as fit, so that a long list stays readable: a list of
     // words fills a few lines, one of sentences takes one line each.
@@ -51,7 +51,7 @@ QString array(const QString &key, const QStringList &values)
     QString out = key + QStringLiteral(" = [\n");
     QString row = indent;
     for (const QString &q : quoted) {
-        if (row.size() > indent.size() && row.size() + 1 + q.size() + 1 > LineWidth) {
+        if (row.size() > indent.size() && row.size() + 1 + q.size() + 1 > lineWidth) {
             out += row + QLatin1Char('\n');
             row = indent;
         }
@@ -127,7 +127,7 @@ QString paragraphText(const GapFill &gapFill, const QList<Piece> &paragraph, boo
     for (qsizetype i = 0; i < runs.size(); ++i) {
         const QString &run = runs.at(i);
         if (i > 0) {
-            if (wrapped && column + 1 + run.size() > LineWidth) {
+            if (wrapped && column + 1 + run.size() > lineWidth) {
                 out += QLatin1Char('\n');
                 column = 0;
             } else {

@@ -2,7 +2,7 @@
 
 void mapAccentKey(char16_t &key)
 {
-    for (const AccentKey &k : AccentKeys) {
+    for (const AccentKey &k : accentKeyTable) {
         if (key == k.key) {
             key = k.letter;
             return;

@@ -14,7 +14,7 @@ struct AccentKey {
 };
 
 // In the order the Char table shows them.
-inline constexpr std::array<AccentKey, 9> AccentKeys{{
+inline constexpr std::array<AccentKey, 9> accentKeyTable{{
     {u'\'', u'"', u'\u00E1', u'\u00C1', u"apostrophe key"},
     {u';', u':', u'\u00E9', u'\u00C9', u"semicolon"},
     {u'`', u'~', u'\u00ED', u'\u00CD', u"grave accent"},

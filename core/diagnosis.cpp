@@ -67,7 +67,7 @@ bool isLookAlike(QChar typed, QChar meant)
 // How the learner types the letter on an English keyboard, from the accent-key table.
 QString keyFor(QChar letter)
 {
-    for (const AccentKey &k : AccentKeys) {
+    for (const AccentKey &k : accentKeyTable) {
         if (k.letter == letter.unicode())
             return QStringLiteral("the %1 key").arg(QChar(k.key));
         if (k.capital == letter.unicode())

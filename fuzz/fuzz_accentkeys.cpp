@@ -16,7 +16,7 @@ using fuzzcheck::require;
 
 namespace {
 
-const QString HungarianLetters = QStringLiteral("áéíóöőúüűÁÉÍÓÖŐÚÜŰ");
+const QString hungarianLetters = QStringLiteral("áéíóöőúüűÁÉÍÓÖŐÚÜŰ");
 
 char16_t mapped(char16_t c)
 {
@@ -29,14 +29,14 @@ void checkMapping(char16_t c)
     const char16_t m = mapped(c);
     require(mapped(m) == m, "a mapped letter is not mapped again", {QString(QChar(c)), QString(QChar(m))});
     if (m != c)
-        require(c < 0x80 && HungarianLetters.contains(QChar(m)), "only keys of an English keyboard become Hungarian letters",
+        require(c < 0x80 && hungarianLetters.contains(QChar(m)), "only keys of an English keyboard become Hungarian letters",
                 {QString(QChar(c)), QString(QChar(m))});
 }
 
 // Every code unit once: each Hungarian letter has exactly one key, and Shift gives its capital.
 void checkWholeTable()
 {
-    for (const QChar letter : HungarianLetters) {
+    for (const QChar letter : hungarianLetters) {
         int keys = 0;
         for (char32_t c = 0; c <= 0xFFFF; ++c) {
             checkMapping(char16_t(c));
@@ -45,7 +45,7 @@ void checkWholeTable()
         }
         require(keys == 1, "each Hungarian letter has exactly one key", {QString(letter)});
     }
-    for (const AccentKey &k : AccentKeys)
+    for (const AccentKey &k : accentKeyTable)
         require(QChar(mapped(k.shiftedKey)) == QChar(mapped(k.key)).toUpper() && mapped(k.key) != k.key,
                 "Shift on an accent key gives the capital", {QString(QChar(k.key)), QString(QChar(k.shiftedKey))});
 }
@@ -63,7 +63,7 @@ struct EditingKey {
     Qt::Key code;
     const char16_t *text;
 };
-constexpr EditingKey EditingKeys[] = {
+constexpr EditingKey editingKeys[] = {
     {Qt::Key_Backspace, u"\b"}, {Qt::Key_Delete, u"\x7f"}, {Qt::Key_Left, u""},   {Qt::Key_Right, u""},
     {Qt::Key_Home, u""},        {Qt::Key_End, u""},        {Qt::Key_Return, u"\r"}, {Qt::Key_Tab, u"\t"},
     {Qt::Key_A, u"\u0151"},     {Qt::Key_A, u"\u00F5"},   {Qt::Key_Z, u"z"},     {Qt::Key_V, u"v"},
@@ -91,7 +91,7 @@ Key decodeKey(uint8_t flags, uint8_t what)
         key.code = c.isPrint() ? int(c.toUpper().unicode()) : Qt::Key_unknown;
         key.text = QString(c);
     } else {
-        const EditingKey &k = EditingKeys[(what - 0x80) % std::size(EditingKeys)];
+        const EditingKey &k = editingKeys[(what - 0x80) % std::size(editingKeys)];
         key.code = k.code;
         key.text = QString::fromUtf16(k.text);
     }
@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     withFilter = new QLineEdit;
     answerbox::setUp(withFilter);
     plain = new QLineEdit;
-    plain->setMaxLength(answerbox::MaxLength);
+    plain->setMaxLength(answerbox::maxLength);
     return 0;
 }
 
@@ -164,11 +164,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(withFilter->text() == plain->text() && withFilter->cursorPosition() == plain->cursorPosition()
                     && withFilter->selectedText() == plain->selectedText(),
                 "the box holds what the mapped keys type", {withFilter->text(), plain->text(), key.text});
-        require(withFilter->text().size() <= answerbox::MaxLength, "the box keeps its cap", {});
+        require(withFilter->text().size() <= answerbox::maxLength, "the box keeps its cap", {});
         if (key.release)
             continue;
         onlyLetters = onlyLetters && !isCommand(key.modifiers) && key.text.size() == 1 && key.text.at(0).isPrint();
-        if (onlyLetters && expected.size() < answerbox::MaxLength)
+        if (onlyLetters && expected.size() < answerbox::maxLength)
             expected += QChar(mapped(key.text.at(0).unicode()));
     }
     if (onlyLetters)

@@ -59,7 +59,7 @@ void checkAnswer(int item, const QString &stem, const QString &gap)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const fuzzinput::Input input = fuzzinput::decode(data, size);
-    const int item = int(input.selector % unsigned(builtin::ConjugationItemCount));
+    const int item = int(input.selector % unsigned(builtin::conjugationItemCount));
     checkTable(item);
     // A read-only stem box holds the verb; the learner types into the gap box only.
     const QString stem = builtin::conjugationItem(item).stemEditable ? fuzzinput::text(input, 1) : builtin::conjugationItem(item).stem;

@@ -33,7 +33,7 @@ diagnosis::Context contextOf(const gaprules::Gap &gap)
     return contexts.at(allGaps().indexOf(gap));
 }
 
-const QString Pads[] = {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\u00A0"), QStringLiteral("\u200B"),
+const QString pads[] = {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\u00A0"), QStringLiteral("\u200B"),
                         QStringLiteral(" \u200B\r\n")};
 
 QString readAnswer(const QString &typed)
@@ -64,7 +64,7 @@ void checkAccepted(const gaprules::Gap &gap)
 void checkAnswer(const gaprules::Gap &gap, const QString &answer, const QString &stem)
 {
     const bool right = gap.isRight(answer, stem);
-    for (const QString &pad : Pads) {
+    for (const QString &pad : pads) {
         require(gap.isRight(pad + answer, stem) == right, "a blank before the answer changes nothing", {answer, pad});
         require(gap.isRight(answer + pad, stem) == right, "a blank after the answer changes nothing", {answer, pad});
         if (gap.stem) {

@@ -59,12 +59,12 @@ void checkPlaces(std::string_view bytes, const lesson::ReadResult &result)
 
 void checkLesson(const lesson::Lesson &l)
 {
-    require(!l.exercises.isEmpty() && l.exercises.size() <= lesson::limits::Exercises, "a lesson has 1 to 50 exercises");
+    require(!l.exercises.isEmpty() && l.exercises.size() <= lesson::limits::exercises, "a lesson has 1 to 50 exercises");
     for (const lesson::Exercise &e : l.exercises) {
         const lesson::GapFill &g = e.gapFill;
-        require(g.gaps.size() <= lesson::limits::GapsOrItems, "a text has at most 300 gaps", {e.id});
-        require(e.conjugation.items.size() <= lesson::limits::GapsOrItems, "an exercise has at most 300 items", {e.id});
-        require(e.sentences.items.size() <= lesson::limits::GapsOrItems, "an exercise has at most 300 items", {e.id});
+        require(g.gaps.size() <= lesson::limits::gapsOrItems, "a text has at most 300 gaps", {e.id});
+        require(e.conjugation.items.size() <= lesson::limits::gapsOrItems, "an exercise has at most 300 items", {e.id});
+        require(e.sentences.items.size() <= lesson::limits::gapsOrItems, "an exercise has at most 300 items", {e.id});
         // Each gap once, in reading order from 0.
         int next = 0;
         for (const QList<lesson::Piece> &paragraph : g.paragraphs) {
@@ -80,10 +80,10 @@ void checkLesson(const lesson::Lesson &l)
         for (const lesson::Gap &gap : g.gaps) {
             require(!gap.answers.isEmpty(), "a gap has an answer", {e.id});
             for (const QString &a : gap.answers)
-                require(a.toUcs4().size() <= lesson::limits::AnswerCharacters, "an answer has at most 200 characters", {a});
+                require(a.toUcs4().size() <= lesson::limits::answerCharacters, "an answer has at most 200 characters", {a});
         }
         for (const lesson::ConjugationItem &item : e.conjugation.items)
-            require(!item.answer.isEmpty() && item.answer.toUcs4().size() <= lesson::limits::AnswerCharacters,
+            require(!item.answer.isEmpty() && item.answer.toUcs4().size() <= lesson::limits::answerCharacters,
                     "an item's answer has 1 to 200 characters", {item.answer});
         for (const lesson::SentenceItem &item : e.sentences.items)
             require(!item.answers.isEmpty(), "a sentence item has an answer", {item.description});

@@ -75,7 +75,7 @@ void checkAnswer(const QString &typed, const QString &model)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const fuzzinput::Input input = fuzzinput::decode(data, size);
-    const QString &model = builtin::sentences()[input.selector % builtin::SentenceItemCount];
+    const QString &model = builtin::sentences()[input.selector % builtin::sentenceItemCount];
     checkAnswer(model, model);
     for (const QString &typed : input.texts)
         checkAnswer(typed, model);

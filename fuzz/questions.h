@@ -27,7 +27,7 @@ inline const QList<Question> &questions()
         QList<Question> list;
         for (const QStringList &s : builtin::acceptedSentences())
             list.append({s, {.sentence = true}});
-        for (int item = 0; item < builtin::ConjugationItemCount; ++item)
+        for (int item = 0; item < builtin::conjugationItemCount; ++item)
             list.append({{conjugation::acceptedAnswer(builtin::conjugationItem(item))}, conjugation::diagnosisContext(builtin::conjugationItem(item))});
         // The gaps as their windows compare them, each with what its window tells the diagnosis.
         for (const gaprules::GapRules &rules : {builtin::exercise3Rules(), builtin::exercise4Rules()}) {

@@ -69,7 +69,7 @@ QByteArray keysFor(const QString &text, uint8_t extraFlags)
     for (const QChar c : text) {
         char16_t key = c.unicode();
         uint8_t flags = extraFlags;
-        for (const AccentKey &k : AccentKeys) {
+        for (const AccentKey &k : accentKeyTable) {
             if (k.letter == key)
                 key = k.key;
             else if (k.capital == key)
@@ -77,7 +77,7 @@ QByteArray keysFor(const QString &text, uint8_t extraFlags)
         }
         if (key >= 0x80)
             continue;
-        for (const AccentKey &k : AccentKeys) {
+        for (const AccentKey &k : accentKeyTable) {
             if (k.shiftedKey == key)
                 flags |= 0x01;
         }
@@ -119,7 +119,7 @@ int main(int argc, char **argv)
     answertext.write(QByteArray::fromHex("80" "40db" "0bd2" "01dc" "6100" "01d8"));
 
     SeedDir forms(root, QStringLiteral("fuzz_conjugation"));
-    for (int item = 0; item < builtin::ConjugationItemCount; ++item) {
+    for (int item = 0; item < builtin::conjugationItemCount; ++item) {
         const QString ending = builtin::conjugationItem(item).ending;
         forms.write(unsigned(item), {ending, builtin::conjugationItem(item).stem});
         forms.write(unsigned(item), {QStringLiteral(" ") + ending + QStringLiteral("\n"), builtin::conjugationItem(item).stem});

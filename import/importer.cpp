@@ -15,11 +15,11 @@ namespace import {
 namespace {
 
 // The lesson format's limits, which the result must keep.
-constexpr int maxExercises = lesson::limits::Exercises;
-constexpr int maxGaps = lesson::limits::GapsOrItems;
-constexpr int maxAnswer = lesson::limits::AnswerCharacters;
+constexpr int maxExercises = lesson::limits::exercises;
+constexpr int maxGaps = lesson::limits::gapsOrItems;
+constexpr int maxAnswer = lesson::limits::answerCharacters;
 // Below the format's 1 MiB, leaving room for the keys, quotes and escapes the writer adds.
-constexpr qint64 maxLessonText = lesson::limits::FileBytes * 3 / 4;
+constexpr qint64 maxLessonText = lesson::limits::fileBytes * 3 / 4;
 
 QString kindWord(lesson::Kind kind, qsizetype count)
 {

@@ -237,8 +237,8 @@ void readCloze(const Node &question, Question &q)
         }
         gaps << found;
         // More than an exercise may hold: the rest need not be read.
-        if (gaps.size() > lesson::limits::GapsOrItems) {
-            q.skipped = u"it has more than %1 gaps, more than an exercise may have"_s.arg(lesson::limits::GapsOrItems);
+        if (gaps.size() > lesson::limits::gapsOrItems) {
+            q.skipped = u"it has more than %1 gaps, more than an exercise may have"_s.arg(lesson::limits::gapsOrItems);
             q.notes.clear();
             return;
         }

@@ -8,12 +8,12 @@ namespace {
 
 // Each gap stands in the joined text as one private-use character until the sentence is cut;
 // the range holds more gaps than a text may have.
-constexpr char16_t FirstMark = 0xE000;
-constexpr int MarkCount = 0x1000;
+constexpr char16_t firstMark = 0xE000;
+constexpr int markCount = 0x1000;
 
 bool isMark(QChar c)
 {
-    return c.unicode() >= FirstMark && c.unicode() < FirstMark + MarkCount;
+    return c.unicode() >= firstMark && c.unicode() < firstMark + markCount;
 }
 
 bool startsWithPunctuation(const QString &text)
@@ -27,7 +27,7 @@ QString joined(const QList<Element> &elements)
     QString out;
     int gap = 0;
     for (const Element &e : elements) {
-        const QString piece = e.kind == Element::Gap ? QString(QChar(char16_t(FirstMark + gap++))) : e.text;
+        const QString piece = e.kind == Element::Gap ? QString(QChar(char16_t(firstMark + gap++))) : e.text;
         const bool attach = (e.kind == Element::Gap && e.joinsPrevious)
             || (e.kind == Element::Text && startsWithPunctuation(e.text));
         if (!out.isEmpty() && !attach)
@@ -90,7 +90,7 @@ QString shownFor(const QString &sentence, int gap, const QList<GapShows> &gaps)
 {
     QString out;
     for (const QChar c : sentence) {
-        const int k = c.unicode() - FirstMark;
+        const int k = c.unicode() - firstMark;
         if (!isMark(c)) {
             out += c;
         } else if (k == gap) {
@@ -107,7 +107,7 @@ QString shownFor(const QString &sentence, int gap, const QList<GapShows> &gaps)
 
 QString sentenceAround(const QList<Element> &elements, int gap, const QList<GapShows> &gaps)
 {
-    const QChar mark(char16_t(FirstMark + gap));
+    const QChar mark(char16_t(firstMark + gap));
     for (const QString &sentence : gapSentences(elements)) {
         if (sentence.contains(mark))
             return shownFor(sentence, gap, gaps);
@@ -120,7 +120,7 @@ QStringList sentencesAround(const QList<Element> &elements, int gapCount, const 
     QStringList out(gapCount);
     for (const QString &sentence : gapSentences(elements)) {
         for (const QChar c : sentence) {
-            const int k = c.unicode() - FirstMark;
+            const int k = c.unicode() - firstMark;
             if (isMark(c) && k < gapCount)
                 out[k] = shownFor(sentence, k, gaps);
         }

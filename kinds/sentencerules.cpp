@@ -5,7 +5,7 @@
 namespace sentencerules {
 
 namespace {
-constexpr QChar Stop = u'.';
+constexpr QChar stop = u'.';
 } // namespace
 
 Corrected capitalFirst(const QString &text)
@@ -33,8 +33,8 @@ Corrected capitalFirst(const QString &text)
 Corrected fullStop(const QString &text)
 {
     Corrected result{answertext::trimBlanks(text), false};
-    if (!result.text.endsWith(Stop)) {
-        result.text.append(Stop);
+    if (!result.text.endsWith(stop)) {
+        result.text.append(stop);
         result.warn = true;
     }
     return result;

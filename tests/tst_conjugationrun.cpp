@@ -12,7 +12,7 @@ using conjugation::Run;
 
 namespace {
 
-const QString Wrong = QStringLiteral("x");
+const QString wrongAnswer = QStringLiteral("x");
 
 // Draws that solve every item in the given order; after each solved item the draws first
 // hit `repeats` items already solved, which the run must skip without a further effect.
@@ -30,8 +30,8 @@ QList<int> drawsFor(const QList<int> &order, int repeats)
 QList<int> allItems(bool reversed)
 {
     QList<int> items;
-    for (int n = 0; n < builtin::ConjugationItemCount; ++n)
-        items << (reversed ? builtin::ConjugationItemCount - 1 - n : n);
+    for (int n = 0; n < builtin::conjugationItemCount; ++n)
+        items << (reversed ? builtin::conjugationItemCount - 1 - n : n);
     return items;
 }
 
@@ -65,7 +65,7 @@ void tst_conjugationrun::fullRun()
     QFETCH(QList<int>, order);
     QFETCH(int, repeats);
     ScriptedRandom random;
-    random.pushIndices(drawsFor(order, repeats), 0, builtin::ConjugationItemCount - 1);
+    random.pushIndices(drawsFor(order, repeats), 0, builtin::conjugationItemCount - 1);
     Run run(builtin::conjugationItems());
     run.start(random);
     for (qsizetype k = 0; k < order.size(); ++k) {
@@ -78,7 +78,7 @@ void tst_conjugationrun::fullRun()
         }
         QCOMPARE(outcome, Outcome::Next);
         QCOMPARE(run.solvedCount(), int(k + 1));
-        for (int n = 0; n < builtin::ConjugationItemCount; ++n)
+        for (int n = 0; n < builtin::conjugationItemCount; ++n)
             QCOMPARE(run.isSolved(n), order.mid(0, k + 1).contains(n));
     }
     // Every scripted draw was taken, none more.
@@ -86,7 +86,7 @@ void tst_conjugationrun::fullRun()
     QVERIFY(!random.overrun());
     // Done: every item unsolved again for the next Start, the last one still current.
     QCOMPARE(run.solvedCount(), 0);
-    for (int n = 0; n < builtin::ConjugationItemCount; ++n)
+    for (int n = 0; n < builtin::conjugationItemCount; ++n)
         QVERIFY(!run.isSolved(n));
     QCOMPARE(run.itemNo(), order.last());
 }
@@ -109,18 +109,18 @@ void tst_conjugationrun::tally()
     QFETCH(QString, summary);
     const QList<int> order = allItems(false);
     ScriptedRandom random;
-    random.pushIndices(order, 0, builtin::ConjugationItemCount - 1);
+    random.pushIndices(order, 0, builtin::conjugationItemCount - 1);
     Run run(builtin::conjugationItems());
     run.start(random);
     for (int k = 0; k < wrongTries; ++k) {
         // A wrong answer keeps the item on show and draws nothing.
-        QCOMPARE(run.check(Wrong, random), Outcome::Wrong);
+        QCOMPARE(run.check(wrongAnswer, random), Outcome::Wrong);
         QCOMPARE(run.itemNo(), 0);
         QCOMPARE(run.solvedCount(), 0);
     }
     QCOMPARE(random.remaining(), qsizetype(order.size() - 1));
     Outcome outcome = Outcome::Next;
-    for (int k = 0; k < builtin::ConjugationItemCount; ++k) {
+    for (int k = 0; k < builtin::conjugationItemCount; ++k) {
         for (int on : solutionsOn)
             if (on == k)
                 run.solutionShown();
@@ -144,7 +144,7 @@ void tst_conjugationrun::switchMode()
     // A window opened without a mode shows the pictures.
     QCOMPARE(run.mode(), Mode::Pictures);
     ScriptedRandom random;
-    random.pushIndices({9, 4}, 0, builtin::ConjugationItemCount - 1);
+    random.pushIndices({9, 4}, 0, builtin::conjugationItemCount - 1);
     run.start(random);
     QCOMPARE(run.check(run.accepted(), random), Outcome::Next);
     QCOMPARE(run.itemNo(), 4);
@@ -162,16 +162,16 @@ void tst_conjugationrun::restartAfterDone()
 {
     const QList<int> order = allItems(false);
     ScriptedRandom random;
-    random.pushIndices(order, 0, builtin::ConjugationItemCount - 1);
+    random.pushIndices(order, 0, builtin::conjugationItemCount - 1);
     Run run(builtin::conjugationItems());
     run.switchMode(Mode::Words);
     run.start(random);
-    QCOMPARE(run.check(Wrong, random), Outcome::Wrong);
+    QCOMPARE(run.check(wrongAnswer, random), Outcome::Wrong);
     run.solutionShown();
     while (run.check(run.accepted(), random) != Outcome::Done) {
     }
     // Restart: any item may come first, the tally starts afresh, the mode stays.
-    random.pushIndices({order.last(), 3}, 0, builtin::ConjugationItemCount - 1);
+    random.pushIndices({order.last(), 3}, 0, builtin::conjugationItemCount - 1);
     run.start(random);
     QCOMPARE(run.itemNo(), order.last());
     QCOMPARE(run.mode(), Mode::Words);

@@ -48,7 +48,7 @@ QList<std::pair<QStringList, diagnosis::Context>> acceptedAnswers()
     QList<std::pair<QStringList, diagnosis::Context>> all;
     for (const QStringList &s : builtin::acceptedSentences())
         all.append({s, contextOf(Where::Sentence)});
-    for (int item = 0; item < builtin::ConjugationItemCount; ++item)
+    for (int item = 0; item < builtin::conjugationItemCount; ++item)
         all.append({QStringList{conjugation::acceptedAnswer(builtin::conjugationItem(item))}, conjugation::diagnosisContext(builtin::conjugationItem(item))});
     for (const gaprules::GapRules &rules : {builtin::exercise3Rules(), builtin::exercise4Rules()}) {
         for (const gaprules::Gap &gap : rules.gaps())

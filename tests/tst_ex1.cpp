@@ -31,7 +31,7 @@ namespace {
 
 const QString title = texts::title + QStringLiteral(" 1.");
 
-constexpr int Pictures = 17;
+constexpr int pictureCount = 17;
 
 // The model sentences as a learner types them with the accent keys of an English keyboard.
 const QStringList typedSentences{
@@ -357,7 +357,7 @@ int tst_ex1::pictureOnShow() const
     const QPixmap shown = ui.Image1->pixmap();
     if (shown.isNull())
         return -1;
-    for (int i = 0; i < Pictures; ++i) {
+    for (int i = 0; i < pictureCount; ++i) {
         if (shown.cacheKey() == store(w, i)->pixmap().cacheKey())
             return i;
     }
@@ -399,7 +399,7 @@ void tst_ex1::everyControlInTheLayout()
 {
     // Only the picture store, checked picture by picture in readyState, is left out.
     QStringList stores;
-    for (int i = 0; i < Pictures; ++i)
+    for (int i = 0; i < pictureCount; ++i)
         stores << QStringLiteral("Image2(%1)").arg(i);
     stores.sort();
     QCOMPARE(unlistedControls(clientOf(w), ex1Controls), stores);
@@ -421,7 +421,7 @@ void tst_ex1::readyState()
     QVERIFY(ui.Image1->hasScaledContents());
 
     // The store holds picture i at index i, out of sight below the client area.
-    for (int i = 0; i < Pictures; ++i) {
+    for (int i = 0; i < pictureCount; ++i) {
         const QLabel *picture = store(w, i);
         QCOMPARE(picture->parentWidget(), clientOf(w));
         QCOMPARE(picture->geometry(), QRect(8 + 16 * i, 392, 225, 137));
@@ -698,11 +698,11 @@ void tst_ex1::longPastedBlankRun()
 {
     startRun({1, 0}, 5);
     // As long as the box holds: two runs of blanks that fill it to the last character.
-    const QString blanks((answerbox::MaxLength - 20) / 2, u' ');
+    const QString blanks((answerbox::maxLength - 20) / 2, u' ');
     QGuiApplication::clipboard()->setText(QStringLiteral("A") + blanks + QStringLiteral("taxi a fa") + blanks
                                           + QStringLiteral("alatt van."));
     QTest::keyClick(ui.Text1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(ui.Text1->text().size(), answerbox::MaxLength);
+    QCOMPARE(ui.Text1->text().size(), answerbox::maxLength);
     QElapsedTimer timer;
     timer.start();
     QTest::keyClick(ui.Text1, Qt::Key_Return);
@@ -1091,7 +1091,7 @@ void tst_ex1::frameChar()
 void tst_ex1::pictures_data()
 {
     QTest::addColumn<int>("item");
-    for (int i = 0; i < Pictures; ++i)
+    for (int i = 0; i < pictureCount; ++i)
         QTest::addRow("picture%02d", i) << i;
 }
 
@@ -1139,7 +1139,7 @@ void tst_ex1::pictures()
 void tst_ex1::picturesDiffer()
 {
     QList<QImage> images;
-    for (int i = 0; i < Pictures; ++i) {
+    for (int i = 0; i < pictureCount; ++i) {
         const QImage image = pictures::exercise1(i).toImage().convertToFormat(QImage::Format_RGB32);
         for (int j = 0; j < images.size(); ++j)
             QVERIFY2(image != images[j], qPrintable(QStringLiteral("pictures %1 and %2").arg(j).arg(i)));
@@ -1152,7 +1152,7 @@ void tst_ex1::picturesReadAsShown()
     // The store pictures read so far, by index.
     const auto storesRead = [this] {
         QList<int> read;
-        for (int i = 0; i < Pictures; ++i) {
+        for (int i = 0; i < pictureCount; ++i) {
             if (!store(w, i)->pixmap().isNull())
                 read << i;
         }

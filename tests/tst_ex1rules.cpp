@@ -286,7 +286,7 @@ void tst_ex1rules::reading()
 void tst_ex1rules::sentencesNeedNoCorrection()
 {
     // Every model sentence is what the corrections make of a right answer.
-    for (int i = 0; i < SentenceItemCount; ++i) {
+    for (int i = 0; i < sentenceItemCount; ++i) {
         const QString &s = sentences()[std::size_t(i)];
         QVERIFY2(s.startsWith(QStringLiteral("A ")) || s.startsWith(QStringLiteral("Az ")), qPrintable(s));
         QCOMPARE(answertext::squeezeBlanks(s), s);
@@ -304,7 +304,7 @@ void tst_ex1rules::sentencesNeedNoCorrection()
 void tst_ex1rules::hintsNameTheSentencesNounsInOrder()
 {
     // Hint and sentence of one index must belong to the same picture.
-    for (int i = 0; i < SentenceItemCount; ++i) {
+    for (int i = 0; i < sentenceItemCount; ++i) {
         const QString &sentence = sentences()[std::size_t(i)];
         const QStringList nouns = nounHints()[std::size_t(i)].split(QStringLiteral(", "));
         QVERIFY2(nouns.size() >= 2, qPrintable(nounHints()[std::size_t(i)]));
@@ -395,7 +395,7 @@ void tst_ex1rules::variantsAreTheModelReordered()
         list.sort();
         return list;
     };
-    for (int item = 0; item < SentenceItemCount; ++item) {
+    for (int item = 0; item < sentenceItemCount; ++item) {
         const QStringList &all = builtin::acceptedSentences()[std::size_t(item)];
         const QString &model = sentences()[std::size_t(item)];
         QVERIFY(all.size() >= 2);

@@ -404,7 +404,7 @@ void tst_filelesson::goToRowOffersTheLesson()
         auto *b = child<QPushButton>(clientOf(w), QStringLiteral("goTo") + e.id);
         captions << b->text();
         QCOMPARE(b->isEnabled(), e.id != l.exercises[own].id);
-        QVERIFY(b->geometry().right() < ExerciseFrame::ClientWidth);
+        QVERIFY(b->geometry().right() < ExerciseFrame::clientWidth);
     }
     QCOMPARE(captions, (QStringList{QStringLiteral("&1"), QStringLiteral("&2"), QStringLiteral("&3")}));
 }

@@ -360,7 +360,7 @@ void TestLessonReader::pictures()
     QVERIFY(gif.open(QIODevice::WriteOnly));
     gif.write(QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b"));
     gif.close();
-    drawPicture(pictures + QStringLiteral("/wide.png"), limits::PictureSide + 1, 2);
+    drawPicture(pictures + QStringLiteral("/wide.png"), limits::pictureSide + 1, 2);
     QFile notes(pictures + QStringLiteral("/notes.png"));
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("a teacher's notes, not a picture\n");
@@ -427,7 +427,7 @@ void TestLessonReader::limits_data()
             file += "[[exercise.item]]\nperson = \"te\"\nstem = \"van\"\nanswer = \"vagy\"\n";
         return file;
     };
-    const QByteArray longest(limits::AnswerCharacters, 'a');
+    const QByteArray longest(limits::answerCharacters, 'a');
 
     QTest::newRow("50 exercises") << exercises(50) << QStringList();
     QTest::newRow("51 exercises") << exercises(51)
@@ -462,7 +462,7 @@ void TestLessonReader::tooLargeFile()
 {
     // A comment that makes a good lesson one byte too large.
     QByteArray file = gapFill("\"{a}\"") + "#";
-    file += QByteArray(limits::FileBytes - file.size(), 'x');
+    file += QByteArray(limits::fileBytes - file.size(), 'x');
     QVERIFY(read(file, QStringLiteral("l.vidoma.toml"), QString()).ok());
     file += 'x';
     QCOMPARE(faults(read(file, QStringLiteral("l.vidoma.toml"), QString())),

@@ -363,21 +363,21 @@ void tst_robustness::answerBoxesAreCapped()
     clock.start();
     QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
     const qint64 paste = clock.restart();
-    QCOMPARE(shownText(answer).size(), qsizetype(answerbox::MaxLength));
-    QCOMPARE(shownText(answer), pasted.left(answerbox::MaxLength));
+    QCOMPARE(shownText(answer).size(), qsizetype(answerbox::maxLength));
+    QCOMPARE(shownText(answer), pasted.left(answerbox::maxLength));
 
     // A full box takes no more, by key or paste, and still answers at once.
     QTest::keyClicks(answer, QStringLiteral("a0"));
     answer->repaint();
     const qint64 keys = clock.restart();
-    QCOMPARE(shownText(answer), pasted.left(answerbox::MaxLength));
+    QCOMPARE(shownText(answer), pasted.left(answerbox::maxLength));
     QTest::keyClick(answer, Qt::Key_Backspace);
     QTest::keyClicks(answer, QStringLiteral("0"));
     answer->repaint();
     // The stem box of exercise 2 takes keys as they are; every other box maps them.
     const QString zero = window == QLatin1String("v02d2") && box == QLatin1String("Text1") ? QStringLiteral("0")
                                                                                            : QStringLiteral("\u00F6");
-    QCOMPARE(shownText(answer), pasted.left(answerbox::MaxLength - 1) + zero);
+    QCOMPARE(shownText(answer), pasted.left(answerbox::maxLength - 1) + zero);
     // Generous bounds: an uncapped box took most of a second per key after such a paste.
     QVERIFY2(paste < 200, qPrintable(QStringLiteral("paste took %1 ms").arg(paste)));
     QVERIFY2(keys < 100, qPrintable(QStringLiteral("two keys took %1 ms").arg(keys)));
@@ -440,7 +440,7 @@ void tst_robustness::everyInsertionIsCapped()
     QWidget *answer = w->findChild<QWidget *>(box);
     QVERIFY(answer);
     answer->setFocus();
-    const QString filled(answerbox::MaxLength - 1, u'k');
+    const QString filled(answerbox::maxLength - 1, u'k');
     QGuiApplication::clipboard()->setText(filled);
     QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(shownText(answer), filled);
@@ -454,7 +454,7 @@ void tst_robustness::everyInsertionIsCapped()
     };
     typeKeys(10);
     const QString shown = shownText(answer);
-    QVERIFY2(shown.size() <= answerbox::MaxLength, qPrintable(QString::number(shown.size())));
+    QVERIFY2(shown.size() <= answerbox::maxLength, qPrintable(QString::number(shown.size())));
     // What went in went in whole: no half of a surrogate pair at the end.
     QVERIFY(shown.startsWith(filled));
     QVERIFY(!shown.back().isHighSurrogate());

@@ -11,7 +11,7 @@ void setUp(QLineEdit *box)
 {
     // What the learner types is Hungarian.
     accessibility::setLanguage(box, QStringLiteral("hu"));
-    box->setMaxLength(MaxLength);
+    box->setMaxLength(maxLength);
     AccentKeyFilter::install(box);
     // The line edit cuts what is pasted or typed at the cap by code units, which can leave the
     // first half of a letter outside the basic plane just before the cursor: that half goes too.

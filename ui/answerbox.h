@@ -7,7 +7,7 @@ namespace answerbox {
 
 // Far above any answer (the longest model sentence has 46 characters), and small enough
 // that a box holding that much still answers every key at once, whatever was pasted.
-inline constexpr int MaxLength = 1000;
+inline constexpr int maxLength = 1000;
 
 // The accent keys and the cap, for a single-line answer box; the cap never leaves half of a
 // letter outside the basic plane.

@@ -25,8 +25,8 @@ QList<BadInput> build()
         {QStringLiteral("40,000-character word"), repeated(QStringLiteral("el\u0151tt"), 40000)},
         {QStringLiteral("just over the toolkit's 32,767"), repeated(QStringLiteral("x"), 32768)},
         // Every answer box's cap, and one character over it.
-        {QStringLiteral("one over the cap"), repeated(QStringLiteral("fent"), answerbox::MaxLength + 1)},
-        {QStringLiteral("the cap"), repeated(QStringLiteral("ok"), answerbox::MaxLength)},
+        {QStringLiteral("one over the cap"), repeated(QStringLiteral("fent"), answerbox::maxLength + 1)},
+        {QStringLiteral("the cap"), repeated(QStringLiteral("ok"), answerbox::maxLength)},
         {QStringLiteral("blanks only"), QStringLiteral("      ")},
         {QStringLiteral("one blank"), QStringLiteral(" ")},
         {QStringLiteral("tabs"), QStringLiteral("\t\t")},

@@ -51,13 +51,13 @@ QString wronglyLocked(const probes::GapFill &g)
 QString overCap(QWidget *window)
 {
     for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
-        if (box->text().size() > answerbox::MaxLength)
+        if (box->text().size() > answerbox::maxLength)
             return QStringLiteral("%1 holds %2 characters").arg(box->objectName()).arg(box->text().size());
     }
     for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>()) {
         // Line breaks count as the box counts them: one character each.
         const qsizetype size = box->document()->characterCount() - 1;
-        if (size > answerbox::MaxLength)
+        if (size > answerbox::maxLength)
             return QStringLiteral("%1 holds %2 characters").arg(box->objectName()).arg(size);
     }
     return {};
@@ -162,9 +162,9 @@ QString Checks::afterStep()
     maxTopLevels = std::max(maxTopLevels, int(tops.size()));
     if (open.size() > 1)
         return QStringLiteral("one-window: %1 open at once").arg(open.join(QStringLiteral(", ")));
-    if (windows > MaxWindows)
+    if (windows > windowLimit)
         return QStringLiteral("window-count: %1 windows").arg(windows);
-    if (tops.size() > MaxTopLevels)
+    if (tops.size() > topLevelLimit)
         return QStringLiteral("window-count: %1 top-level widgets").arg(tops.size());
     return {};
 }

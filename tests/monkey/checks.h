@@ -15,8 +15,8 @@ class Checks : public QObject {
 public:
     // Upper bounds: the program's own windows (menu, exercise, About, background, a box or
     // two, and windows on their way out) and every top-level widget, menus included.
-    static constexpr int MaxWindows = 12;
-    static constexpr int MaxTopLevels = 60;
+    static constexpr int windowLimit = 12;
+    static constexpr int topLevelLimit = 60;
 
     // Empty if every rule holds; otherwise what broke, beginning with the rule's name.
     QString afterStep();

@@ -63,7 +63,7 @@ void Driver::fail(const QString &problem)
     }
     writeAll(stderr, "MONKEY FAILURE " + problem.toUtf8() + "\n  at step " + QByteArray::number(m_step) + ": " + last
                     + "\n");
-    std::_Exit(BrokenRule);
+    std::_Exit(brokenRule);
 }
 
 void Driver::watchdog()
@@ -80,7 +80,7 @@ void Driver::watchdog()
             writeAll(stderr, "MONKEY FAILURE hang: no step for " + QByteArray::number(quiet)
                             + " ms, the last one still running\n  at step "
                             + QByteArray::number(m_step) + ": " + last + "\n");
-            std::_Exit(Hang);
+            std::_Exit(hang);
         }
     }
 }

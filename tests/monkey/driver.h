@@ -35,8 +35,8 @@ public:
     int run();
 
     // Exit codes of a child: a broken rule and a hang.
-    static constexpr int BrokenRule = 3;
-    static constexpr int Hang = 4;
+    static constexpr int brokenRule = 3;
+    static constexpr int hang = 4;
 
 private:
     void tick();

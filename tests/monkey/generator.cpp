@@ -642,7 +642,7 @@ QList<Action> Generator::plan(QWidget *window)
         }
         QString answer = s->expected;
         if (answer.isEmpty())
-            answer = builtin::sentences()[std::size_t(m_rng.below(builtin::SentenceItemCount))];
+            answer = builtin::sentences()[std::size_t(m_rng.below(builtin::sentenceItemCount))];
         switch (pick(m_rng, {55, 10, 10, 10, 10, 5})) {
         case 1:
             answer[0] = answer.at(0).toLower();

@@ -12,7 +12,7 @@ namespace {
 // Letters of the accent keys, small then capital, in the order of accentKeys().
 const QString accentLetters = [] {
     QString small, capital;
-    for (const AccentKey &k : AccentKeys) {
+    for (const AccentKey &k : accentKeyTable) {
         small += QChar(k.letter);
         capital += QChar(k.capital);
     }
@@ -102,7 +102,7 @@ const QString &accentKeys()
 {
     static const QString keys = [] {
         QString plain, shift;
-        for (const AccentKey &k : AccentKeys) {
+        for (const AccentKey &k : accentKeyTable) {
             plain += QChar(k.key);
             shift += QChar(k.shiftedKey);
         }

@@ -76,8 +76,8 @@ std::optional<Conjugation> conjugation(QWidget *window)
     Conjugation c;
     c.itemNo = w->itemNo();
     c.solvedCount = w->solvedCount();
-    c.slotCount = ::builtin::ConjugationItemCount;
-    for (int n = 0; n < ::builtin::ConjugationItemCount; ++n)
+    c.slotCount = ::builtin::conjugationItemCount;
+    for (int n = 0; n < ::builtin::conjugationItemCount; ++n)
         c.emptiedSlots += w->run().isSolved(n) ? 1 : 0;
     c.accepted = ::conjugation::acceptedAnswer(builtin::conjugationItem(c.itemNo));
     if (auto *list = w->findChild<QLabel *>(QStringLiteral("Label3")))

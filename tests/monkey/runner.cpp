@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int BrokenRule = 3;
-constexpr int Hang = 4;
+constexpr int brokenRule = 3;
+constexpr int hang = 4;
 
 void say(const QString &text)
 {
@@ -182,9 +182,9 @@ void classify(Child &c, QProcess::ExitStatus status, int code, bool killed)
     }
     c.signature = QStringLiteral("exit %1").arg(code);
     c.headline = QStringLiteral("ended with exit code %1").arg(code);
-    if (code == Hang)
+    if (code == hang)
         c.signature = QStringLiteral("hang");
-    Q_UNUSED(BrokenRule);
+    Q_UNUSED(brokenRule);
 }
 
 // Runs the children, at most jobs at a time; stops one that makes no progress for long.

@@ -70,7 +70,7 @@ void changeInside(QLineEdit *box, Change change)
 QPixmap lessonPicture(const QString &path, const QSize &box)
 {
     QImageReader reader(path);
-    reader.setAllocationLimit(v02d1::PictureAllocationMiB);
+    reader.setAllocationLimit(v02d1::pictureAllocationMiB);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     QPixmap shown(box);
@@ -119,7 +119,7 @@ v02d1::v02d1(Host &app, const FrameDesign &frame, std::span<const sentencerules:
     , m_lesson(lessonExercise)
     , m_run(app.random(), items, asks)
 {
-    const int SentenceItemCount = int(items.size());
+    const int sentenceItemCount = int(items.size());
     QWidget *c = client();
     const QString sansSerif = QStringLiteral("MS Sans Serif");
     const QFont buttonFont = look::font(sansSerif, 9.75, true);
@@ -176,17 +176,17 @@ v02d1::v02d1(Host &app, const FrameDesign &frame, std::span<const sentencerules:
 
     // The store lies just below the client area, out of the learner's sight. A picture is
     // read as it is shown: one is on show at a time, and a run shows six.
-    for (int i = 0; i < SentenceItemCount; ++i) {
+    for (int i = 0; i < sentenceItemCount; ++i) {
         auto *store = new QLabel(c);
         store->setObjectName(QStringLiteral("Image2(%1)").arg(i));
-        store->setGeometry(8 + 16 * i, ClientHeight, 225, 137);
+        store->setGeometry(8 + 16 * i, clientHeight, 225, 137);
         store->setScaledContents(true);
         // Hidden as well, so that no screen reader finds them either.
         store->hide();
         Image2 << store;
     }
     // A lesson that asks every item in a normal run has no extended one.
-    if (m_lesson && m_run.count() == SentenceItemCount) {
+    if (m_lesson && m_run.count() == sentenceItemCount) {
         Plusd1->hide();
         Label2->hide();
     }

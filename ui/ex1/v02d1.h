@@ -43,7 +43,7 @@ public:
 
     // The largest picture a lesson's file may give, in bytes of decoded image; a picture above
     // it is not shown (the reader has refused any larger file already).
-    static constexpr int PictureAllocationMiB = 4096 * 4096 * 4 / (1024 * 1024);
+    static constexpr int pictureAllocationMiB = 4096 * 4096 * 4 / (1024 * 1024);
 
 private:
     v02d1(Host &app, const FrameDesign &frame, std::span<const sentencerules::Item> items, int asks,

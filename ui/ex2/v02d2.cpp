@@ -45,7 +45,7 @@ const FrameDesign design{
     .help = Exercise::Ex2a,
 };
 
-const QString Heading = QStringLiteral("Put in the correct suffixes:");
+const QString heading = QStringLiteral("Put in the correct suffixes:");
 
 } // namespace
 
@@ -118,7 +118,7 @@ v02d2::v02d2(Host &app, const FrameDesign &frame, std::span<const conjugation::I
     Text1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Text1->setReadOnly(true);
     // Not an accent-key box, but it takes the learner's stem for the forms of "van".
-    Text1->setMaxLength(answerbox::MaxLength);
+    Text1->setMaxLength(answerbox::maxLength);
     look::setBackground(Text1, QColor(0xFF, 0xFF, 0xFF));
     accessibility::setLanguage(Text1, QStringLiteral("hu"));
 
@@ -129,7 +129,7 @@ v02d2::v02d2(Host &app, const FrameDesign &frame, std::span<const conjugation::I
     Text2->document()->setDocumentMargin(1);
     look::setBackground(Text2, QColor(0xFF, 0xFF, 0xFF));
     look::setTextColour(Text2, QColor(0xFF, 0x00, 0x00));
-    Text2->setMaxLength(answerbox::MaxLength);
+    Text2->setMaxLength(answerbox::maxLength);
     AccentKeyFilter::install(Text2);
     accessibility::setLanguage(Text2, QStringLiteral("hu"));
     setAnswerBox(Text2);
@@ -161,10 +161,10 @@ v02d2::v02d2(Host &app, const FrameDesign &frame, std::span<const conjugation::I
         Label2->setGeometry(8, 36, 598, 28);
     } else if (m().ConjMode == 2) {
         suffix = QStringLiteral(" 2/a.");
-        Label2->setText(QStringLiteral("2/a.  ") + Heading);
+        Label2->setText(QStringLiteral("2/a.  ") + heading);
     } else if (m().ConjMode == 3) {
         suffix = QStringLiteral(" 2/b.");
-        Label2->setText(QStringLiteral("2/b. ") + Heading);
+        Label2->setText(QStringLiteral("2/b. ") + heading);
     }
     setCaption(suffix);
     // The learner begins at Start, so Enter does not reach Close first.
@@ -301,7 +301,7 @@ void v02d2::mode2aClicked()
     // The caption carries the mode; the message titles stay plain after a switch.
     m().InitMessages();
     setWindowTitle(m().TitleText + QStringLiteral(" 2/a."));
-    Label2->setText(QStringLiteral("2/a. ") + Heading);
+    Label2->setText(QStringLiteral("2/a. ") + heading);
     Command5->setEnabled(false);
     focusStartAfterSwitch();
     accessibility::announce(client(), Label2->text());
@@ -311,7 +311,7 @@ void v02d2::mode2bClicked()
 {
     m().InitMessages();
     setWindowTitle(m().TitleText + QStringLiteral(" 2/b."));
-    Label2->setText(QStringLiteral("2/b. ") + Heading);
+    Label2->setText(QStringLiteral("2/b. ") + heading);
     Command5->setEnabled(true);
     Image1->show();
     Label1->hide();

@@ -20,18 +20,18 @@ namespace {
 
 // The Char table: each letter with its key in brackets; the first letter has always stood two
 // blanks from its bracket.
-QString keyTableText()
+QString composedKeyTableText()
 {
     QStringList cells;
-    for (const AccentKey &k : AccentKeys)
+    for (const AccentKey &k : accentKeyTable)
         cells << QStringLiteral("%1 ( %2 )").arg(QChar(k.letter), QChar(k.key));
     return cells.join(QStringLiteral(";  ")).insert(1, QLatin1Char(' '));
 }
 
-QStringList keyTableItems()
+QStringList composedKeyTableItems()
 {
     QStringList items;
-    for (const AccentKey &k : AccentKeys)
+    for (const AccentKey &k : accentKeyTable)
         items << QStringLiteral("%1: %2").arg(QChar(k.letter), QString::fromUtf16(k.spokenName));
     return items;
 }
@@ -45,7 +45,7 @@ std::vector<GoToButton> goToRow(const FrameDesign &design, std::span<const Catal
     std::vector<GoToButton> row;
     const bool laidOut = exercises.size() <= design.goTo.size();
     const int left = design.goTo.empty() ? design.goToLabelPlace.right() + 1 : design.goTo.front().x;
-    const int width = exercises.empty() ? 0 : (ExerciseFrame::ClientWidth - left) / int(exercises.size());
+    const int width = exercises.empty() ? 0 : (ExerciseFrame::clientWidth - left) / int(exercises.size());
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         const bool own = ownKey ? exercises[i].key == *ownKey
                                 : std::strcmp(exercises[i].windowName, design.windowName) == 0;
@@ -88,12 +88,12 @@ void fitCaption(QPushButton *button)
 
 } // namespace
 
-const QString ExerciseFrame::KeyTableText = keyTableText();
+const QString ExerciseFrame::keyTableText = composedKeyTableText();
 
-const QStringList ExerciseFrame::KeyTableItems = keyTableItems();
+const QStringList ExerciseFrame::keyTableItems = composedKeyTableItems();
 
-const QString ExerciseFrame::KeyTableReading =
-    KeyTableItems.join(QStringLiteral("; ")) + QStringLiteral(". With Shift, the capital letters.");
+const QString ExerciseFrame::keyTableReading =
+    keyTableItems.join(QStringLiteral("; ")) + QStringLiteral(". With Shift, the capital letters.");
 
 ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design, std::span<const CatalogueEntry> exercises,
                              std::optional<Exercise> own)
@@ -121,7 +121,7 @@ ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design, std::span<con
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 
     m_client->setObjectName(QStringLiteral("client"));
-    m_client->setFixedSize(ClientWidth, ClientHeight);
+    m_client->setFixedSize(clientWidth, clientHeight);
     look::setBackground(m_client, design.background.isValid()
                                       ? design.background
                                       : m_client->palette().color(QPalette::Button));
@@ -154,7 +154,7 @@ ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design, std::span<con
     }
     QPushButton *charButton = look::button(m_client, QLatin1String(design.charName), QStringLiteral("Cha&r"),
                                            design.charPlace, look::font(sansSerif, 9.75, true));
-    m_keyTable = look::boxedLabel(m_client, QLatin1String(design.keyTableName), KeyTableText,
+    m_keyTable = look::boxedLabel(m_client, QLatin1String(design.keyTableName), keyTableText,
                                   QRect(design.keyTableX, 360, 593, 25),
                                   look::font(QStringLiteral("MS Serif"), 12, true), Qt::AlignCenter,
                                   QColor(0xFF, 0xFF, 0xFF));
@@ -162,8 +162,8 @@ ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design, std::span<con
     m_keyTable->setWordWrap(design.keyTableWraps);
     m_keyTable->hide();
     // Read aloud, the table's brackets and semicolons say nothing; one key after the other does.
-    accessibility::readAsList(m_keyTable, KeyTableItems, QStringLiteral(";"));
-    accessibility::describe(m_keyTable, QStringLiteral("Accent keys"), KeyTableReading);
+    accessibility::readAsList(m_keyTable, keyTableItems, QStringLiteral(";"));
+    accessibility::describe(m_keyTable, QStringLiteral("Accent keys"), keyTableReading);
 
     connect(m_close, &QPushButton::clicked, this, &ExerciseFrame::closeClicked);
     connect(charButton, &QPushButton::clicked, this, &ExerciseFrame::charClicked);
@@ -257,7 +257,7 @@ void ExerciseFrame::charClicked()
         return;
     }
     m_keyTable->show();
-    accessibility::announce(m_client, QStringLiteral("Accent keys: ") + KeyTableReading);
+    accessibility::announce(m_client, QStringLiteral("Accent keys: ") + keyTableReading);
     if (m_design.charFocusesAnswer && m_answerBox && !m_answerBox->isHidden())
         m_answerBox->setFocus();
 }

@@ -62,14 +62,14 @@ struct FrameDesign {
 class ExerciseFrame : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int ClientWidth = 614;
-    static constexpr int ClientHeight = 392;
+    static constexpr int clientWidth = 614;
+    static constexpr int clientHeight = 392;
 
-    static const QString KeyTableText;
+    static const QString keyTableText;
     // The same table as a screen reader says it, key by key: an item for each key, and the
     // whole of it as one description.
-    static const QStringList KeyTableItems;
-    static const QString KeyTableReading;
+    static const QStringList keyTableItems;
+    static const QString keyTableReading;
 
     // Called once the window has been shown and its load has run, with the exercise it was
     // opened for.

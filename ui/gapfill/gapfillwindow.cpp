@@ -19,12 +19,12 @@
 
 #include <algorithm>
 
-const QString GapFillWindow::CompletedText = QStringLiteral(
+const QString GapFillWindow::completedText = QStringLiteral(
     "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
 
 namespace {
 
-const QString RestartCaption = QStringLiteral("&Restart");
+const QString restartCaption = QStringLiteral("&Restart");
 
 QFont textFont()
 {
@@ -350,7 +350,7 @@ void GapFillWindow::Oke()
     describeGaps();
     if (completed)
         accessibility::describe(client(), QStringLiteral("Exercise completed: %1 of %1 gaps right").arg(gapCount()),
-                                CompletedText);
+                                completedText);
     // The focus leaves the gap before it is locked: locking the focused gap would make the
     // toolkit move the focus on by itself, to a gap or button that dodo did not choose.
     // Once the last gap is right the focus waits on the window, not on Restart, where one
@@ -361,8 +361,8 @@ void GapFillWindow::Oke()
         dodo();
     Text1[gap]->setEnabled(false);
     if (completed) {
-        message(QMessageBox::Critical, CompletedText, m_run.tally().summary(gapCount(), diagnosis::Unit::Gaps));
-        Command1->setText(RestartCaption);
+        message(QMessageBox::Critical, completedText, m_run.tally().summary(gapCount(), diagnosis::Unit::Gaps));
+        Command1->setText(restartCaption);
         Command2->setEnabled(false);
         Command4->setEnabled(false);
     }

@@ -22,9 +22,9 @@ class QPushButton;
 class QScrollArea;
 
 // The alignments of the texts' pieces: a single line at the top of its box.
-inline constexpr Qt::Alignment PieceLeft = Qt::AlignLeft | Qt::AlignTop;
-inline constexpr Qt::Alignment PieceCentre = Qt::AlignHCenter | Qt::AlignTop;
-inline constexpr Qt::Alignment PieceRight = Qt::AlignRight | Qt::AlignTop;
+inline constexpr Qt::Alignment pieceLeft = Qt::AlignLeft | Qt::AlignTop;
+inline constexpr Qt::Alignment pieceCentre = Qt::AlignHCenter | Qt::AlignTop;
+inline constexpr Qt::Alignment pieceRight = Qt::AlignRight | Qt::AlignTop;
 
 // One fixed text piece (or heading) of the window.
 struct TextPiece {
@@ -35,7 +35,7 @@ struct TextPiece {
     };
     const char *name = "";
     QRect place{};
-    Qt::Alignment alignment = PieceLeft;
+    Qt::Alignment alignment = pieceLeft;
     Kind kind = Piece;
     QString text{}; // blanks exactly as shown
 };
@@ -77,7 +77,7 @@ struct GapFillDesign {
 class GapFillWindow : public ExerciseFrame {
     Q_OBJECT
 public:
-    static const QString CompletedText;
+    static const QString completedText;
 
     // exercises: the go-to row's, the whole catalogue but where a test gives its own.
     GapFillWindow(Host &app, const GapFillDesign &design, const gaprules::GapRules &rules,
