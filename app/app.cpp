@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 
 // The built-in lesson's file is part of the program: one that does not read is the build's
@@ -87,7 +89,7 @@ bool App::openLesson(const QString &path, QWidget *over, const std::function<voi
         return false;
     }
     m_fileLesson = *opened.lesson;
-    m_catalogue = LessonCatalogue::of(*m_fileLesson);
+    m_retiredCatalogue = std::exchange(m_catalogue, LessonCatalogue::of(*m_fileLesson));
     lessonChanged();
     if (!opened.skippedReport.isEmpty()) {
         m_feedback.message(QMessageBox::Information, title,
@@ -109,7 +111,7 @@ void App::useBuiltInLesson()
     if (!m_fileLesson)
         return;
     m_fileLesson.reset();
-    m_catalogue = LessonCatalogue::builtIn(m_builtIn);
+    m_retiredCatalogue = std::exchange(m_catalogue, LessonCatalogue::builtIn(m_builtIn));
     lessonChanged();
 }
 
