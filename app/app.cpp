@@ -88,7 +88,7 @@ bool App::openLesson(const QString &path, QWidget *over, const std::function<voi
                            listed(opened.errors), over);
         return false;
     }
-    m_fileLesson = *opened.lesson;
+    m_retiredLesson = std::exchange(m_fileLesson, opened.lesson);
     m_retiredCatalogue = std::exchange(m_catalogue, LessonCatalogue::of(*m_fileLesson));
     lessonChanged();
     if (!opened.skippedReport.isEmpty()) {
@@ -110,7 +110,7 @@ void App::useBuiltInLesson()
 {
     if (!m_fileLesson)
         return;
-    m_fileLesson.reset();
+    m_retiredLesson = std::exchange(m_fileLesson, std::nullopt);
     m_retiredCatalogue = std::exchange(m_catalogue, LessonCatalogue::builtIn(m_builtIn));
     lessonChanged();
 }

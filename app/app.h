@@ -110,7 +110,8 @@ private:
     lesson::Lesson m_builtIn;
     std::optional<lesson::Lesson> m_fileLesson;
     LessonCatalogue m_catalogue;
-    // The rows the menu being replaced was made of, kept until it has gone.
+    // The lesson and rows a window being replaced was made of, kept until it has gone.
+    std::optional<lesson::Lesson> m_retiredLesson;
     LessonCatalogue m_retiredCatalogue;
     QPointer<sobre> m_about;
     QPointer<alap> m_menu;
