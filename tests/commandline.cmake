@@ -101,6 +101,19 @@ elseif(CASE STREQUAL "file_bad")
     if(NOT (status MATCHES "timeout"))
         fail("after its errors the program must go on with the built-in lesson")
     endif()
+elseif(CASE STREQUAL "file_good")
+    # A good lesson file: no error, and the program runs with it until the time-out stops it.
+    set(ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${EMULATOR} ${PROGRAM} good.vidoma.toml
+        WORKING_DIRECTORY ${LESSONS}
+        OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 3)
+    string(FIND "${err}" "error" faulted)
+    if(NOT (faulted EQUAL -1))
+        fail("a good lesson file must open without an error")
+    endif()
+    if(NOT (status MATCHES "timeout"))
+        fail("with a good lesson file the program must start and keep running")
+    endif()
 elseif(CASE STREQUAL "toolkit")
     # A toolkit option is no unknown option: with one the program starts as usual, which a
     # refusal would prevent. It is stopped by the time-out of a second.
