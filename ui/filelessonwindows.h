@@ -6,5 +6,6 @@
 class ExerciseFrame;
 class Host;
 
-// Null where the exercise cannot be shown; pictures' paths are as the lesson gives them.
+// Null where the exercise cannot be shown. The application gives a lesson file's pictures
+// with their paths joined to the file's folder, so they open as they are.
 ExerciseFrame *makeFileExercise(Host &host, const lesson::Lesson &lesson, int exerciseIndex);
