@@ -1,6 +1,9 @@
 #include "app/app.h"
 
+#include "content/builtinlesson.h"
+#include "content/lessonreader.h"
 #include "platform/stacking.h"
+#include "ui/feedback.h"
 #include "ui/alap.h"
 #include "ui/frame/exerciseframe.h"
 #include "ui/hatter.h"
@@ -9,10 +12,39 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <utility>
+
+namespace {
+
+// The built-in lesson's file is part of the program: one that does not read is the build's
+// fault, and the program stops with its errors rather than show a lesson other than it.
+lesson::Lesson loadBuiltIn()
+{
+    const lesson::ReadResult read = lesson::read(builtinlesson::file(), builtinlesson::fileName(),
+                                                 builtinlesson::folder(), lesson::PictureCheck::Exists);
+    if (!read.ok())
+        qFatal("The built-in lesson does not read:\n%s", qPrintable(read.messages().join(QLatin1Char('\n'))));
+    return *read.lesson;
+}
+
+// A box shows at most this many lines of a long list; the rest are counted.
+QString listed(const QStringList &lines)
+{
+    constexpr qsizetype shown = 20;
+    if (lines.size() <= shown)
+        return lines.join(QLatin1Char('\n'));
+    return lines.first(shown).join(QLatin1Char('\n'))
+        + QStringLiteral("\n... and %1 more").arg(lines.size() - shown);
+}
+
+} // namespace
+
 App::App(Feedback &feedback, RandomSource &random)
     : m_feedback(feedback)
     , m_random(random)
     , m_quit([] { QCoreApplication::quit(); })
+    , m_builtIn(loadBuiltIn())
+    , m_catalogue(LessonCatalogue::builtIn(m_builtIn))
     , m_stacking(std::make_unique<BackgroundStacking>([this]() -> QWidget * { return m_background.data(); }))
 {
 }
@@ -44,8 +76,79 @@ void App::start()
     m_about = new sobre(*this);
 }
 
+bool App::openLesson(const QString &path, QWidget *over, const std::function<void(const QStringList &)> &tellErrors)
+{
+    const lessonfiles::Opened opened = lessonfiles::open(path);
+    const QString title = m_module.TitleText + QStringLiteral("     Open lesson");
+    if (!opened.lesson) {
+        if (tellErrors)
+            tellErrors(opened.errors);
+        m_feedback.message(QMessageBox::Warning, title,
+                           QStringLiteral("This file cannot be opened as a lesson; the lesson stays as it was."),
+                           listed(opened.errors), over);
+        return false;
+    }
+    m_retiredLesson = std::exchange(m_fileLesson, opened.lesson);
+    m_retiredCatalogue = std::exchange(m_catalogue, LessonCatalogue::of(*m_fileLesson));
+    lessonChanged();
+    if (!opened.skippedReport.isEmpty()) {
+        m_feedback.message(QMessageBox::Information, title,
+                           QStringLiteral("Some questions of this file were not imported:"),
+                           listed(opened.skippedReport.split(QLatin1Char('\n'), Qt::SkipEmptyParts)), m_menu.data());
+    }
+    return true;
+}
+
+void App::chooseLesson(QWidget *over)
+{
+    const QString path = m_picker->chooseLessonFile(over, QStringLiteral("Open lesson"), lessonfiles::dialogFilter());
+    if (!path.isEmpty())
+        openLesson(path, over);
+}
+
+void App::useBuiltInLesson()
+{
+    if (!m_fileLesson)
+        return;
+    m_retiredLesson = std::exchange(m_fileLesson, std::nullopt);
+    m_retiredCatalogue = std::exchange(m_catalogue, LessonCatalogue::builtIn(m_builtIn));
+    lessonChanged();
+}
+
+// The menu's rows are laid out when it is made: an open menu is replaced by one of the new
+// lesson, where the old one stood.
+void App::lessonChanged()
+{
+    if (!m_menu)
+        return;
+    QPointer<alap> old = m_menu;
+    makeMenu();
+    old->close();
+}
+
+void App::makeMenu()
+{
+    m_menu = new alap(*this, exercises());
+    QObject::connect(m_menu, &alap::openLessonRequested, m_menu, [this] { chooseLesson(m_menu); });
+    QObject::connect(m_menu, &alap::builtInLessonRequested, m_menu, [this] { useBuiltInLesson(); });
+    m_menu->show();
+}
+
 void App::OpenExercise(Exercise target, QWidget *caller)
 {
+    if (m_fileLesson) {
+        const int index = int(target);
+        // A window that is already closing has been replaced, as below.
+        if (!m_fileFactory || index < 0 || index >= m_fileLesson->exercises.size() || (caller && !caller->isVisible()))
+            return;
+        ExerciseFrame *window = m_fileFactory(*this, *m_fileLesson, index);
+        if (!window)
+            return;
+        window->show();
+        if (caller)
+            caller->close();
+        return;
+    }
     const CatalogueEntry &exercise = catalogue::entry(target);
     const auto found = m_factories.find(exercise.kind);
     if (found == m_factories.end())
@@ -89,8 +192,7 @@ void App::showMainMenu()
         m_menu->activateWindow();
         return;
     }
-    m_menu = new alap(*this);
-    m_menu->show();
+    makeMenu();
 }
 
 void App::showBackground()

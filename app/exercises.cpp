@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "ui/exercisewindows.h"
+#include "ui/filelessonwindows.h"
 
 void registerExerciseWindows(App &app)
 {
@@ -8,4 +9,8 @@ void registerExerciseWindows(App &app)
         app.setExerciseWindow(w.kind, [make = w.make](App &a, const CatalogueEntry &exercise) {
             return make(a, exercise, catalogue::entries());
         });
+    // The lesson App hands over has its picture paths joined to the file's folder already.
+    app.setFileExerciseWindow([](Host &host, const lesson::Lesson &lesson, int exercise) {
+        return makeFileExercise(host, lesson, exercise);
+    });
 }

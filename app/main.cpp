@@ -58,6 +58,9 @@ struct CommandLine {
         parser.addOption(output);
         parser.addOption(from);
         parser.addOption(to);
+        parser.addPositionalArgument(QStringLiteral("file"),
+                                     QStringLiteral("A lesson file, or an exercise file to import, to start with."),
+                                     QStringLiteral("[file]"));
     }
 };
 
@@ -137,19 +140,22 @@ std::optional<int> answerHelpOrVersion(int &argc, char *argv[])
     return std::nullopt;
 }
 
-// What is left once the toolkit has taken its options must be nothing at all.
-std::optional<int> refuseTheRest()
+// What is left once the toolkit has taken its options is at most the lesson to start with.
+std::optional<int> refuseTheRest(QString &lessonFile)
 {
     CommandLine line;
     QString problem;
     if (!line.parser.parse(QCoreApplication::arguments()))
         problem = line.parser.errorText();
-    else if (!line.parser.positionalArguments().isEmpty())
-        problem = QStringLiteral("Unexpected argument '%1'.").arg(line.parser.positionalArguments().constFirst());
+    else if (line.parser.positionalArguments().size() > 1)
+        problem = QStringLiteral("Unexpected argument '%1'.").arg(line.parser.positionalArguments().at(1));
     else if (line.parser.isSet(line.output) || line.parser.isSet(line.from) || line.parser.isSet(line.to))
         problem = QStringLiteral("-o, --from and --to go with --import.");
-    if (problem.isEmpty())
+    if (problem.isEmpty()) {
+        if (!line.parser.positionalArguments().isEmpty())
+            lessonFile = line.parser.positionalArguments().constFirst();
         return std::nullopt;
+    }
     print(stderr, QStringLiteral("vidoma: %1\nTry 'vidoma --help' for the options.\n").arg(problem));
     return 1;
 }
@@ -239,7 +245,8 @@ int main(int argc, char *argv[])
     std::optional<StartUpMessages> startUp(std::in_place, environment);
     QApplication application(argc, argv);
     startUp.reset();
-    if (const std::optional<int> refused = refuseTheRest())
+    QString lessonFile;
+    if (const std::optional<int> refused = refuseTheRest(lessonFile))
         return *refused;
     look::setUpApplication();
 
@@ -247,6 +254,14 @@ int main(int argc, char *argv[])
     ClockRandom random;
     App app(feedback, random);
     registerExerciseWindows(app);
+    // A file that does not open leaves the built-in lesson, its errors said before the box.
+    if (!lessonFile.isEmpty()) {
+        app.openLesson(lessonFile, nullptr, [](const QStringList &errors) {
+            for (const QString &e : errors)
+                print(stderr, e + QLatin1Char('\n'));
+            std::fflush(stderr);
+        });
+    }
     app.start();
     const int status = QApplication::exec();
     for (const QPointer<QWidget> &w : App::windows())

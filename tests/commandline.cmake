@@ -77,13 +77,42 @@ elseif(CASE STREQUAL "unknown")
     endif()
 elseif(CASE STREQUAL "argument")
     set(ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    run(lesson2.txt)
+    # One file is the lesson to start with; a second one is refused before any window.
+    run(good.vidoma.toml lesson2.txt)
     if(NOT (NOT status EQUAL 0 AND status MATCHES "^[0-9]+$"))
-        fail("an argument must exit non-zero")
+        fail("a second argument must exit non-zero")
     endif()
     string(FIND "${err}" "vidoma: Unexpected argument 'lesson2.txt'." named)
     if(NOT (named GREATER_EQUAL 0))
         fail("stderr must name the argument")
+    endif()
+elseif(CASE STREQUAL "file_bad")
+    # A faulty lesson file: its errors on stderr at once, then the box over the built-in
+    # lesson, which holds the program until the time-out stops it.
+    set(ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${EMULATOR} ${PROGRAM} bad.vidoma.toml
+        WORKING_DIRECTORY ${LESSONS}
+        OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 3)
+    string(REPLACE "\r\n" "\n" err "${err}")
+    string(FIND "${err}" "bad.vidoma.toml:18:1: error: unknown key 'anwser' in item 1 of exercise 2; did you mean 'answer'?" named)
+    if(NOT (named GREATER_EQUAL 0))
+        fail("stderr must give the file's errors with their lines and columns")
+    endif()
+    if(NOT (status MATCHES "timeout"))
+        fail("after its errors the program must go on with the built-in lesson")
+    endif()
+elseif(CASE STREQUAL "file_good")
+    # A good lesson file: no error, and the program runs with it until the time-out stops it.
+    set(ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ${EMULATOR} ${PROGRAM} good.vidoma.toml
+        WORKING_DIRECTORY ${LESSONS}
+        OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 3)
+    string(FIND "${err}" "error" faulted)
+    if(NOT (faulted EQUAL -1))
+        fail("a good lesson file must open without an error")
+    endif()
+    if(NOT (status MATCHES "timeout"))
+        fail("with a good lesson file the program must start and keep running")
     endif()
 elseif(CASE STREQUAL "toolkit")
     # A toolkit option is no unknown option: with one the program starts as usual, which a

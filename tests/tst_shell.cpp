@@ -409,9 +409,16 @@ void tst_shell::mainMenuLoad()
             || !background->windowFlags().testFlag(Qt::CustomizeWindowHint));
 
     const QList<QAction *> bar = menu->menuBar()->actions();
-    QCOMPARE(bar.size(), 2);
-    QCOMPARE(bar[0]->text(), texts::options);
-    QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
+    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar[0]->text(), texts::lessonMenu);
+    QCOMPARE(bar[1]->text(), texts::options);
+    QCOMPARE(bar[2]->text(), QStringLiteral("&Help"));
+    QCOMPARE(child<QMenu>(menu, QStringLiteral("mnuLesson"))->actions(),
+             (QList<QAction *>{child<QAction>(menu, QStringLiteral("mnuOpenLesson")),
+                               child<QAction>(menu, QStringLiteral("mnuBuiltInLesson"))}));
+    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuOpenLesson"))->text(), texts::openLesson);
+    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuOpenLesson"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(child<QAction>(menu, QStringLiteral("mnuBuiltInLesson"))->text(), texts::builtInLesson);
     QCOMPARE(child<QMenu>(menu, QStringLiteral("mnuOptions"))->actions(), QList<QAction *>{child<QAction>(menu, QStringLiteral("mnuOntop"))});
     QCOMPARE(child<QAction>(menu, QStringLiteral("mnuOntop"))->text(), texts::onTopO);
     QCOMPARE(child<QMenu>(menu, QStringLiteral("mnuHelp"))->actions(), (QList<QAction *>{child<QAction>(menu, QStringLiteral("mnuAbout")), child<QAction>(menu, QStringLiteral("mnuHow"))}));

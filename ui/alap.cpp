@@ -49,6 +49,14 @@ MenuRow scrolledRow(std::size_t row, int width)
     return {"", top + 8, QRect(96, top, width - 96, 41), QRect(96, top + 40, width - 96, 17)};
 }
 
+// A sub-heading in brackets is said without them.
+QString unbracketed(const QString &text)
+{
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')')))
+        return text.mid(1, text.size() - 2);
+    return text;
+}
+
 } // namespace
 
 alap::alap(Host &app, std::span<const CatalogueEntry> exercises)
@@ -59,6 +67,13 @@ alap::alap(Host &app, std::span<const CatalogueEntry> exercises)
     setObjectName(QStringLiteral("alap"));
     setAttribute(Qt::WA_DeleteOnClose);
 
+    mnuLesson = menuBar()->addMenu(QStringLiteral("&Lesson"));
+    mnuLesson->setObjectName(QStringLiteral("mnuLesson"));
+    mnuOpenLesson = mnuLesson->addAction(QStringLiteral("&Open lesson..."));
+    mnuOpenLesson->setObjectName(QStringLiteral("mnuOpenLesson"));
+    mnuOpenLesson->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuBuiltInLesson = mnuLesson->addAction(QStringLiteral("&Built-in lesson"));
+    mnuBuiltInLesson->setObjectName(QStringLiteral("mnuBuiltInLesson"));
     mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     mnuOntop = addOnTopItem(mnuOptions, QStringLiteral("&OnTop"), this);
@@ -110,7 +125,7 @@ alap::alap(Host &app, std::span<const CatalogueEntry> exercises)
         const QString subText = QString::fromUtf8(exercise.subHeading).simplified();
         accessibility::describe(b,
                                 QStringLiteral("Exercise %1: %2").arg(QString::fromUtf8(exercise.spokenName), headingText),
-                                subText.isEmpty() ? headingText : subText.mid(1, subText.size() - 2));
+                                subText.isEmpty() ? headingText : unbracketed(subText));
         const Exercise target = exercise.key;
         connect(b, &QPushButton::clicked, this, [this, target] { m_app.OpenExercise(target, this); });
         if (row < std::size(buttons))
@@ -132,6 +147,8 @@ alap::alap(Host &app, std::span<const CatalogueEntry> exercises)
                             QRect(152, 400, 81, 33), look::font(QStringLiteral("MS Sans Serif"), 12, true));
 
     connect(Command1, &QPushButton::clicked, this, [this] { m_app.endProgram(); });
+    connect(mnuOpenLesson, &QAction::triggered, this, &alap::openLessonRequested);
+    connect(mnuBuiltInLesson, &QAction::triggered, this, &alap::builtInLessonRequested);
     connect(mnuAbout, &QAction::triggered, this, [this] { m_app.ShowAboutWindow(); });
     connect(mnuHow, &QAction::triggered, this, [this] {
         m_app.feedback().message(QMessageBox::Information, m_app.module().TitleText + QStringLiteral("     How to ..."),

@@ -25,6 +25,11 @@ public:
     const QList<QPushButton *> &exerciseButtons() const { return m_exerciseButtons; }
     QPushButton *exerciseButton(Exercise exercise) const;
 
+signals:
+    // The Lesson menu's items; the application opens the lessons.
+    void openLessonRequested();
+    void builtInLessonRequested();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -33,6 +38,9 @@ private:
 
     Host &m_app;
     std::span<const CatalogueEntry> m_exercises;
+    QMenu *mnuLesson;
+    QAction *mnuOpenLesson;
+    QAction *mnuBuiltInLesson;
     QMenu *mnuOptions;
     QAction *mnuOntop;
     QMenu *mnuHelp;

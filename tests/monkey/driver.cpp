@@ -27,6 +27,22 @@ void writeAll(std::FILE *file, const QByteArray &bytes)
     std::fflush(file);
 }
 
+// Open lesson hands out a good lesson, a faulty one, a teacher's file to import and, in
+// turn, nothing: the toolkit's own dialog is not the program's to test, and would wait.
+class CyclingPicker final : public LessonFilePicker {
+public:
+    QString chooseLessonFile(QWidget *, const QString &, const QString &) override
+    {
+        static const char *const files[] = {"lessons/good.vidoma.toml", "lessons/bad.vidoma.toml",
+                                            "import/skipped.gift.txt", ""};
+        const char *file = files[m_next++ % std::size(files)];
+        return *file ? QStringLiteral(VIDOMA_MONKEY_FIXTURES "/") + QLatin1String(file) : QString();
+    }
+
+private:
+    std::size_t m_next = 0;
+};
+
 } // namespace
 
 Driver::Driver(DriverOptions options)
@@ -247,6 +263,7 @@ int Driver::run()
 
     MessageBoxFeedback feedback;
     SeededRandom random(m_o.seed);
+    CyclingPicker picker;
     schedule(0);
     while (!m_finished) {
         // A program start as main() makes it, except that End comes back here.
@@ -256,6 +273,7 @@ int Driver::run()
             QCoreApplication::quit();
         });
         registerExerciseWindows(app);
+        app.setFilePicker(picker);
         ++m_starts;
         if (m_record)
             writeAll(m_record, "# start\n");

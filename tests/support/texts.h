@@ -62,6 +62,9 @@ inline const QStringList goToButtons{QStringLiteral("&1"), QStringLiteral("2&a")
                                      QStringLiteral("&3"), QStringLiteral("&4")};
 
 // Menus.
+inline const QString lessonMenu = QStringLiteral("&Lesson");
+inline const QString openLesson = QStringLiteral("&Open lesson...");
+inline const QString builtInLesson = QStringLiteral("&Built-in lesson");
 inline const QString options = QStringLiteral("&Options");
 // OnTop's access key: O in exercise 1 and the main menu, T in the other windows.
 inline const QString onTopO = QStringLiteral("&OnTop");
