@@ -4,9 +4,11 @@
 #include "content/builtinlesson.h"
 #include "content/lessoncatalogue.h"
 #include "ui/alap.h"
+#include "ui/filelessonwindows.h"
 #include "ui/frame/exerciseframe.h"
 #include "testapp.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -81,6 +83,7 @@ private slots:
     void importedOnTheWay();
     void builtInLessonBack();
     void startWithFile();
+    void fileExercisesInTheirWindows();
 
 private:
     alap *menu() { return findWindow<alap>(u"alap"_s); }
@@ -327,6 +330,62 @@ void tst_lessonmenu::startWithFile()
         shown << b->text();
     QCOMPARE(shown, (QStringList{u"&1"_s, u"&2"_s, u"&3"_s}));
     QCOMPARE(child<QLabel>(menu(), u"heading2"_s)->text(), u"Conjugate the verbs."_s);
+}
+
+// The example lesson from the menu to its windows, through the real windows of its kinds: each
+// exercise opens in the window of its kind, and the window's go-to row leads to the lesson's
+// other exercises, not to the built-in ones.
+void tst_lessonmenu::fileExercisesInTheirWindows()
+{
+    t->app.setFileExerciseWindow([](Host &host, const lesson::Lesson &lesson, int index) {
+        return makeFileExercise(host, lesson, index);
+    });
+    picker.files << fixture(u"../examples/example.vidoma.toml"_s);
+    t->app.showMainMenu();
+    pressOpenLesson();
+    QTRY_VERIFY(menu() && menu()->isVisible() && !t->app.builtInLessonOpen());
+    alap *m = menu();
+    QVERIFY(QTest::qWaitForWindowActive(m));
+    QCOMPARE(m->exerciseButtons().size(), 3);
+
+    QTest::keyClick(m->exerciseButtons().first(), Qt::Key_Space);
+    QWidget *sentences = nullptr;
+    QTRY_VERIFY((sentences = findWindow<QWidget>(u"v02d1"_s)) && sentences->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(sentences));
+    // Its go-to row is the lesson's: three buttons captioned by the lesson's ids.
+    QStringList captions;
+    QPushButton *toGapFill = nullptr;
+    for (QPushButton *b : sentences->findChildren<QPushButton *>()) {
+        if (b->accessibleName().startsWith(u"Exercise "_s)) {
+            captions << b->text();
+            if (b->text() == u"&3"_s)
+                toGapFill = b;
+        }
+    }
+    captions.sort();
+    QCOMPARE(captions, (QStringList{u"&1"_s, u"&2"_s, u"&3"_s}));
+    QVERIFY(toGapFill);
+    QTest::keyClick(toGapFill, Qt::Key_Space);
+    QWidget *gapFill = nullptr;
+    QTRY_VERIFY((gapFill = findWindow<QWidget>(u"v02d4"_s)) && gapFill->isVisible());
+    // The lesson's own text, not the built-in exercise 4.
+    QStringList pieces;
+    for (QLabel *l : gapFill->findChildren<QLabel *>())
+        pieces << l->text();
+    const QString example = [] {
+        QFile f(fixture(u"../examples/example.vidoma.toml"_s));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }();
+    QVERIFY(!example.isEmpty());
+    bool fromTheLesson = false;
+    for (const QString &piece : pieces) {
+        const QString words = piece.trimmed();
+        if (words.size() > 8 && example.contains(words))
+            fromTheLesson = true;
+    }
+    QVERIFY2(fromTheLesson, qPrintable(pieces.join(u" | "_s)));
+    QVERIFY(!pieces.join(QString()).contains(u"Nagy J\u00e1nos"_s));
+    gapFill->close();
 }
 
 QTEST_MAIN(tst_lessonmenu)
