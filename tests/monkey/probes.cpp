@@ -76,10 +76,11 @@ std::optional<Conjugation> conjugation(QWidget *window)
     Conjugation c;
     c.itemNo = w->itemNo();
     c.solvedCount = w->solvedCount();
-    c.slotCount = ::builtin::conjugationItemCount;
-    for (int n = 0; n < ::builtin::conjugationItemCount; ++n)
+    // The window's own items: a file lesson's exercise has as many as its file gives.
+    c.slotCount = w->run().itemCount();
+    for (int n = 0; n < c.slotCount; ++n)
         c.emptiedSlots += w->run().isSolved(n) ? 1 : 0;
-    c.accepted = ::conjugation::acceptedAnswer(builtin::conjugationItem(c.itemNo));
+    c.accepted = w->run().accepted();
     if (auto *list = w->findChild<QLabel *>(QStringLiteral("Label3")))
         c.solvedList = list->text();
     c.start = w->findChild<QAbstractButton *>(QStringLiteral("Command1"));
