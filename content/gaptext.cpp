@@ -70,8 +70,7 @@ public:
                 ++m_i;
                 break;
             default:
-                append(m_buffer, sc.c);
-                ++m_i;
+                plainRun();
             }
         }
         endParagraph();
@@ -79,6 +78,33 @@ public:
     }
 
 private:
+    static bool isMarkup(char32_t c)
+    {
+        return c == U'\\' || c == U'\r' || c == U'\n' || c == U'{' || c == U'[' || c == U'}' || c == U']';
+    }
+
+    // The characters up to the next one that means more than itself, in one go: most of a
+    // text is such a run.
+    void plainRun()
+    {
+        const qsizetype n = qsizetype(m_text.size());
+        qsizetype end = m_i;
+        while (end < n && !isMarkup(m_text[size_t(end)].c))
+            ++end;
+        size_t at = m_buffer.size();
+        m_buffer.resize(at + 2 * size_t(end - m_i));
+        for (; m_i < end; ++m_i) {
+            const char32_t c = m_text[size_t(m_i)].c;
+            if (QChar::requiresSurrogates(c)) {
+                m_buffer[at++] = QChar::highSurrogate(c);
+                m_buffer[at++] = QChar::lowSurrogate(c);
+            } else {
+                m_buffer[at++] = char16_t(c);
+            }
+        }
+        m_buffer.resize(at);
+    }
+
     void error(Place place, const QString &message) { m_result.errors.append(GapTextError{place, message}); }
 
     // At a backslash: the character it stands for, moving past both.

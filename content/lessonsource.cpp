@@ -170,6 +170,12 @@ std::optional<std::vector<SourceChar>> decodeQuoted(std::string_view s, qsizetyp
             i += length;
             continue;
         }
+        if (uchar(b) < 0x80 && b != '\n') {
+            out.push_back({char32_t(b), place});
+            ++place.column;
+            ++i;
+            continue;
+        }
         const Place charAt = place;
         const std::optional<char32_t> c = decodeAt(s, i);
         if (!c)
