@@ -4,6 +4,7 @@
 #include "core/answertext.h"
 
 #include <optional>
+#include <string>
 
 namespace lesson {
 
@@ -16,21 +17,29 @@ bool isEscapable(char32_t c)
 
 bool isLineBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r'; }
 
-void append(QString &to, char32_t c)
+// Texts are put together in a plain buffer, character by character, and made QStrings once.
+using Buffer = std::u16string;
+
+void append(Buffer &to, char32_t c)
 {
     if (QChar::requiresSurrogates(c)) {
-        to += QChar(QChar::highSurrogate(c));
-        to += QChar(QChar::lowSurrogate(c));
+        to += QChar::highSurrogate(c);
+        to += QChar::lowSurrogate(c);
     } else {
-        to += QChar(char16_t(c));
+        to += char16_t(c);
     }
+}
+
+QString text(const Buffer &b)
+{
+    return QString(reinterpret_cast<const QChar *>(b.data()), qsizetype(b.size()));
 }
 
 QString character(char32_t c)
 {
-    QString s;
+    Buffer s;
     append(s, c);
-    return s;
+    return text(s);
 }
 
 class Parser {
@@ -61,8 +70,7 @@ public:
                 ++m_i;
                 break;
             default:
-                append(m_buffer, sc.c);
-                ++m_i;
+                plainRun();
             }
         }
         endParagraph();
@@ -70,6 +78,33 @@ public:
     }
 
 private:
+    static bool isMarkup(char32_t c)
+    {
+        return c == U'\\' || c == U'\r' || c == U'\n' || c == U'{' || c == U'[' || c == U'}' || c == U']';
+    }
+
+    // The characters up to the next one that means more than itself, in one go: most of a
+    // text is such a run.
+    void plainRun()
+    {
+        const qsizetype n = qsizetype(m_text.size());
+        qsizetype end = m_i;
+        while (end < n && !isMarkup(m_text[size_t(end)].c))
+            ++end;
+        size_t at = m_buffer.size();
+        m_buffer.resize(at + 2 * size_t(end - m_i));
+        for (; m_i < end; ++m_i) {
+            const char32_t c = m_text[size_t(m_i)].c;
+            if (QChar::requiresSurrogates(c)) {
+                m_buffer[at++] = QChar::highSurrogate(c);
+                m_buffer[at++] = QChar::lowSurrogate(c);
+            } else {
+                m_buffer[at++] = char16_t(c);
+            }
+        }
+        m_buffer.resize(at);
+    }
+
     void error(Place place, const QString &message) { m_result.errors.append(GapTextError{place, message}); }
 
     // At a backslash: the character it stands for, moving past both.
@@ -107,9 +142,9 @@ private:
             m_i = afterBlankLines;
             return;
         }
-        while (!m_buffer.isEmpty() && (m_buffer.back() == u' ' || m_buffer.back() == u'\t'))
-            m_buffer.chop(1);
-        if (!m_buffer.isEmpty() || !m_paragraph.isEmpty())
+        while (!m_buffer.empty() && (m_buffer.back() == u' ' || m_buffer.back() == u'\t'))
+            m_buffer.pop_back();
+        if (!m_buffer.empty() || !m_paragraph.isEmpty())
             m_buffer += u' ';
         m_i += 1;
         while (m_i < n && (m_text[size_t(m_i)].c == U' ' || m_text[size_t(m_i)].c == U'\t'))
@@ -118,8 +153,8 @@ private:
 
     void endText()
     {
-        if (!m_buffer.isEmpty())
-            m_paragraph.append(Piece{m_buffer.normalized(QString::NormalizationForm_C), -1});
+        if (!m_buffer.empty())
+            m_paragraph.append(Piece{text(m_buffer).normalized(QString::NormalizationForm_C), -1});
         m_buffer.clear();
     }
 
@@ -151,7 +186,7 @@ private:
         const Place at = m_text[size_t(m_i)].place;
         const qsizetype n = qsizetype(m_text.size());
         ++m_i;
-        QString stem;
+        Buffer stem;
         int count = 0;
         bool closed = false;
         while (m_i < n) {
@@ -182,7 +217,7 @@ private:
         }
         if (count > limits::answerCharacters)
             error(at, QStringLiteral("a stem is longer than %1 characters").arg(limits::answerCharacters));
-        const QString read = answertext::trimBlanks(answertext::read(stem));
+        const QString read = answertext::trimBlanks(answertext::read(text(stem)));
         if (m_i >= n || m_text[size_t(m_i)].c != U'{') {
             error(at, QStringLiteral("the stem [%1] must be followed by its gap, as in [francia]{ul}").arg(read.left(40)));
             return;
@@ -203,7 +238,7 @@ private:
         }
         const qsizetype n = qsizetype(m_text.size());
         ++m_i;
-        QStringList written{QString()};
+        std::vector<Buffer> written(1);
         int count = 0;
         bool tooLong = false;
         bool closed = false;
@@ -217,7 +252,7 @@ private:
             if (sc.c == U'\n')
                 break;
             if (sc.c == U'|') {
-                written.append(QString());
+                written.emplace_back();
                 count = 0;
                 ++m_i;
                 continue;
@@ -244,11 +279,11 @@ private:
         if (tooLong)
             error(open, QStringLiteral("an answer of gap %1 is longer than %2 characters").arg(number).arg(limits::answerCharacters));
         QStringList answers;
-        if (written == QStringList{QString()}) {
+        if (written.size() == 1 && written.front().empty()) {
             answers << QString();
         } else {
-            for (const QString &w : written) {
-                const QString read = answertext::trimBlanks(answertext::read(w));
+            for (const Buffer &w : written) {
+                const QString read = answertext::trimBlanks(answertext::read(text(w)));
                 if (read.isEmpty()) {
                     error(open, written.size() == 1
                                     ? QStringLiteral("gap %1 has no answer; write {} for a gap that stays empty").arg(number)
@@ -268,7 +303,7 @@ private:
     const std::vector<SourceChar> &m_text;
     qsizetype m_i = 0;
     bool m_stopped = false;
-    QString m_buffer;
+    Buffer m_buffer;
     QList<Piece> m_paragraph;
     GapTextResult m_result;
 };

@@ -602,6 +602,27 @@ private:
         return array;
     }
 
+    // Reads each item table within the limit into an item of its own place, kept if it reads well.
+    template <typename Item, typename ReadItem>
+    bool forEachItem(const toml::array &items, Kind kind, const QString &where, QList<Item> &into, ReadItem read)
+    {
+        bool good = true;
+        const size_t count = std::min(items.size(), size_t(limits::gapsOrItems));
+        for (size_t i = 0; i < count; ++i) {
+            const toml::table &t = *items.get(i)->as_table();
+            const QString itemWhere = QStringLiteral("item %1 of %2").arg(i + 1).arg(where);
+            const Place itemAt = placeOfTable(t);
+            unknownKeys(t, itemKeys(kind), itemWhere);
+            Item item;
+            item.place = itemAt;
+            const bool itemGood = read(t, itemWhere, itemAt, item);
+            good &= itemGood;
+            if (itemGood)
+                into << item;
+        }
+        return good;
+    }
+
     bool readConjugation(const toml::table &table, const QString &where, Place at, Conjugation &conjugation)
     {
         bool good = true;
@@ -635,14 +656,8 @@ private:
                 error(at, QStringLiteral("%1 has no items; add them with [[exercise.item]] or take them with items_from").arg(where));
             return false;
         }
-        const size_t count = std::min(items->size(), size_t(limits::gapsOrItems));
-        for (size_t i = 0; i < count; ++i) {
-            const toml::table &t = *items->get(i)->as_table();
-            const QString itemWhere = QStringLiteral("item %1 of %2").arg(i + 1).arg(where);
-            const Place itemAt = placeOfTable(t);
-            unknownKeys(t, itemKeys(Kind::Conjugation), itemWhere);
-            ConjugationItem item;
-            item.place = itemAt;
+        good &= forEachItem(*items, Kind::Conjugation, where, conjugation.items,
+                            [&](const toml::table &t, const QString &itemWhere, Place itemAt, ConjugationItem &item) {
             bool itemGood = required(t, "person"sv, itemWhere, [&](const toml::node &n) {
                 const std::optional<QString> p = filled(n, QStringLiteral("person"), itemWhere);
                 if (!p)
@@ -668,10 +683,8 @@ private:
                     item.answer = *a;
                 return a.has_value();
             }, itemAt);
-            good &= itemGood;
-            if (itemGood)
-                conjugation.items << item;
-        }
+            return itemGood;
+        });
         return good;
     }
 
@@ -684,14 +697,8 @@ private:
                 error(at, QStringLiteral("%1 has no items; add them with [[exercise.item]]").arg(where));
             return false;
         }
-        const size_t count = std::min(items->size(), size_t(limits::gapsOrItems));
-        for (size_t i = 0; i < count; ++i) {
-            const toml::table &t = *items->get(i)->as_table();
-            const QString itemWhere = QStringLiteral("item %1 of %2").arg(i + 1).arg(where);
-            const Place itemAt = placeOfTable(t);
-            unknownKeys(t, itemKeys(Kind::Sentences), itemWhere);
-            SentenceItem item;
-            item.place = itemAt;
+        good &= forEachItem(*items, Kind::Sentences, where, sentences.items,
+                            [&](const toml::table &t, const QString &itemWhere, Place itemAt, SentenceItem &item) {
             bool itemGood = required(t, "picture"sv, itemWhere, [&](const toml::node &n) {
                 const std::optional<QString> p = filled(n, QStringLiteral("picture"), itemWhere);
                 if (!p || !picture(*p, placeOf(n)))
@@ -727,10 +734,8 @@ private:
                 if (h)
                     item.hint = *h;
             }
-            good &= itemGood;
-            if (itemGood)
-                sentences.items << item;
-        }
+            return itemGood;
+        });
         if (const toml::node *n = table.get("asks"sv)) {
             const auto *number = n->as_integer();
             const qint64 total = qint64(items->size());

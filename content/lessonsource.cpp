@@ -65,7 +65,7 @@ std::optional<char32_t> hex(std::string_view s, qsizetype from, int digits)
 }
 
 // The characters of a quoted TOML text starting at byte `from`, with their places.
-std::optional<std::vector<SourceChar>> decodeQuoted(std::string_view s, qsizetype from, Place at)
+std::optional<std::vector<SourceChar>> decodeQuoted(std::string_view s, qsizetype from, Place at, size_t expected)
 {
     const std::string_view rest = s.substr(size_t(from));
     const bool multiLine = rest.starts_with("\"\"\"") || rest.starts_with("'''");
@@ -95,6 +95,7 @@ std::optional<std::vector<SourceChar>> decodeQuoted(std::string_view s, qsizetyp
         }
     }
     std::vector<SourceChar> out;
+    out.reserve(expected);
     const qsizetype end = qsizetype(s.size());
     while (i < end) {
         const char b = s[size_t(i)];
@@ -167,6 +168,12 @@ std::optional<std::vector<SourceChar>> decodeQuoted(std::string_view s, qsizetyp
             out.push_back({c, escapeAt});
             place.column += int(length);
             i += length;
+            continue;
+        }
+        if (uchar(b) < 0x80 && b != '\n') {
+            out.push_back({char32_t(b), place});
+            ++place.column;
+            ++i;
             continue;
         }
         const Place charAt = place;
@@ -255,7 +262,7 @@ std::vector<SourceChar> LessonSource::charactersOf(Place at, const std::string &
     }
     if (offset >= qsizetype(m_bytes.size()))
         return fallback();
-    std::optional<std::vector<SourceChar>> decoded = decodeQuoted(m_bytes, offset, at);
+    std::optional<std::vector<SourceChar>> decoded = decodeQuoted(m_bytes, offset, at, value.size());
     if (!decoded)
         return fallback();
     // The reading here must give exactly what the TOML reader gave.

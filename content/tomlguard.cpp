@@ -1,5 +1,6 @@
 #include "content/tomlguard.h"
 
+#include <algorithm>
 #include <string>
 
 namespace lesson {
@@ -22,26 +23,21 @@ public:
     }
     bool startsWith(std::string_view s) const { return m_bytes.substr(m_at, s.size()) == s; }
 
-    // One byte on, keeping count of lines and of characters on the line.
-    void advance()
+    void advance() { ++m_at; }
+    void advance(std::size_t n) { m_at = std::min(m_at + n, m_bytes.size()); }
+    // On to the first of the bytes a, b, c (or the end), over a run where no other byte matters.
+    void skipTo(char a, char b, char c)
     {
-        const unsigned char b = peek();
-        ++m_at;
-        if (b == '\n') {
-            ++m_line;
-            m_column = 1;
-        } else if (!continuation(b)) {
-            ++m_column;
-        }
-    }
-    void advance(std::size_t n)
-    {
-        for (std::size_t i = 0; i < n; ++i)
-            advance();
+        while (m_at < m_bytes.size() && m_bytes[m_at] != a && m_bytes[m_at] != b && m_bytes[m_at] != c)
+            ++m_at;
     }
 
     // A byte-order mark at the start is no character of the text.
-    void skipBom() { m_at += 3; }
+    void skipBom()
+    {
+        m_at += 3;
+        m_from = m_at;
+    }
 
     // The character at the current byte, for the message.
     QString character() const
@@ -59,13 +55,27 @@ public:
         return !c.contains(QChar(0xFFFD)) || (c.size() == 1 && startsWith("\xEF\xBF\xBD"));
     }
 
-    UnsafeCharacter here(const QString &message) const { return {m_line, m_column, message}; }
+    // The line and the character on it, counted only for the one message there is.
+    UnsafeCharacter here(const QString &message) const
+    {
+        int line = 1;
+        int column = 1;
+        for (std::size_t i = m_from; i < std::min(m_at, m_bytes.size()); ++i) {
+            const unsigned char b = static_cast<unsigned char>(m_bytes[i]);
+            if (b == '\n') {
+                ++line;
+                column = 1;
+            } else if (!continuation(b)) {
+                ++column;
+            }
+        }
+        return {line, column, message};
+    }
 
 private:
     std::string_view m_bytes;
     std::size_t m_at = 0;
-    int m_line = 1;
-    int m_column = 1;
+    std::size_t m_from = 0; // where the counting of lines starts: after a byte-order mark
 };
 
 // Past the closing quotes of a multi-line string, and the one or two quotes TOML lets stand
@@ -163,7 +173,7 @@ std::optional<UnsafeCharacter> unsafeForParser(std::string_view bytes)
                 in = In::Open;
                 continue;
             }
-            s.advance();
+            s.skipTo('\n', '\n', '\n');
             break;
         case In::Basic:
         case In::MultiBasic:
@@ -176,6 +186,11 @@ std::optional<UnsafeCharacter> unsafeForParser(std::string_view bytes)
                 if (in == In::Basic && (b == '"' || b == '\n'))
                     in = In::Open;
                 s.advance();
+                // In a value's text only these bytes are looked at; a key's are each checked.
+                if (in == In::Basic && !keyString)
+                    s.skipTo('"', '\\', '\n');
+                else if (in == In::MultiBasic && !keyString)
+                    s.skipTo('"', '\\', '\\');
                 break;
             }
             s.advance();
@@ -216,6 +231,8 @@ std::optional<UnsafeCharacter> unsafeForParser(std::string_view bytes)
                 continue;
             }
             s.advance();
+            if (!keyString)
+                s.skipTo('\'', '\'', '\'');
             break;
         }
     }

@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace import {
@@ -15,19 +17,15 @@ namespace {
 
 QChar separatorFrom(const QString &value)
 {
+    static constexpr std::pair<QStringView, char16_t> named[] = {
+        {u"tab", u'\t'},  {u"comma", u','}, {u"semicolon", u';'},
+        {u"space", u' '}, {u"pipe", u'|'},  {u"colon", u':'},
+    };
     const QString v = value.trimmed().toLower();
-    if (v == u"tab"_s)
-        return u'\t';
-    if (v == u"comma"_s)
-        return u',';
-    if (v == u"semicolon"_s)
-        return u';';
-    if (v == u"space"_s)
-        return u' ';
-    if (v == u"pipe"_s)
-        return u'|';
-    if (v == u"colon"_s)
-        return u':';
+    for (const auto &[name, separator] : named) {
+        if (v == name)
+            return separator;
+    }
     return value.size() == 1 ? value.at(0) : QChar(u'\t');
 }
 

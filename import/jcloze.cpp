@@ -23,15 +23,10 @@ QString twiceDecoded(const Node *n)
 FileResult readJCloze(const QByteArray &data, const QString &name)
 {
     FileResult result;
-    const xml::Document doc = xml::parse(data);
-    if (!doc.refused.isEmpty()) {
-        result.refused = doc.refused;
+    const std::optional<xml::Document> file = xmlFile(data, u"hotpot-jcloze-file"_s, u"not a JCloze file"_s, result);
+    if (!file)
         return result;
-    }
-    if (doc.root.name != u"hotpot-jcloze-file"_s) {
-        result.refused = doc.fault.isEmpty() ? u"not a JCloze file"_s : doc.fault;
-        return result;
-    }
+    const xml::Document &doc = *file;
     const Node *data_ = doc.root.child(u"data"_s);
     const QString title = plain::fromHtml(twiceDecoded(data_ ? data_->child(u"title"_s) : nullptr)).text;
     result.title = title.isEmpty() ? titleFromName(name) : plain::line(title);
@@ -85,12 +80,7 @@ FileResult readJCloze(const QByteArray &data, const QString &name)
     textWithGaps(out, text.text, answers);
     out.finish();
     result.questions << q;
-    if (!doc.fault.isEmpty()) {
-        Question broken;
-        broken.where = QString::number(doc.faultLine);
-        broken.skipped = doc.fault;
-        result.questions << broken;
-    }
+    keepFault(result, doc);
     return result;
 }
 

@@ -85,15 +85,10 @@ QString bcp47(QString locale)
 FileResult readKvtml(const QByteArray &data, const QString &name, const Options &options)
 {
     FileResult result;
-    const xml::Document doc = xml::parse(data);
-    if (!doc.refused.isEmpty()) {
-        result.refused = doc.refused;
+    const std::optional<xml::Document> file = xmlFile(data, u"kvtml"_s, u"not a KVTML file"_s, result);
+    if (!file)
         return result;
-    }
-    if (doc.root.name != u"kvtml"_s) {
-        result.refused = doc.fault.isEmpty() ? u"not a KVTML file"_s : doc.fault;
-        return result;
-    }
+    const xml::Document &doc = *file;
     const Node *information = doc.root.child(u"information"_s);
     const QString title = information ? textOf(information->child(u"title"_s)) : QString();
     result.title = title.isEmpty() ? titleFromName(name) : title;
@@ -247,12 +242,7 @@ FileResult readKvtml(const QByteArray &data, const QString &name, const Options 
             result.questions << q;
         }
     }
-    if (!doc.fault.isEmpty()) {
-        Question broken;
-        broken.where = QString::number(doc.faultLine);
-        broken.skipped = doc.fault;
-        result.questions << broken;
-    }
+    keepFault(result, doc);
     return result;
 }
 

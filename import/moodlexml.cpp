@@ -281,15 +281,10 @@ QString categoryName(const Node &question)
 FileResult readMoodleXml(const QByteArray &data, const QString &name)
 {
     FileResult result;
-    const xml::Document doc = xml::parse(data);
-    if (!doc.refused.isEmpty()) {
-        result.refused = doc.refused;
+    const std::optional<xml::Document> file = xmlFile(data, u"quiz"_s, u"not a Moodle XML quiz"_s, result);
+    if (!file)
         return result;
-    }
-    if (doc.root.name != u"quiz"_s) {
-        result.refused = doc.fault.isEmpty() ? u"not a Moodle XML quiz"_s : doc.fault;
-        return result;
-    }
+    const xml::Document &doc = *file;
     result.title = titleFromName(name);
     QString category;
     for (const Node &question : doc.root.children) {
@@ -318,12 +313,7 @@ FileResult readMoodleXml(const QByteArray &data, const QString &name)
         }
         result.questions << q;
     }
-    if (!doc.fault.isEmpty()) {
-        Question q;
-        q.where = QString::number(doc.faultLine);
-        q.skipped = doc.fault;
-        result.questions << q;
-    }
+    keepFault(result, doc);
     return result;
 }
 

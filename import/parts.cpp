@@ -153,4 +153,29 @@ void textWithGaps(QuestionText &out, const QString &text, const QList<QStringLis
     }
 }
 
+std::optional<xml::Document> xmlFile(const QByteArray &data, const QString &root, const QString &notThis,
+                                     FileResult &result)
+{
+    xml::Document doc = xml::parse(data);
+    if (!doc.refused.isEmpty()) {
+        result.refused = doc.refused;
+        return std::nullopt;
+    }
+    if (doc.root.name != root) {
+        result.refused = doc.fault.isEmpty() ? notThis : doc.fault;
+        return std::nullopt;
+    }
+    return doc;
+}
+
+void keepFault(FileResult &result, const xml::Document &doc)
+{
+    if (doc.fault.isEmpty())
+        return;
+    Question broken;
+    broken.where = QString::number(doc.faultLine);
+    broken.skipped = doc.fault;
+    result.questions << broken;
+}
+
 } // namespace import

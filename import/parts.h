@@ -1,8 +1,11 @@
-// What the readers share: a question's text put together run by run, and the names of the
-// kinds of question that are not typed answers.
+// What the readers share: a question's text put together run by run, the names of the kinds
+// of question that are not typed answers, and the opening and the fault of an XML file.
 #pragma once
 
 #include "import/importer.h"
+#include "import/xmltree.h"
+
+#include <optional>
 
 namespace import {
 
@@ -32,6 +35,15 @@ QString titleFromName(const QString &name);
 
 // A note said once per question however often it happens.
 void noteOnce(Question &question, const QString &note);
+
+// An XML exercise file read, when the XML reader takes it and its root element is `root`;
+// otherwise the refusal is the result's, `notThis` saying what the file is not.
+std::optional<xml::Document> xmlFile(const QByteArray &data, const QString &root, const QString &notThis,
+                                     FileResult &result);
+
+// A fault part way through an XML file: what was read before it stays, and the fault is one
+// more question, skipped, at the fault's line.
+void keepFault(FileResult &result, const xml::Document &doc);
 
 } // namespace import
 

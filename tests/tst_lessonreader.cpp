@@ -302,6 +302,23 @@ void TestLessonReader::faultyFiles_data()
         << withHeader("[[exercise]]\nid = \"1\"\nkind = \"gapfill\"\nc\xC3\xADm = \"G\"\n")
         << QStringList{QStringLiteral("8:2: 'í' cannot stand outside quotes; keys are written with the letters a to z and _, "
                                       "texts between quotes")};
+    // Places counted in characters past runs of letters beyond ASCII, in every kind of quoting.
+    QTest::newRow("an accented letter after a comment and a text that hold accents")
+        << QByteArray("\xEF\xBB\xBF# Megjegyz\xC3\xA9s: \xC5\x91 \"\\ '''\nvidoma = 1 # \xC3\xA9 \xC5\xB1\n"
+                      "title = \"Lecke \xC5\x91 \\\" \xC3\xA9\" \xC3\xA9\nlanguage = \"hu\"\n")
+        << QStringList{QStringLiteral("3:24: 'é' cannot stand outside quotes; keys are written with the letters a to z and _, "
+                                      "texts between quotes")};
+    QTest::newRow("an accented key after accented texts of each quoting")
+        << withHeader("[[exercise]]\nid = \"1\"\nkind = \"gapfill\"\ntitle = 'C\xC3\xADm'\ntext = '''\n"
+                      "\xC3\x81rv\xC3\xADzt\xC5\xB1r\xC5\x91 {t\xC3\xBck\xC3\xB6r} '' \"\n'''\n"
+                      "note = \"\"\" \xC3\xA9 \"\" \\\" \xC5\x91\n\xC3\xA9 \"\"\" c\xC3\xADm = 1\n")
+        << QStringList{QStringLiteral("13:8: 'í' cannot stand outside quotes; keys are written with the letters a to z and _, "
+                                      "texts between quotes")};
+    QTest::newRow("marks in a gap text after letters beyond ASCII and beyond 16 bits")
+        << gapFill("\"\"\"\n\xF0\x9D\x84\x9E \xC3\xA1rv\xC3\xADz \\\\ } {a|\xC5\x91} \\\"x\\\" \xE2\x82\xAC ] {b}\"\"\"")
+        << QStringList{QStringLiteral("10:9: a backslash in the text stands before {, }, |, [, ] or \\ alone; write \\\\ for a backslash itself"),
+                       QStringLiteral("10:12: a '}' without its '{'; write \\} for the character itself"),
+                       QStringLiteral("10:28: a ']' without its '['; write \\] for the character itself")};
     QTest::newRow("a control character in a title")
         << QByteArray("vidoma = 1\ntitle = \"L\\u001B[31m\"\nlanguage = \"hu\"\n[[exercise]]\nid = \"1\"\nkind = \"gapfill\"\ntitle = \"G\"\ntext = \"{a}\"\n")
         << QStringList{QStringLiteral("2:9: 'title' holds the control character U+001B, which cannot be shown")};

@@ -74,9 +74,7 @@ void fitCaption(QPushButton *button)
         button->setFont(font);
     }
     if (tooWide()) {
-        // A bitmap font stops at its smallest size; an outline look-alike goes on.
-        font.setFamily(QStringLiteral("Arial"));
-        font.setStyleHint(QFont::SansSerif);
+        font = look::outlineLookAlike(font);
         for (int size = 8; size >= 6; --size) {
             font.setPixelSize(size);
             button->setFont(font);

@@ -80,4 +80,11 @@ QFont font(const QString &family, qreal points, bool bold, bool italic)
     return f;
 }
 
+QFont outlineLookAlike(QFont font)
+{
+    font.setFamily(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
 } // namespace look

@@ -11,4 +11,8 @@ namespace look {
 // installed the font asks for its installed look-alike instead, and for nothing else.
 QFont font(const QString &family, qreal points, bool bold = false, bool italic = false);
 
+// The font in an outline sans serif: a bitmap family ("MS Sans Serif" on Windows) stops at
+// its smallest size, an outline look-alike goes on below it.
+QFont outlineLookAlike(QFont font);
+
 } // namespace look
