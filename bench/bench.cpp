@@ -110,6 +110,7 @@ QString ratioSpread(const QList<double> &figure, const QList<double> &floor)
 
 constexpr double msPerNs = 1e-6;
 constexpr double frameMs = 1000.0 / 60.0;
+constexpr double lessonReadGoalMs = 50.0;
 
 // One child process: what it printed, name by name, and when it was started.
 struct Child {
@@ -400,6 +401,16 @@ void Bench::windowRows()
                         * msPerNs;
     m_rows << msGoalRow(QStringLiteral("first open of a file lesson's gap-fill text of 300 gaps: create, show, first paint"),
                         median(fileGaps), spread(fileGaps), frameMs);
+    // The largest lesson file a teacher may give, read and checked as Open lesson does.
+    QList<double> reads;
+    qint64 bytes = 0;
+    for (int i = 0; i < m_runs; ++i) {
+        const Child child = runChild(m_startProbe, {QStringLiteral("lessonread")});
+        bytes = child.value("bytes");
+        reads << double(child.value("read")) * msPerNs;
+    }
+    m_rows << msGoalRow(QStringLiteral("reading and checking a lesson file of %1 bytes").arg(bytes), median(reads),
+                        spread(reads), lessonReadGoalMs);
 }
 
 void Bench::memoryRows()

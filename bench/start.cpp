@@ -7,12 +7,15 @@
 //   vidoma_bench_start session    the peak memory along a session through every exercise
 //   vidoma_bench_start filegaps N the menu first, then how long a file lesson's gap-fill text
 //                                 of N gaps takes to open
+//   vidoma_bench_start lessonread how long reading and checking a lesson file as large as a
+//                                 lesson may be takes, the first read of the process
 #include "app/app.h"
 #include "app/clockrandom.h"
 #include "app/messageboxfeedback.h"
 #include "bench/drive.h"
 #include "bench/probe.h"
 #include "content/exercises.h"
+#include "content/lessonreader.h"
 #include "ui/alap.h"
 #include "ui/filelessonwindows.h"
 #include "ui/frame/exerciseframe.h"
@@ -21,7 +24,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -157,6 +162,59 @@ int openFileGapFill(App &app, int gaps)
     });
 }
 
+// A teacher's lesson file at the size limit: gap-fill texts of 300 gaps, with stems, accented
+// words and paragraphs, then comment lines up to the last byte allowed.
+QByteArray largestLessonFile()
+{
+    QByteArray file = "vidoma = 1\ntitle = \"Hossz\u00fa lecke\"\nlanguage = \"hu\"\n";
+    const auto round = [](int c) {
+        return QStringLiteral("A %1. mondatban a l\u00e1mpa az asztal {f\u00f6l\u00f6tt|felett} van, mint tegnap \u00e9s "
+                              "tegnapel\u0151tt is. \u00c9n [francia]{ul} besz\u00e9lek a %1. \u00f3r\u00e1n, a bar\u00e1taimmal "
+                              "egy\u00fctt, de otthon angolul is szoktam besz\u00e9lni a csal\u00e1dommal. A k\u00e9p a fal "
+                              "{mellett} l\u00f3g, a sz\u00e9k {alatt|lent} pedig egy fekete macska alszik a puha, piros "
+                              "sz\u0151nyegen eg\u00e9sz d\u00e9lut\u00e1n.\n")
+            .arg(c + 1)
+            .toUtf8();
+    };
+    QByteArray exercise;
+    for (int e = 1; file.size() + exercise.size() < lesson::limits::fileBytes; ++e) {
+        file += exercise;
+        exercise = "\n[[exercise]]\nid = \"" + QByteArray::number(e) + "\"\nkind = \"gapfill\"\n"
+                   "title = \"Put in the right word.\"\ntext = \"\"\"\n";
+        for (int c = 0; c < 75; ++c)
+            exercise += round(c) + (c % 10 == 9 ? "\n" : "");
+        exercise += "\"\"\"\n";
+    }
+    const QByteArray comment = "# " + QByteArray(77, 'x') + '\n';
+    while (file.size() + comment.size() <= lesson::limits::fileBytes)
+        file += comment;
+    file += QByteArray(lesson::limits::fileBytes - file.size() - 1, '#') + '\n';
+    return file;
+}
+
+int readLargestLesson()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.vidoma.toml"));
+    QFile out(path);
+    const QByteArray bytes = largestLessonFile();
+    if (!dir.isValid() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return 1;
+    out.close();
+    const qint64 begin = bench::nowNs();
+    const lesson::ReadResult read = lesson::readFile(path);
+    const qint64 end = bench::nowNs();
+    if (!read.ok()) {
+        for (const QString &m : read.messages())
+            std::fprintf(stderr, "%s\n", qPrintable(m));
+        return 1;
+    }
+    bench::report("bytes", bytes.size());
+    bench::report("exercises", read.lesson->exercises.size());
+    bench::report("read", end - begin);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -200,10 +258,12 @@ int main(int argc, char *argv[])
         app.start();
         return openFileGapFill(app, args.value(2).toInt());
     }
+    if (mode == QLatin1String("lessonread"))
+        return readLargestLesson();
     if (mode == QLatin1String("session")) {
         app.start();
         return session(app);
     }
-    std::fprintf(stderr, "usage: vidoma_bench_start splash|menu|window EX|filegaps N|session\n");
+    std::fprintf(stderr, "usage: vidoma_bench_start splash|menu|window EX|filegaps N|lessonread|session\n");
     return 2;
 }
