@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -83,6 +84,7 @@ private slots:
     void shippedFitsTheTables();
     void mismatches_data();
     void mismatches();
+    void mismatchStopsTheWindow();
     void sentencesFromTheFile();
     void conjugationFromTheFile();
     void gapFillFromTheFile_data();
@@ -155,6 +157,30 @@ void tst_builtinlesson::mismatches()
     QFETCH(QString, change);
     QFETCH(QStringList, expected);
     QCOMPARE(builtin::mismatches(changed(change)), expected);
+}
+
+// A window asked for with a lesson that does not fit stops the program with the mismatch, as
+// the program stops for a built-in file that does not read: run in a process of its own.
+void tst_builtinlesson::mismatchStopsTheWindow()
+{
+    if (qEnvironmentVariableIsSet("VIDOMA_TEST_MISMATCH")) {
+        ExerciseFrame *w = open(changed(u"ex3_gap_dropped"_s), Exercise::Ex3);
+        // Not reached: the maker has stopped the program.
+        delete w;
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"VIDOMA_TEST_MISMATCH"_s, u"1"_s);
+    child.setProcessEnvironment(env);
+    // The test's own output and the program's message, in one.
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {u"-nocrashhandler"_s, u"mismatchStopsTheWindow"_s});
+    QVERIFY(child.waitForFinished(60000));
+    const QString err = QString::fromUtf8(child.readAll());
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, qPrintable(err));
+    QVERIFY2(err.contains(u"The built-in lesson does not fit its tables:\nexercise 3 has 11 gaps, the tables 12"_s),
+             qPrintable(err));
 }
 
 // Exercise 1 with item 0's sentence, hint and a normal run of two items changed in the file:
