@@ -1,7 +1,6 @@
 #include "app/app.h"
 
-#include "content/builtinlesson.h"
-#include "content/lessonreader.h"
+#include "content/builtincontent.h"
 #include "platform/stacking.h"
 #include "ui/feedback.h"
 #include "ui/alap.h"
@@ -15,17 +14,6 @@
 #include <utility>
 
 namespace {
-
-// The built-in lesson's file is part of the program: one that does not read is the build's
-// fault, and the program stops with its errors rather than show a lesson other than it.
-lesson::Lesson loadBuiltIn()
-{
-    const lesson::ReadResult read = lesson::read(builtinlesson::file(), builtinlesson::fileName(),
-                                                 builtinlesson::folder(), lesson::PictureCheck::Exists);
-    if (!read.ok())
-        qFatal("The built-in lesson does not read:\n%s", qPrintable(read.messages().join(QLatin1Char('\n'))));
-    return *read.lesson;
-}
 
 // A box shows at most this many lines of a long list; the rest are counted.
 QString listed(const QStringList &lines)
@@ -43,7 +31,9 @@ App::App(Feedback &feedback, RandomSource &random)
     : m_feedback(feedback)
     , m_random(random)
     , m_quit([] { QCoreApplication::quit(); })
-    , m_builtIn(loadBuiltIn())
+    // Read once in the process: a file that does not read, or does not fit the built-in
+    // windows' tables, stops the program there.
+    , m_builtIn(builtin::loaded())
     , m_catalogue(LessonCatalogue::builtIn(m_builtIn))
     , m_stacking(std::make_unique<BackgroundStacking>([this]() -> QWidget * { return m_background.data(); }))
 {
@@ -141,7 +131,7 @@ void App::OpenExercise(Exercise target, QWidget *caller)
         // A window that is already closing has been replaced, as below.
         if (!m_fileFactory || index < 0 || index >= m_fileLesson->exercises.size() || (caller && !caller->isVisible()))
             return;
-        ExerciseFrame *window = m_fileFactory(*this, *m_fileLesson, index);
+        ExerciseFrame *window = m_fileFactory(*this, *m_fileLesson, index, exercises());
         if (!window)
             return;
         window->show();

@@ -32,8 +32,10 @@ class sobre;
 class App;
 using ExerciseFactory = std::function<ExerciseFrame *(App &, const CatalogueEntry &)>;
 
-// Makes the window of a lesson file's exercise, given by its index in the lesson.
-using FileExerciseFactory = std::function<ExerciseFrame *(Host &, const lesson::Lesson &, int)>;
+// Makes the window of a lesson file's exercise, given by its index in the lesson, its go-to
+// row offering the lesson's rows.
+using FileExerciseFactory =
+    std::function<ExerciseFrame *(Host &, const lesson::Lesson &, int, std::span<const CatalogueEntry>)>;
 
 // Makes every kind's window known to the application object.
 void registerExerciseWindows(App &app);

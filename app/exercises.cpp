@@ -7,10 +7,8 @@ void registerExerciseWindows(App &app)
 {
     for (const KindWindow &w : kindWindows())
         app.setExerciseWindow(w.kind, [make = w.make](App &a, const CatalogueEntry &exercise) {
-            return make(a, exercise, catalogue::entries());
+            return make(a, a.builtInLesson(), exercise, a.exercises());
         });
     // The lesson App hands over has its picture paths joined to the file's folder already.
-    app.setFileExerciseWindow([](Host &host, const lesson::Lesson &lesson, int exercise) {
-        return makeFileExercise(host, lesson, exercise);
-    });
+    app.setFileExerciseWindow(makeFileExercise);
 }

@@ -1,5 +1,6 @@
 #include "app/exportcommand.h"
 
+#include "content/builtincontent.h"
 #include "content/builtinlesson.h"
 
 #include <QDir>
@@ -68,7 +69,7 @@ Result exportBuiltin(const QString &dir)
     };
 
     QList<Planned> files{{builtinlesson::fileName(), builtinlesson::file()}};
-    for (const QString &picture : builtinlesson::pictures(builtinlesson::lesson())) {
+    for (const QString &picture : builtinlesson::pictures(builtin::loaded())) {
         QFile resource(builtinlesson::folder() + picture);
         if (!resource.open(QIODevice::ReadOnly)) {
             fail(picture, QStringLiteral("missing from the program"));

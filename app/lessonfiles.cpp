@@ -1,5 +1,6 @@
 #include "app/lessonfiles.h"
 
+#include "content/lessoncontent.h"
 #include "content/lessonreader.h"
 #include "content/lessonwriter.h"
 #include "import/importer.h"
@@ -25,15 +26,6 @@ bool looksLikeLessonFile(const QString &path, const QByteArray &head)
         return true;
     static const QRegularExpression formatKey(u"^\\s*vidoma\\s*="_s, QRegularExpression::MultilineOption);
     return formatKey.match(QString::fromUtf8(head)).hasMatch();
-}
-
-void resolvePictures(lesson::Lesson &l, const QString &folder)
-{
-    const QDir dir(folder);
-    for (lesson::Exercise &e : l.exercises) {
-        for (lesson::SentenceItem &item : e.sentences.items)
-            item.picture = dir.filePath(item.picture);
-    }
 }
 
 Opened imported(const QString &path, const QByteArray &data)
@@ -83,7 +75,7 @@ Opened open(const QString &path)
         return result;
     }
     result.lesson = read.lesson;
-    resolvePictures(*result.lesson, QFileInfo(path).absolutePath());
+    lessoncontent::joinPictures(*result.lesson, QFileInfo(path).absolutePath());
     return result;
 }
 

@@ -1,6 +1,5 @@
 #include "bench/drive.h"
-#include "content/builtinconjugation.h"
-#include "content/builtinsentences.h"
+#include "content/builtincontent.h"
 
 #include "core/answertext.h"
 #include "kinds/conjugation.h"

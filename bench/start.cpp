@@ -15,6 +15,7 @@
 #include "bench/drive.h"
 #include "bench/probe.h"
 #include "content/exercises.h"
+#include "content/lessoncatalogue.h"
 #include "content/lessonreader.h"
 #include "ui/alap.h"
 #include "ui/filelessonwindows.h"
@@ -153,9 +154,10 @@ int openFileGapFill(App &app, int gaps)
     if (!waitForMenu(app, watch))
         return 1;
     const lesson::Lesson l = longGapFill(gaps);
+    const LessonCatalogue rows = LessonCatalogue::of(l);
     watch.arm(QStringLiteral("v02d4"));
-    return bench::reportOpening(watch, [&app, &l] {
-        if (ExerciseFrame *w = makeFileExercise(app, l, 0)) {
+    return bench::reportOpening(watch, [&app, &l, &rows] {
+        if (ExerciseFrame *w = makeFileExercise(app, l, 0, rows.entries())) {
             w->show();
             w->openedAs(Exercise(0));
         }

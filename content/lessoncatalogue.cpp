@@ -12,15 +12,16 @@ ExerciseKind kindOf(lesson::Kind kind)
     return ExerciseKind::GapFill;
 }
 
-// The help of the built-in exercise of the same kind: it says how a window of that kind is
-// worked, whichever lesson fills it.
-std::array<const char *, 4> helpOf(ExerciseKind kind)
+// The built-in exercise whose window shows a lesson's exercise of that kind: its help says
+// how a window of that kind is worked, whichever lesson fills it.
+const CatalogueEntry &likeOf(ExerciseKind kind)
 {
-    for (const CatalogueEntry &e : catalogue::entries()) {
-        if (e.kind == kind)
-            return e.help;
+    switch (kind) {
+    case ExerciseKind::Sentences: return catalogue::entry(Exercise::Ex1);
+    case ExerciseKind::Conjugation: return catalogue::entry(Exercise::Ex2a);
+    case ExerciseKind::GapFill: break;
     }
-    return {nullptr, nullptr, nullptr, nullptr};
+    return catalogue::entry(Exercise::Ex4);
 }
 
 } // namespace
@@ -54,14 +55,14 @@ LessonCatalogue LessonCatalogue::of(const lesson::Lesson &file)
         CatalogueEntry row{};
         row.key = Exercise{int(i)};
         row.id = c.keep(e.id);
-        row.windowName = "";
+        row.kind = kindOf(e.kind);
+        row.windowName = likeOf(row.kind).windowName;
         // An id is letters and digits only, so its first one can be the access key.
         row.goToCaption = c.keep(QLatin1Char('&') + e.id);
         row.spokenName = row.id;
         row.heading = c.keep(e.title);
         row.subHeading = c.keep(e.subtitle);
-        row.kind = kindOf(e.kind);
-        row.help = helpOf(row.kind);
+        row.help = likeOf(row.kind).help;
         row.content = "";
         c.m_rows.push_back(row);
     }

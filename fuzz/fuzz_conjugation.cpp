@@ -1,7 +1,7 @@
 // Exercise 2's two boxes read as one answer: the right parts are always right, blanks at the
 // ends of either box are forgiven, and a blank between letters never is.
 #include "fuzzinput.h"
-#include "content/builtinconjugation.h"
+#include "content/builtincontent.h"
 #include "property.h"
 
 #include "core/answertext.h"

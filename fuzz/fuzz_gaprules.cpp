@@ -6,7 +6,7 @@
 
 #include "core/answertext.h"
 #include "core/diagnosis.h"
-#include "content/builtingaps.h"
+#include "content/builtincontent.h"
 #include "kinds/gaprules.h"
 
 using fuzzcheck::require;

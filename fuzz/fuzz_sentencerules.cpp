@@ -1,7 +1,7 @@
 // Exercise 1's corrections, in the order the window makes them: they never touch a right
 // answer, never warn twice about the same text, and a blank at either end is forgiven.
 #include "fuzzinput.h"
-#include "content/builtinsentences.h"
+#include "content/builtincontent.h"
 #include "property.h"
 
 #include "core/answertext.h"

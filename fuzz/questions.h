@@ -3,10 +3,8 @@
 #pragma once
 
 #include "core/diagnosis.h"
-#include "content/builtinconjugation.h"
-#include "content/builtinsentences.h"
+#include "content/builtincontent.h"
 #include "kinds/conjugation.h"
-#include "content/builtingaps.h"
 #include "kinds/gaprules.h"
 #include "kinds/sentencerules.h"
 

@@ -1,15 +1,13 @@
 // Writes the fuzzers' seed inputs from the exercises' own content: the right answers, and the
 // near misses a learner types, one small file each under DIR/<fuzzer>/.
 #include "fuzzinput.h"
-#include "content/builtinconjugation.h"
-#include "content/builtinsentences.h"
+#include "content/builtincontent.h"
 #include "questions.h"
 
 #include "content/builtinlesson.h"
 #include "content/lessonwriter.h"
 #include "core/accentkeys.h"
 #include "kinds/conjugation.h"
-#include "content/builtingaps.h"
 #include "kinds/gaprules.h"
 #include "kinds/sentencerules.h"
 
@@ -193,13 +191,13 @@ int main(int argc, char **argv)
     // writer (those with pictures are refused: the pictures are not in the fuzzer's folder), and
     // a text with the characters that stand for themselves.
     lessons.write(builtinlesson::file());
-    for (const lesson::Exercise &e : builtinlesson::lesson().exercises) {
-        lesson::Lesson one = builtinlesson::lesson();
+    for (const lesson::Exercise &e : builtin::loaded().exercises) {
+        lesson::Lesson one = builtin::loaded();
         one.exercises = {e};
         // 2/b takes the items of 2/a, which is not in a lesson of its own.
         if (!e.conjugation.itemsFrom.isEmpty()) {
             one.exercises.first().conjugation.itemsFrom.clear();
-            one.exercises.first().conjugation.items = builtinlesson::lesson().exercises.at(1).conjugation.items;
+            one.exercises.first().conjugation.items = builtin::loaded().exercises.at(1).conjugation.items;
         }
         lessons.write(lesson::write(one));
     }

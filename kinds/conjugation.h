@@ -1,5 +1,5 @@
 // What a conjugation item is, and the rules of its answer: plain data and rules, no widgets.
-// The built-in items are content (content/builtinconjugation).
+// The items are content (a lesson's, content/lessoncontent).
 #pragma once
 
 #include "core/diagnosis.h"

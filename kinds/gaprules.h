@@ -1,5 +1,5 @@
 // The widget-free rules of a gap-fill text: what each gap accepts, the check of one gap's
-// answer, and what Solution names. The texts themselves are content (content/builtingaps).
+// answer, and what Solution names. The texts themselves are content (a lesson's, content/lessoncontent).
 //
 // A text is one table of gaps, each gap holding all that is known of it; a gap answers the
 // questions about itself:

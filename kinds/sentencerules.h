@@ -1,6 +1,6 @@
 // The widget-free rules of the picture-sentence exercise: what an item is, and the
 // capital-letter and full-stop corrections that an answer goes through before it is compared.
-// The built-in items are content (content/builtinsentences).
+// The items are content (a lesson's, content/lessoncontent).
 #pragma once
 
 #include <QString>

@@ -2,7 +2,7 @@
 // list entry and editable stem of every item; how the two boxes are read into an answer;
 // the pictures.
 #include "kinds/conjugation.h"
-#include "content/builtinconjugation.h"
+#include "content/builtincontent.h"
 #include "ui/pictures.h"
 
 #include <QImage>

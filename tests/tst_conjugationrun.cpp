@@ -1,7 +1,7 @@
 // A run of exercise 2 without a window: the draws, the items left, completion, the mode and
 // the tally of the completion box.
 #include "kinds/conjugationrun.h"
-#include "content/builtinconjugation.h"
+#include "content/builtincontent.h"
 #include "scriptedrandom.h"
 
 #include <QTest>

@@ -1,10 +1,8 @@
 // What kind of mistake a wrong answer shows, drawn from the exercises' real items and gaps,
 // and what the diagnosis never does: speak of a right answer or give the answer away.
 #include "core/diagnosis.h"
-#include "content/builtinconjugation.h"
-#include "content/builtinsentences.h"
+#include "content/builtincontent.h"
 #include "kinds/conjugation.h"
-#include "content/builtingaps.h"
 #include "kinds/gaprules.h"
 #include "kinds/sentencerules.h"
 

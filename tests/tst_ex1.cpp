@@ -2,7 +2,7 @@
 // Solution, Plus, the noun hint, Char's focus rule and the 17 pictures (the rest of the frame
 // is tested for all windows in tst_frame).
 #include "content/exercises.h"
-#include "content/builtinsentences.h"
+#include "content/builtincontent.h"
 #include "kinds/sentencerules.h"
 #include "ui/alap.h"
 #include "ui/answerbox.h"

@@ -1,7 +1,7 @@
 // The widget-free rules of exercise 1: how an answer is read (blank squeeze, trimming, the
 // capital-letter and full-stop corrections, the comparison) and the content of the 17 items.
 #include "core/answertext.h"
-#include "content/builtinsentences.h"
+#include "content/builtincontent.h"
 #include "kinds/sentencerules.h"
 
 #include <QElapsedTimer>

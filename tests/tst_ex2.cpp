@@ -2,7 +2,7 @@
 // check with its splits and blanks, Solution, the mode buttons, the keys, Char's focus rule
 // and opening from the menu and the other exercise windows.
 #include "controls.h"
-#include "content/builtinconjugation.h"
+#include "content/builtincontent.h"
 #include "content/exercises.h"
 #include "ui/ex2/multilinebox.h"
 #include "ui/ex2/v02d2.h"

@@ -1,5 +1,7 @@
 // A lesson opened from a file, in the windows of its kinds: the example lesson and small
 // lessons of their own driven through the real windows with real keys.
+#include "content/lessoncatalogue.h"
+#include "content/lessoncontent.h"
 #include "content/lessonreader.h"
 #include "ui/filelessonwindows.h"
 #include "ui/ex2/multilinebox.h"
@@ -16,6 +18,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+
+#include <deque>
 
 namespace {
 
@@ -111,6 +115,8 @@ private:
 
     std::unique_ptr<TestApp> t;
     ExerciseFrame *w = nullptr;
+    // The go-to rows of each lesson opened, as the application keeps them for its windows.
+    std::deque<LessonCatalogue> rows;
 };
 
 void tst_filelesson::cleanup()
@@ -123,7 +129,11 @@ template<typename W>
 W *tst_filelesson::open(const lesson::Lesson &l, int index, const QString &folder)
 {
     t = std::make_unique<TestApp>();
-    w = makeFileExercise(t->app, l, index, folder);
+    lesson::Lesson joined = l;
+    if (!folder.isEmpty())
+        lessoncontent::joinPictures(joined, folder);
+    rows.push_back(LessonCatalogue::of(joined));
+    w = makeFileExercise(t->app, joined, index, rows.back().entries());
     if (!w)
         return nullptr;
     w->show();

@@ -3,7 +3,7 @@
 #include "content/exercises.h"
 #include "ui/feedback.h"
 #include "ui/gapfill/gapfillwindow.h"
-#include "content/builtingaps.h"
+#include "content/builtincontent.h"
 #include "testapp.h"
 #include "texts.h"
 

@@ -1,6 +1,6 @@
 // The run of a gap-fill text without a window: what a right and a wrong answer do, where dodo
 // goes next, completion, Restart and the tally the completion box reports.
-#include "content/builtingaps.h"
+#include "content/builtincontent.h"
 #include "kinds/gapfillrun.h"
 
 #include <QTest>

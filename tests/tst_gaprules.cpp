@@ -1,7 +1,7 @@
 // The rules of the two gap-fill texts, without a window: every gap's accepted and refused
 // answers, the stem gap, how an answer is read, which gaps leaving checks, and every
 // Solution message.
-#include "content/builtingaps.h"
+#include "content/builtincontent.h"
 #include "kinds/gaprules.h"
 #include "texts.h"
 

@@ -3,6 +3,7 @@
 // imported on the way); the main menu offers its exercises, every one in reach of the keys.
 #include "content/builtinlesson.h"
 #include "content/lessoncatalogue.h"
+#include "content/lessonreader.h"
 #include "ui/alap.h"
 #include "ui/filelessonwindows.h"
 #include "ui/frame/exerciseframe.h"
@@ -102,7 +103,7 @@ void tst_lessonmenu::init()
     t->app.module().AboutSeen = 1;
     t->app.setFilePicker(picker);
     opened.clear();
-    t->app.setFileExerciseWindow([this](Host &, const lesson::Lesson &, int index) -> ExerciseFrame * {
+    t->app.setFileExerciseWindow([this](Host &, const lesson::Lesson &, int index, std::span<const CatalogueEntry>) -> ExerciseFrame * {
         opened << index;
         return nullptr;
     });
@@ -131,9 +132,12 @@ void tst_lessonmenu::pressOpenLesson()
 
 void tst_lessonmenu::builtInReadFromItsFile()
 {
-    // The file the program reads at start-up says what the tables say.
+    // The lesson open at start-up is the file among the resources, as the reader reads it.
     QVERIFY(t->app.builtInLessonOpen());
-    QCOMPARE(t->app.builtInLesson(), builtinlesson::lesson());
+    const lesson::ReadResult shipped = lesson::read(builtinlesson::file(), builtinlesson::fileName(),
+                                                    builtinlesson::folder());
+    QVERIFY2(shipped.ok(), qPrintable(shipped.messages().join(QLatin1Char('\n'))));
+    QCOMPARE(t->app.builtInLesson(), *shipped.lesson);
     const std::span<const CatalogueEntry> rows = t->app.exercises();
     const std::span<const CatalogueEntry> table = catalogue::entries();
     QCOMPARE(rows.size(), table.size());
@@ -337,9 +341,7 @@ void tst_lessonmenu::startWithFile()
 // other exercises, not to the built-in ones.
 void tst_lessonmenu::fileExercisesInTheirWindows()
 {
-    t->app.setFileExerciseWindow([](Host &host, const lesson::Lesson &lesson, int index) {
-        return makeFileExercise(host, lesson, index);
-    });
+    t->app.setFileExerciseWindow(makeFileExercise);
     picker.files << fixture(u"../examples/example.vidoma.toml"_s);
     t->app.showMainMenu();
     pressOpenLesson();

@@ -1,6 +1,6 @@
 // Lessons written as lesson files: the writer's text for small lessons, the built-in lesson's
-// file against the tables and the windows it comes from, and `--export-builtin` run as a
-// teacher runs it.
+// file against the windows that show it, and `--export-builtin` run as a teacher runs it.
+#include "content/builtincontent.h"
 #include "content/builtinlesson.h"
 #include "content/lessonreader.h"
 #include "content/lessonwriter.h"
@@ -181,7 +181,7 @@ QStringList filesUnder(const QString &dir)
 
 QStringList exported()
 {
-    QStringList all = builtinlesson::pictures(builtinlesson::lesson()) << builtinlesson::fileName();
+    QStringList all = builtinlesson::pictures(builtin::loaded()) << builtinlesson::fileName();
     all.sort();
     return all;
 }
@@ -197,8 +197,8 @@ private slots:
 
     void writes_data();
     void writes();
-    void builtinFileIsTheTables();
-    void builtinFileReadsAsTheTables();
+    void builtinFileIsAsWritten();
+    void builtinExportReadsAsShipped();
     void exampleLesson();
     void guideQuotesTheChecker();
     void unsafeForParser_data();
@@ -365,35 +365,30 @@ void tst_lessonwriter::writes()
     QCOMPARE(*back.lesson, lesson);
 }
 
-void tst_lessonwriter::builtinFileIsTheTables()
+// The shipped file is as the writer writes the lesson it holds, so that an export of it is
+// the tidy starting point a teacher copies from.
+void tst_lessonwriter::builtinFileIsAsWritten()
 {
-    const QByteArray fromTables = write(builtinlesson::lesson());
     const QByteArray shipped = builtinlesson::file();
-    if (shipped != fromTables) {
-        // The lesson the tables make, for the developer to look at and copy over the file.
-        const QString made = QDir::current().absoluteFilePath(builtinlesson::fileName());
-        QFile out(made);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(fromTables);
-        qWarning("the built-in lesson file and the tables differ; the tables' lesson is in %s", qPrintable(made));
-    }
-    QCOMPARE(QString::fromUtf8(shipped), QString::fromUtf8(fromTables));
+    const lesson::ReadResult read = lesson::read(shipped, builtinlesson::fileName(), builtinlesson::folder());
+    QVERIFY2(read.ok(), qPrintable(read.messages().join(QLatin1Char('\n'))));
+    QCOMPARE(QString::fromUtf8(write(*read.lesson)), QString::fromUtf8(shipped));
 }
 
-// The file the program ships reads as the lesson the tables make, and so does its export.
-void tst_lessonwriter::builtinFileReadsAsTheTables()
+// The export reads as the lesson the program has read from its resources, and checks.
+void tst_lessonwriter::builtinExportReadsAsShipped()
 {
     const lesson::ReadResult shipped = lesson::read(builtinlesson::file(), builtinlesson::fileName(),
                                                     builtinlesson::folder());
     QVERIFY2(shipped.ok(), qPrintable(shipped.messages().join(QLatin1Char('\n'))));
-    QCOMPARE(*shipped.lesson, builtinlesson::lesson());
+    QCOMPARE(*shipped.lesson, builtin::loaded());
 
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     QCOMPARE(runProgram({QStringLiteral("--export-builtin"), temp.path()}).status, 0);
     const lesson::ReadResult exported = lesson::readFile(QDir(temp.path()).filePath(builtinlesson::fileName()));
     QVERIFY2(exported.ok(), qPrintable(exported.messages().join(QLatin1Char('\n'))));
-    QCOMPARE(*exported.lesson, builtinlesson::lesson());
+    QCOMPARE(*exported.lesson, *shipped.lesson);
     const QString file = QDir(temp.path()).filePath(builtinlesson::fileName());
     const Run checked = runProgram({QStringLiteral("--check"), file});
     QCOMPARE(checked.err, QString());
@@ -438,7 +433,7 @@ void tst_lessonwriter::builtinTextsAreTheWindows()
     QFETCH(QString, id);
     QFETCH(int, exercise);
     QFETCH(QString, window);
-    const QList<lesson::Exercise> &all = builtinlesson::lesson().exercises;
+    const QList<lesson::Exercise> &all = builtin::loaded().exercises;
     const auto e = std::find_if(all.begin(), all.end(), [&](const lesson::Exercise &x) { return x.id == id; });
     QVERIFY(e != all.end());
     t = std::make_unique<TestApp>();
@@ -450,7 +445,7 @@ void tst_lessonwriter::builtinTextsAreTheWindows()
 // Solution's words in exercise 2 are the window's own; the lesson's must be the same.
 void tst_lessonwriter::builtinSolutionIsTheWindows()
 {
-    const QList<lesson::Exercise> &all = builtinlesson::lesson().exercises;
+    const QList<lesson::Exercise> &all = builtin::loaded().exercises;
     const auto e = std::find_if(all.begin(), all.end(), [](const lesson::Exercise &x) { return x.id == QLatin1String("2a"); });
     QVERIFY(e != all.end() && e->solution);
     t = std::make_unique<TestApp>();
@@ -467,7 +462,7 @@ void tst_lessonwriter::builtinSolutionIsTheWindows()
 
 void tst_lessonwriter::builtinPicturesAreThere()
 {
-    const QStringList pictures = builtinlesson::pictures(builtinlesson::lesson());
+    const QStringList pictures = builtinlesson::pictures(builtin::loaded());
     QVERIFY(!pictures.isEmpty());
     for (const QString &p : pictures) {
         QVERIFY2(!p.startsWith(QLatin1Char('/')) && !p.contains(QLatin1String("..")), qPrintable(p));
@@ -559,7 +554,7 @@ void tst_lessonwriter::exportBuiltin()
     const QString target = arguments.last();
     QCOMPARE(filesUnder(target), exported());
     QCOMPARE(contentOf(QDir(target).filePath(builtinlesson::fileName())), builtinlesson::file());
-    for (const QString &p : builtinlesson::pictures(builtinlesson::lesson()))
+    for (const QString &p : builtinlesson::pictures(builtin::loaded()))
         QCOMPARE(contentOf(QDir(target).filePath(p)), contentOf(builtinlesson::folder() + p));
 }
 

@@ -1,6 +1,7 @@
 // A lesson with more exercises than the built-in five: every exercise window's go-to row and
 // the main menu still hold a button for each, inside the window, apart from each other, and
 // each reached by Tab and by its access key.
+#include "content/builtincontent.h"
 #include "content/catalogue.h"
 #include "ui/alap.h"
 #include "ui/exercisewindows.h"
@@ -141,7 +142,7 @@ void tst_manyexercises::goToRow()
     const std::vector<CatalogueEntry> entries = catalogueOf(count);
     const CatalogueEntry &own = entries[std::size_t(exercise)];
     RecordingHost host;
-    std::unique_ptr<ExerciseFrame> window(exerciseWindow(own.kind)(host, own, entries));
+    std::unique_ptr<ExerciseFrame> window(exerciseWindow(own.kind)(host, builtin::loaded(), own, entries));
     QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));

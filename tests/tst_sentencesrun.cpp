@@ -1,7 +1,7 @@
 // A run of exercise 1 with no window: the draws and what is still to come, the extended run,
 // the end of a run and its tally, and the corrections an answer goes through.
 #include "kinds/sentencesrun.h"
-#include "content/builtinsentences.h"
+#include "content/builtincontent.h"
 #include "scriptedrandom.h"
 
 #include <QTest>

@@ -2,15 +2,17 @@
 #pragma once
 
 #include "content/catalogue.h"
+#include "content/lesson.h"
 
 #include <span>
 
 class ExerciseFrame;
 class Host;
 
-// The window showing exercise, its go-to row offering exercises; null where the exercise's
-// content has no window.
-using ExerciseWindowMaker = ExerciseFrame *(*)(Host &, const CatalogueEntry &exercise,
+// The window showing a built-in exercise with its content from the built-in lesson as it was
+// read, its go-to row offering exercises; null where the exercise's content has no window.
+// The window keeps what it needs of the lesson.
+using ExerciseWindowMaker = ExerciseFrame *(*)(Host &, const lesson::Lesson &builtIn, const CatalogueEntry &exercise,
                                               std::span<const CatalogueEntry> exercises);
 
 struct KindWindow {

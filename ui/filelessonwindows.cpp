@@ -1,7 +1,7 @@
 #include "ui/filelessonwindows.h"
 
+#include "content/lessoncontent.h"
 #include "kinds/conjugation.h"
-#include "kinds/gaprules.h"
 #include "ui/ex1/v02d1.h"
 #include "ui/ex2/v02d2.h"
 #include "ui/gapfill/gapfilllayouts.h"
@@ -9,64 +9,29 @@
 #include "ui/look.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QByteArray>
 #include <QFontMetrics>
 #include <QObject>
 #include <QStyle>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <optional>
-
-LessonEntries::LessonEntries(const lesson::Lesson &lesson)
-{
-    m_entries.reserve(std::size_t(lesson.exercises.size()));
-    for (qsizetype i = 0; i < lesson.exercises.size(); ++i) {
-        const lesson::Exercise &e = lesson.exercises[i];
-        // The kind's help as the built-in exercise of that kind gives it, and its window.
-        const Exercise like = e.kind == lesson::Kind::Sentences     ? Exercise::Ex1
-                              : e.kind == lesson::Kind::Conjugation ? Exercise::Ex2a
-                                                                    : Exercise::Ex4;
-        const CatalogueEntry &builtIn = catalogue::entry(like);
-        m_entries.push_back(CatalogueEntry{
-            .key = Exercise(int(i)),
-            .id = kept(e.id),
-            .windowName = builtIn.windowName,
-            .goToCaption = kept(QLatin1Char('&') + e.id),
-            .spokenName = kept(e.id),
-            .heading = kept(e.title),
-            .subHeading = kept(e.subtitle),
-            .help = builtIn.help,
-            .content = "",
-            .kind = builtIn.kind,
-        });
-    }
-}
-
-const char *LessonEntries::kept(const QString &text)
-{
-    m_texts.push_back(text.toUtf8());
-    return m_texts.back().constData();
-}
+#include <vector>
 
 namespace {
 
-// What one window of a file lesson needs for as long as it is open: its go-to rows, its
-// frame and the layout made for its text. It is the window's child, so it goes with it.
+// What one window of a file lesson needs for as long as it is open: its frame, its items
+// and the layout made for its text. It is the window's child, so it goes with it.
 class FileWindowData : public QObject {
 public:
-    explicit FileWindowData(const lesson::Lesson &lesson)
-        : entries(lesson)
-    {
-    }
-
     const char *kept(const QString &text)
     {
         texts.push_back(text.toUtf8());
         return texts.back().constData();
     }
 
-    LessonEntries entries;
     std::deque<QByteArray> texts;
     FrameDesign frame;
     std::vector<TextPiece> pieces;
@@ -94,28 +59,6 @@ const GapColours fileGapColours[] = {
     {.openBackground = QColor(0xFF, 0xE0, 0xC0), .openText = QColor(),
      .lockedBackground = QColor(0xFF, 0xC0, 0x80), .lockedText = QColor()},
 };
-
-gaprules::GapRules gapRules(const lesson::Exercise &e)
-{
-    QList<gaprules::Gap> gaps;
-    QStringList every;
-    for (qsizetype k = 0; k < e.gapFill.gaps.size(); ++k) {
-        const lesson::Gap &g = e.gapFill.gaps[k];
-        gaprules::Gap rule{.index = int(k), .answers = g.answers, .ignoreCase = e.ignoreCase};
-        if (g.stem) {
-            const QStringList words = g.words();
-            rule.stem = gaprules::Stem{
-                .gap = int(k), .text = *g.stem, .answer = words.value(0), .alsoRight = words.mid(1)};
-        }
-        gaps << rule;
-        for (const QString &a : g.answers) {
-            if (!a.isEmpty() && !every.contains(a))
-                every << a;
-        }
-    }
-    return gaprules::GapRules(e.solution.value_or(lesson::Lesson::defaultSolution()), gaps,
-                              e.gapFill.placeWords.value_or(every));
-}
 
 // The parts of the window a flowing text stands in.
 const QRect textArea(8, 68, 598, 248);
@@ -249,12 +192,12 @@ void flow(FileWindowData &d, const lesson::GapFill &text)
     });
 }
 
-ExerciseFrame *makeGapFill(Host &host, const lesson::Lesson &lesson, int index)
+ExerciseFrame *makeGapFill(Host &host, const lesson::Lesson &lesson, int index, std::span<const CatalogueEntry> rows)
 {
     const lesson::Exercise &e = lesson.exercises[index];
     if (e.gapFill.gaps.isEmpty())
         return nullptr;
-    auto data = std::make_unique<FileWindowData>(lesson);
+    auto data = std::make_unique<FileWindowData>();
     data->frame = fileFrame(gapFillLayout("ex4")->frame, Exercise::Ex4, lesson);
     // The heading above the page, as the built-in texts have theirs.
     data->pieces.push_back(TextPiece{.name = "Label2(0)",
@@ -264,43 +207,21 @@ ExerciseFrame *makeGapFill(Host &host, const lesson::Lesson &lesson, int index)
                                      .text = e.id + QStringLiteral(". ") + e.title});
     flow(*data, e.gapFill);
     data->gapFill->caption = data->kept(QLatin1Char(' ') + e.id + QLatin1Char('.'));
-    auto *w = new GapFillWindow(host, *data->gapFill, gapRules(e), data->entries.entries(), Exercise(index));
+    auto *w = new GapFillWindow(host, *data->gapFill, lessoncontent::gapRules(e), rows, Exercise(index));
     data.release()->setParent(w);
     return w;
 }
 
-conjugation::Item conjugationItem(const lesson::ConjugationItem &i, bool ignoreCase)
-{
-    static const QStringList pronouns{QStringLiteral("én"), QStringLiteral("te"), QStringLiteral("ő")};
-    conjugation::Item item{.person = int(pronouns.indexOf(i.person)), .stem = i.stem, .personText = i.person,
-                           .ignoreCase = ignoreCase};
-    // An answer that does not start with the stem is typed whole, the stem box changed too.
-    if (i.answer.startsWith(i.stem) && !i.stem.isEmpty()) {
-        item.ending = i.answer.mid(i.stem.size());
-    } else {
-        item.word = i.answer;
-        item.stemEditable = true;
-    }
-    return item;
-}
-
-ExerciseFrame *makeConjugation(Host &host, const lesson::Lesson &lesson, int index)
+ExerciseFrame *makeConjugation(Host &host, const lesson::Lesson &lesson, int index,
+                               std::span<const CatalogueEntry> rows)
 {
     const lesson::Exercise &e = lesson.exercises[index];
+    auto data = std::make_unique<FileWindowData>();
     // "items_from" takes another conjugation exercise's items.
-    const QList<lesson::ConjugationItem> *items = &e.conjugation.items;
-    if (!e.conjugation.itemsFrom.isEmpty()) {
-        for (const lesson::Exercise &other : lesson.exercises) {
-            if (other.id == e.conjugation.itemsFrom && other.kind == lesson::Kind::Conjugation)
-                items = &other.conjugation.items;
-        }
-    }
-    if (items->isEmpty())
+    data->conjugationItems = lessoncontent::conjugationItems(lesson, e);
+    if (data->conjugationItems.empty())
         return nullptr;
-    auto data = std::make_unique<FileWindowData>(lesson);
     data->frame = fileFrame(v02d2::builtInFrame(), Exercise::Ex2a, lesson);
-    for (const lesson::ConjugationItem &i : *items)
-        data->conjugationItems.push_back(conjugationItem(i, e.ignoreCase));
     data->conjugation.emplace(ConjugationDesign{
         .frame = data->frame,
         .items = data->conjugationItems,
@@ -311,54 +232,48 @@ ExerciseFrame *makeConjugation(Host &host, const lesson::Lesson &lesson, int ind
         .solution = e.solution.value_or(lesson::Lesson::defaultSolution()),
         .own = Exercise(index),
     });
-    auto *w = new v02d2(host, *data->conjugation, data->entries.entries());
+    auto *w = new v02d2(host, *data->conjugation, rows);
     data.release()->setParent(w);
     return w;
 }
 
-ExerciseFrame *makeSentences(Host &host, const lesson::Lesson &lesson, int index, const QString &folder)
+ExerciseFrame *makeSentences(Host &host, const lesson::Lesson &lesson, int index, std::span<const CatalogueEntry> rows)
 {
     const lesson::Exercise &e = lesson.exercises[index];
     if (e.sentences.items.isEmpty())
         return nullptr;
-    auto data = std::make_unique<FileWindowData>(lesson);
+    auto data = std::make_unique<FileWindowData>();
     data->frame = fileFrame(v02d1::builtInFrame(), Exercise::Ex1, lesson);
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    for (const lesson::SentenceItem &i : e.sentences.items) {
-        // The reader has confined each picture to the lesson's folder and checked that it decodes.
-        data->sentenceItems.push_back(sentencerules::Item{.accepted = i.answers,
-                                                          .picture = dir.filePath(i.picture),
-                                                          .description = i.description,
-                                                          .nouns = i.hint,
-                                                          .ignoreCase = e.ignoreCase});
-    }
+    // The reader has confined each picture to the lesson's folder and checked that it decodes.
+    data->sentenceItems = lessoncontent::sentenceItems(e, QString());
     data->sentences.emplace(SentencesDesign{
         .frame = data->frame,
         .items = data->sentenceItems,
-        .asks = e.sentences.asks.value_or(int(e.sentences.items.size())),
+        .asks = lessoncontent::sentenceAsks(e),
         .heading = e.id + QStringLiteral(". ") + e.title,
         .caption = QLatin1Char(' ') + e.id + QLatin1Char('.'),
         .solution = e.solution.value_or(lesson::Lesson::defaultSolution()),
         .own = Exercise(index),
     });
-    auto *w = new v02d1(host, *data->sentences, data->entries.entries());
+    auto *w = new v02d1(host, *data->sentences, rows);
     data.release()->setParent(w);
     return w;
 }
 
 } // namespace
 
-ExerciseFrame *makeFileExercise(Host &host, const lesson::Lesson &lesson, int exerciseIndex, const QString &folder)
+ExerciseFrame *makeFileExercise(Host &host, const lesson::Lesson &lesson, int exerciseIndex,
+                                std::span<const CatalogueEntry> rows)
 {
     if (exerciseIndex < 0 || exerciseIndex >= lesson.exercises.size())
         return nullptr;
     switch (lesson.exercises[exerciseIndex].kind) {
     case lesson::Kind::GapFill:
-        return makeGapFill(host, lesson, exerciseIndex);
+        return makeGapFill(host, lesson, exerciseIndex, rows);
     case lesson::Kind::Conjugation:
-        return makeConjugation(host, lesson, exerciseIndex);
+        return makeConjugation(host, lesson, exerciseIndex, rows);
     case lesson::Kind::Sentences:
-        return makeSentences(host, lesson, exerciseIndex, folder);
+        return makeSentences(host, lesson, exerciseIndex, rows);
     }
     return nullptr;
 }

@@ -1,5 +1,5 @@
 #include "ui/pictures.h"
-#include "content/builtinsentences.h"
+#include "content/builtincontent.h"
 
 #include "kinds/sentencerules.h"
 

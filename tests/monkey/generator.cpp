@@ -1,5 +1,5 @@
 #include "generator.h"
-#include "content/builtinsentences.h"
+#include "content/builtincontent.h"
 
 #include "badinput.h"
 #include "content/catalogue.h"

@@ -1,6 +1,5 @@
 #include "probes.h"
-#include "content/builtinconjugation.h"
-#include "content/builtinsentences.h"
+#include "content/builtincontent.h"
 
 #include "kinds/sentencerules.h"
 #include "ui/alap.h"

@@ -2,6 +2,8 @@
 #include "app/app.h"
 #include "app/clockrandom.h"
 #include "content/catalogue.h"
+#include "content/lessoncatalogue.h"
+#include "content/lessoncontent.h"
 #include "content/lessonreader.h"
 #include "ui/filelessonwindows.h"
 #include "ui/frame/exerciseframe.h"
@@ -72,9 +74,12 @@ int saveLesson(App &app, const QString &file, const QString &out)
         {lesson::Kind::Conjugation, {"conjugation", QStringLiteral("ok")}},
         {lesson::Kind::GapFill, {"gapfill", QStringLiteral("f0l0tt")}},
     };
-    for (int i = 0; i < int(r.lesson->exercises.size()); ++i) {
-        const lesson::Kind kind = r.lesson->exercises[i].kind;
-        ExerciseFrame *w = makeFileExercise(app, *r.lesson, i, QFileInfo(file).absolutePath());
+    lesson::Lesson joined = *r.lesson;
+    lessoncontent::joinPictures(joined, QFileInfo(file).absolutePath());
+    const LessonCatalogue rows = LessonCatalogue::of(joined);
+    for (int i = 0; i < int(joined.exercises.size()); ++i) {
+        const lesson::Kind kind = joined.exercises[i].kind;
+        ExerciseFrame *w = makeFileExercise(app, joined, i, rows.entries());
         if (!w)
             continue;
         w->show();

@@ -1,5 +1,4 @@
 #include "ui/ex1/v02d1.h"
-#include "content/builtinsentences.h"
 
 #include "core/diagnosis.h"
 #include "core/randomsource.h"
@@ -101,8 +100,9 @@ const FrameDesign &v02d1::builtInFrame()
     return frame;
 }
 
-v02d1::v02d1(Host &app, std::span<const CatalogueEntry> exercises)
-    : v02d1(app, frame, builtin::sentenceItems(), 6, exercises, nullptr)
+v02d1::v02d1(Host &app, std::span<const sentencerules::Item> items, int asks,
+             std::span<const CatalogueEntry> exercises)
+    : v02d1(app, frame, items, asks, exercises, nullptr)
 {
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "kinds/sentencerules.h"
-#include "content/builtinsentences.h"
 #include "kinds/sentencesrun.h"
 #include "ui/frame/exerciseframe.h"
 
@@ -35,8 +34,9 @@ struct SentencesDesign {
 class v02d1 : public ExerciseFrame {
     Q_OBJECT
 public:
-    // exercises: the go-to row's, the whole catalogue but where a test gives its own.
-    explicit v02d1(Host &app, std::span<const CatalogueEntry> exercises = catalogue::entries());
+    // The built-in exercise 1: items as its lesson gives them, which outlive the window, each
+    // shown by the program's own picture of its number; exercises: the go-to row's.
+    v02d1(Host &app, std::span<const sentencerules::Item> items, int asks, std::span<const CatalogueEntry> exercises);
     // A lesson's exercise, which outlives the window.
     v02d1(Host &app, const SentencesDesign &lessonExercise, std::span<const CatalogueEntry> exercises);
     static const FrameDesign &builtInFrame();

@@ -1,5 +1,4 @@
 #include "ui/ex2/v02d2.h"
-#include "content/builtinconjugation.h"
 
 #include "core/diagnosis.h"
 #include "core/randomsource.h"
@@ -54,22 +53,24 @@ const FrameDesign &v02d2::builtInFrame()
     return design;
 }
 
-v02d2::v02d2(Host &app, std::span<const CatalogueEntry> exercises)
-    : v02d2(app, design, builtin::conjugationItems(), exercises, nullptr)
+v02d2::v02d2(Host &app, std::span<const conjugation::Item> items, const QString &solution,
+             std::span<const CatalogueEntry> exercises)
+    : v02d2(app, design, items, solution, exercises, nullptr)
 {
 }
 
 v02d2::v02d2(Host &app, const ConjugationDesign &lessonExercise, std::span<const CatalogueEntry> exercises)
-    : v02d2(app, lessonExercise.frame, lessonExercise.items, exercises, &lessonExercise)
+    : v02d2(app, lessonExercise.frame, lessonExercise.items, lessonExercise.solution, exercises, &lessonExercise)
 {
 }
 
-v02d2::v02d2(Host &app, const FrameDesign &frame, std::span<const conjugation::Item> items,
+v02d2::v02d2(Host &app, const FrameDesign &frame, std::span<const conjugation::Item> items, const QString &solution,
              std::span<const CatalogueEntry> exercises, const ConjugationDesign *lessonExercise)
     : ExerciseFrame(app, frame, exercises,
                     lessonExercise ? std::optional<Exercise>(lessonExercise->own) : std::nullopt)
     , m_items(items)
     , m_lesson(lessonExercise)
+    , m_solution(solution)
     , m_run(items)
 {
     QWidget *c = client();
@@ -273,8 +274,7 @@ void v02d2::RightAnswer(const QString &accepted, conjugation::Outcome outcome)
 void v02d2::solutionClicked()
 {
     m_run.solutionShown();
-    message(QMessageBox::Warning,
-            (m_lesson ? m_lesson->solution : QStringLiteral("The correct solution is: ")) + m_run.accepted());
+    message(QMessageBox::Warning, m_solution + m_run.accepted());
     Text2->setFocus();
 }
 

@@ -31,8 +31,10 @@ struct ConjugationDesign {
 class v02d2 : public ExerciseFrame {
     Q_OBJECT
 public:
-    // exercises: the go-to row's, the whole catalogue but where a test gives its own.
-    explicit v02d2(Host &app, std::span<const CatalogueEntry> exercises = catalogue::entries());
+    // The built-in 2/a and 2/b: items as their lesson gives them, which outlive the window;
+    // solution: what Solution's message starts with; exercises: the go-to row's.
+    v02d2(Host &app, std::span<const conjugation::Item> items, const QString &solution,
+          std::span<const CatalogueEntry> exercises);
     // A lesson's exercise, which outlives the window.
     v02d2(Host &app, const ConjugationDesign &lessonExercise, std::span<const CatalogueEntry> exercises);
     // The frame of 2/a and 2/b, which a lesson's exercise starts from.
@@ -46,7 +48,7 @@ public:
     int solvedCount() const { return m_run.solvedCount(); }
 
 private:
-    v02d2(Host &app, const FrameDesign &frame, std::span<const conjugation::Item> items,
+    v02d2(Host &app, const FrameDesign &frame, std::span<const conjugation::Item> items, const QString &solution,
           std::span<const CatalogueEntry> exercises, const ConjugationDesign *lessonExercise);
     const conjugation::Item &item(int k) const { return m_items[std::size_t(k)]; }
 
@@ -79,5 +81,6 @@ private:
 
     std::span<const conjugation::Item> m_items;
     const ConjugationDesign *m_lesson = nullptr; // null for the built-in 2/a and 2/b
+    QString m_solution;
     conjugation::Run m_run;
 };
