@@ -128,7 +128,14 @@ W *tst_filelesson::open(const lesson::Lesson &l, int index, const QString &folde
         return nullptr;
     w->show();
     w->openedAs(Exercise(index));
-    return QTest::qWaitForWindowActive(w) ? qobject_cast<W *>(w) : nullptr;
+    if (!QTest::qWaitForWindowActive(w))
+        return nullptr;
+    // A long text makes what is out of sight once it is shown; the tests of its far gaps
+    // that hold this back open it themselves.
+    auto *g = qobject_cast<GapFillWindow *>(w);
+    if (g && !QTest::qWaitFor([g] { return g->isTextMade(); }))
+        return nullptr;
+    return qobject_cast<W *>(w);
 }
 
 // The example's gap-fill text: "A lámpa az ágy {fölött|felett} van, a táska a szekrény
