@@ -176,7 +176,7 @@ void flow(FileWindowData &d, const lesson::GapFill &text)
     const auto fieldWidth = [&](const QStringList &texts) {
         int widest = narrowestField - fieldPadding;
         for (const QString &t : texts)
-            widest = std::max(widest, metrics.horizontalAdvance(t));
+            widest = std::max(widest, widthOf(t));
         return std::min(widest + fieldPadding, right - margin);
     };
 
