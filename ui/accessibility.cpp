@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QFocusFrame>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -54,6 +55,13 @@ QList<QWidget *> shownChildren(const QWidget *container)
     return shown;
 }
 
+// What a container that holds some of its children back does before they are listed.
+QHash<const QObject *, std::function<void()>> &makers()
+{
+    static QHash<const QObject *, std::function<void()>> all;
+    return all;
+}
+
 class ArrangedWidget : public QAccessibleWidget {
 public:
     ArrangedWidget(QWidget *w, QAccessible::Role role)
@@ -81,6 +89,8 @@ public:
 private:
     QList<QWidget *> children() const
     {
+        if (const auto make = makers().constFind(widget()); make != makers().cend())
+            (*make)();
         QList<QWidget *> list = shownChildren(widget());
         const QVariant stored = widget()->property(orderProperty);
         if (!stored.isValid())
@@ -676,6 +686,18 @@ void listShownChildrenOnly(QWidget *container)
 {
     container->setProperty(arrangedProperty, true);
     takeMarkedInterface<ArrangedWidget>(container);
+}
+
+void listShownChildrenOnly(QWidget *container, std::function<void()> make)
+{
+    listShownChildrenOnly(container);
+    if (!make) {
+        makers().remove(container);
+        return;
+    }
+    if (!makers().contains(container))
+        QObject::connect(container, &QObject::destroyed, [container] { makers().remove(container); });
+    makers().insert(container, std::move(make));
 }
 
 void setReadingOrder(QWidget *container, const QList<QWidget *> &order)

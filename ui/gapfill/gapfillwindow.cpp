@@ -58,7 +58,7 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, const gapru
         m_page->resize(design.textSize);
         look::setBackground(m_page, QColor(0xFF, 0xFF, 0xFF));
         m_scroller->setWidget(m_page);
-        accessibility::listShownChildrenOnly(m_page);
+        accessibility::listShownChildrenOnly(m_page, [this] { makeRest(); });
     }
     const QFont buttonFont = look::font(QStringLiteral("MS Sans Serif"), 9.75, true);
     const QFont headingFont = look::font(QStringLiteral("Arial"), 12, true);
@@ -110,6 +110,13 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, const gapru
     toggleOnTop();
     setCaption(QString::fromUtf8(design.caption));
     disableOwnButton();
+}
+
+GapFillWindow::~GapFillWindow()
+{
+    // The page outlives this part of the window by a little; nothing is made for it then.
+    if (m_page)
+        accessibility::listShownChildrenOnly(m_page, {});
 }
 
 void GapFillWindow::setUpFixedLayout(const QFont &headingFont)

@@ -84,6 +84,7 @@ public:
     GapFillWindow(Host &app, const GapFillDesign &design, const gaprules::GapRules &rules,
                   std::span<const CatalogueEntry> exercises = catalogue::entries(),
                   std::optional<Exercise> own = std::nullopt);
+    ~GapFillWindow() override;
 
     // The gap being worked on: the last one to take the focus, or the one dodo moved on to.
     int currentGap() const { return m_run.currentGap(); }
