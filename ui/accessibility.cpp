@@ -7,6 +7,7 @@
 #include <QFocusFrame>
 #include <QFontMetrics>
 #include <QHash>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -93,17 +94,21 @@ private:
             (*make)();
         QList<QWidget *> list = shownChildren(widget());
         const QVariant stored = widget()->property(orderProperty);
-        if (!stored.isValid())
+        if (stored.metaType() != QMetaType::fromType<Order>())
             return list;
+        // Looked up in sets: a long text's page has hundreds of children, and a screen reader
+        // asks for them one by one.
+        const QSet<QWidget *> shown(list.cbegin(), list.cend());
         QList<QWidget *> ordered;
-        for (const QPointer<QWidget> &w : stored.value<Order>()) {
-            if (w && list.contains(w.data()))
+        for (const QPointer<QWidget> &w : *static_cast<const Order *>(stored.constData())) {
+            if (w && shown.contains(w.data()))
                 ordered << w.data();
         }
+        const QSet<QWidget *> inOrder(ordered.cbegin(), ordered.cend());
         // The ordered widgets take the places that they hold among the children between them.
         qsizetype next = 0;
         for (QWidget *&w : list) {
-            if (ordered.contains(w))
+            if (inOrder.contains(w))
                 w = ordered.at(next++);
         }
         return list;
