@@ -292,6 +292,18 @@ void GapFillWindow::makeRest()
     }
 }
 
+void GapFillWindow::makeNextStep()
+{
+    // A few milliseconds at a time, so that keys typed meanwhile are answered between steps.
+    constexpr qsizetype step = 160;
+    if (!m_page || m_made >= qsizetype(m_pageItems.size()))
+        return;
+    makePageItems(m_made + step);
+    describeGaps();
+    if (m_made < qsizetype(m_pageItems.size()))
+        QMetaObject::invokeMethod(this, &GapFillWindow::makeNextStep, Qt::QueuedConnection);
+}
+
 bool GapFillWindow::restMadeOnceShown = true;
 
 void GapFillWindow::setRestMadeOnceShown(bool made)
@@ -410,7 +422,7 @@ bool GapFillWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_page && event->type() == QEvent::Paint && restMadeOnceShown && !m_restQueued) {
         // After this paint, with the window on the screen.
         m_restQueued = true;
-        QMetaObject::invokeMethod(this, &GapFillWindow::makeRest, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &GapFillWindow::makeNextStep, Qt::QueuedConnection);
     }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const qsizetype gap = Text1.indexOf(qobject_cast<QLineEdit *>(watched));

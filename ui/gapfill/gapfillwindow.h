@@ -97,7 +97,7 @@ public:
     // Where a flowing text scrolls; null for a window laid out by its table.
     QScrollArea *textScroller() const { return m_scroller; }
     // Whether every piece, gap and stem field of the text is made: a flowing text makes what
-    // is in sight first, the rest once it is shown or before anything needs it.
+    // is in sight first, the rest in steps once it is shown, or at once where something needs it.
     bool isTextMade() const;
     // Tests hold the rest back, to see it made where it is needed; on by default.
     static void setRestMadeOnceShown(bool made);
@@ -140,6 +140,7 @@ private:
     qsizetype firstGapItem() const;
     void makePageItems(qsizetype end);
     void makeRest();
+    void makeNextStep();
     static bool restMadeOnceShown;
 
     const GapFillDesign &m_design;
