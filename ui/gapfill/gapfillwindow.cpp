@@ -217,8 +217,8 @@ void GapFillWindow::setUpPage(const QFont &headingFont)
     readingOrder << m_scroller;
     accessibility::setReadingOrder(c, readingOrder);
 
-    // What is in sight when the window opens is made now, the first gap with it; the rest once
-    // the window has first been painted, or before anything needs it.
+    // What is in sight when the window opens is made now, the first gap with it; the rest in
+    // steps once the window has first been painted, or at once where something needs it.
     const int inSight = m_design.textArea.height();
     qsizetype shown = 0;
     while (shown < qsizetype(m_pageItems.size()) && m_pageItems[std::size_t(shown)].place.top() < inSight)
