@@ -11,7 +11,9 @@
 #include "testapp.h"
 #include "texts.h"
 
+#include <QAccessible>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +73,15 @@ int exerciseOfKind(const lesson::Lesson &l, lesson::Kind kind)
     return -1;
 }
 
+// A text of the most gaps a lesson may have: gap k in "A szó száma k: {szó}.", ten to a paragraph.
+lesson::Lesson longText()
+{
+    QByteArray text;
+    for (int k = 0; k < 300; ++k)
+        text += "A szó száma " + QByteArray::number(k) + ": {szó}." + (k % 10 == 9 ? "\n\n" : " ");
+    return lessonOf(gapFillLesson(text));
+}
+
 QList<FeedbackCall> wrong(const QString &title, const QString &diagnosis = {})
 {
     return {FeedbackCall::beep(), FeedbackCall::message(QMessageBox::Warning, title, texts::wrong, diagnosis)};
@@ -97,6 +108,13 @@ private slots:
     void headingsArePlain_data();
     void headingsArePlain();
     void longTextScrollsToFocusedGap();
+    void longTextMadeWhenNeeded_data();
+    void longTextMadeWhenNeeded();
+    void longTextLastGapByTab();
+    void longTextFarGapAnswered();
+    void longTextFarGapForScreenReader();
+    void pageKeepsRoomForScrollBarOnlyWhenItScrolls_data();
+    void pageKeepsRoomForScrollBarOnlyWhenItScrolls();
     void goToRowOffersTheLesson();
     void conjugationRun();
     void conjugationShowsPerson_data();
@@ -109,6 +127,9 @@ private:
     // Opens exercise index of the lesson as the application opens an exercise.
     template<typename W = ExerciseFrame>
     W *open(const lesson::Lesson &l, int index, const QString &folder = QString());
+    // Opens the long text with what is out of sight held back until something needs it.
+    GapFillWindow *openHeldBack(const lesson::Lesson &l);
+    bool inView(int k) const;
     QLineEdit *gap(int k) const { return child<QLineEdit>(w, QStringLiteral("Text1(%1)").arg(k)); }
     QPushButton *button(const char *name) const { return child<QPushButton>(w, QLatin1String(name)); }
     void enter(QWidget *box) { QTest::keyClick(box, Qt::Key_Return); }
@@ -121,6 +142,7 @@ private:
 
 void tst_filelesson::cleanup()
 {
+    GapFillWindow::setRestMadeOnceShown(true);
     w = nullptr;
     QCOMPARE(finishTest(t), QStringList{});
 }
@@ -138,7 +160,39 @@ W *tst_filelesson::open(const lesson::Lesson &l, int index, const QString &folde
         return nullptr;
     w->show();
     w->openedAs(Exercise(index));
-    return QTest::qWaitForWindowActive(w) ? qobject_cast<W *>(w) : nullptr;
+    if (!QTest::qWaitForWindowActive(w))
+        return nullptr;
+    // A long text makes what is out of sight once it is shown; the tests of its far gaps
+    // that hold this back open it themselves.
+    auto *g = qobject_cast<GapFillWindow *>(w);
+    if (g && !QTest::qWaitFor([g] { return g->isTextMade(); }))
+        return nullptr;
+    return qobject_cast<W *>(w);
+}
+
+GapFillWindow *tst_filelesson::openHeldBack(const lesson::Lesson &l)
+{
+    GapFillWindow::setRestMadeOnceShown(false);
+    t = std::make_unique<TestApp>();
+    w = makeFileExercise(t->app, l, 0);
+    if (!w)
+        return nullptr;
+    w->show();
+    w->openedAs(Exercise(0));
+    if (!QTest::qWaitForWindowActive(w))
+        return nullptr;
+    auto *g = qobject_cast<GapFillWindow *>(w);
+    // Only what is in sight is there: the gaps far below are not.
+    if (!g || g->isTextMade() || w->findChild<QLineEdit *>(QStringLiteral("Text1(299)")))
+        return nullptr;
+    return g;
+}
+
+bool tst_filelesson::inView(int k) const
+{
+    const QScrollArea *scroller = qobject_cast<GapFillWindow *>(w)->textScroller();
+    const QRect shown(gap(k)->mapTo(scroller->viewport(), QPoint(0, 0)), gap(k)->size());
+    return gap(k)->isVisible() && scroller->viewport()->rect().contains(shown);
 }
 
 // The example's gap-fill text: "A lámpa az ágy {fölött|felett} van, a táska a szekrény
@@ -401,6 +455,166 @@ void tst_filelesson::longTextScrollsToFocusedGap()
     gap(299)->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(inView(299));
     QCOMPARE(g->rightCount(), 1);
+}
+
+// Whatever comes first of what needs the whole text makes it, shown and in its Tab order.
+void tst_filelesson::longTextMadeWhenNeeded_data()
+{
+    QTest::addColumn<QString>("need");
+    QTest::newRow("Start") << "Start";
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("Shift+Tab") << "Shift+Tab";
+    QTest::newRow("the page scrolled") << "scroll";
+    QTest::newRow("a screen reader lists the page") << "screen reader";
+    QTest::newRow("shown, nothing else") << "shown";
+}
+
+void tst_filelesson::longTextMadeWhenNeeded()
+{
+    QFETCH(QString, need);
+    auto *g = openHeldBack(longText());
+    QVERIFY(g);
+    QScrollArea *scroller = g->textScroller();
+    if (need == QLatin1String("Start")) {
+        QTest::keyClick(g, Qt::Key_S, Qt::AltModifier);
+    } else if (need == QLatin1String("Tab")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else if (need == QLatin1String("Shift+Tab")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (need == QLatin1String("scroll")) {
+        QTest::keyClick(scroller->verticalScrollBar(), Qt::Key_PageDown);
+    } else if (need == QLatin1String("screen reader")) {
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(scroller->widget());
+        QVERIFY(page);
+        // Every gap and piece of text, not only those made when the window opened.
+        const int listed = page->childCount();
+        QCOMPARE(listed, int(scroller->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size()));
+        QVERIFY(listed > 600);
+    } else {
+        // The window made the rest by itself once it had been painted.
+        GapFillWindow::setRestMadeOnceShown(true);
+        scroller->widget()->update();
+    }
+    QTRY_VERIFY(g->isTextMade());
+    QVERIFY(gap(299)->isVisible());
+    QCOMPARE(gap(299)->accessibleName(), QStringLiteral("gap 300 of 300"));
+    QCOMPARE(gap(299)->accessibleDescription(), QStringLiteral("A szó száma 299: ___."));
+    // The focus chain runs through the gaps in their order, then on to the buttons.
+    QWidget *field = gap(0);
+    for (int k = 1; k < 300; ++k) {
+        do
+            field = field->nextInFocusChain();
+        while (!(field->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(field->objectName(), QStringLiteral("Text1(%1)").arg(k));
+    }
+    do
+        field = field->nextInFocusChain();
+    while (!(field->focusPolicy() & Qt::TabFocus));
+    QCOMPARE(field, button("Command1"));
+}
+
+// Tab goes through every gap to the last one, which comes into sight, and Shift+Tab back.
+void tst_filelesson::longTextLastGapByTab()
+{
+    auto *g = openHeldBack(longText());
+    QVERIFY(g);
+    QTest::keyClick(g, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), gap(0));
+    for (int k = 1; k < 300; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1(%1)").arg(k));
+    }
+    QTRY_VERIFY(inView(299));
+    QVERIFY(!inView(0));
+    QCOMPARE(g->currentGap(), 299);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), gap(298));
+    QVERIFY(inView(298));
+    // One Tab past the last gap reaches the buttons.
+    QTest::keyClick(gap(298), Qt::Key_Tab);
+    QTest::keyClick(gap(299), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), button("Command1"));
+}
+
+// A right answer typed in a gap far below the first screen is taken, and a wrong one gets
+// its diagnosis; the focus and the page move on to the next gap.
+void tst_filelesson::longTextFarGapAnswered()
+{
+    auto *g = openHeldBack(longText());
+    QVERIFY(g);
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), gap(0));
+    gap(250)->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(g->currentGap(), 250);
+    QTRY_VERIFY(inView(250));
+    typeText(gap(250), QStringLiteral("szo"));
+    enter(gap(250));
+    QTRY_COMPARE(t->feedback.calls().size(), 2);
+    QCOMPARE(t->feedback.take(), wrong(g->windowTitle(), QStringLiteral("«szo» is missing an accent; Char lists "
+                                                                           "the keys for accented letters.")));
+    QCOMPARE(QApplication::focusWidget(), gap(250));
+    gap(250)->clear();
+    typeText(gap(250), QStringLiteral("sz="));
+    enter(gap(250));
+    QTRY_VERIFY(!gap(250)->isEnabled());
+    QCOMPARE(gap(250)->text(), QStringLiteral("szó"));
+    QCOMPARE(g->rightCount(), 1);
+    QCOMPARE(gap(250)->accessibleName(), QStringLiteral("gap 251 of 300, done: szó"));
+    QTRY_COMPARE(QApplication::focusWidget(), gap(251));
+    QTRY_VERIFY(inView(251));
+}
+
+// A screen reader walking the tree reaches a far gap, named and described in its sentence.
+void tst_filelesson::longTextFarGapForScreenReader()
+{
+    auto *g = openHeldBack(longText());
+    QVERIFY(g);
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(g->textScroller()->widget());
+    QVERIFY(page);
+    QStringList names;
+    QAccessibleInterface *far = nullptr;
+    for (int i = 0; i < page->childCount(); ++i) {
+        QAccessibleInterface *c = page->child(i);
+        if (c->role() == QAccessible::EditableText)
+            names << c->text(QAccessible::Name);
+        if (c->text(QAccessible::Name) == QLatin1String("gap 281 of 300"))
+            far = c;
+    }
+    QCOMPARE(names.size(), 300);
+    QCOMPARE(names.first(), QStringLiteral("gap 1 of 300"));
+    QCOMPARE(names.last(), QStringLiteral("gap 300 of 300"));
+    QVERIFY(far);
+    QCOMPARE(far->text(QAccessible::Description), QStringLiteral("A szó száma 280: ___."));
+    QCOMPARE(far->object(), gap(280));
+    // The text runs around it read in order.
+    const int at = page->indexOfChild(far);
+    QCOMPARE(page->child(at - 1)->text(QAccessible::Name), QStringLiteral("A szó száma 280: "));
+}
+
+// A page that scrolls keeps room for its scroll bar; a short one fills the frame, with no
+// grey strip where no scroll bar is.
+void tst_filelesson::pageKeepsRoomForScrollBarOnlyWhenItScrolls_data()
+{
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("short text") << false;
+    QTest::newRow("long text") << true;
+}
+
+void tst_filelesson::pageKeepsRoomForScrollBarOnlyWhenItScrolls()
+{
+    QFETCH(bool, scrolls);
+    auto *g = open<GapFillWindow>(scrolls ? longText() : lessonOf(gapFillLesson("Az asztal {alatt} van.")), 0);
+    QVERIFY(g);
+    QScrollArea *scroller = g->textScroller();
+    QTRY_COMPARE(scroller->verticalScrollBar()->isVisible(), scrolls);
+    const int scrollBar = scrolls ? scroller->verticalScrollBar()->width() : 0;
+    QCOMPARE(scroller->widget()->width() + scrollBar, scroller->width() - 2);
+    QCOMPARE(scroller->viewport()->width(), scroller->widget()->width());
+    // What the learner sees at the right edge of the short page is the page's white.
+    if (!scrolls) {
+        const QImage shown = scroller->grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() - 3, shown.height() / 2), QColor(Qt::white));
+    }
 }
 
 // The go-to row offers the lesson's exercises by their ids, this window's own disabled.

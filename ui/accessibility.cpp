@@ -6,6 +6,8 @@
 #include <QAccessibleWidget>
 #include <QFocusFrame>
 #include <QFontMetrics>
+#include <QHash>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -54,6 +56,13 @@ QList<QWidget *> shownChildren(const QWidget *container)
     return shown;
 }
 
+// What a container that holds some of its children back does before they are listed.
+QHash<const QObject *, std::function<void()>> &makers()
+{
+    static QHash<const QObject *, std::function<void()>> all;
+    return all;
+}
+
 class ArrangedWidget : public QAccessibleWidget {
 public:
     ArrangedWidget(QWidget *w, QAccessible::Role role)
@@ -81,19 +90,25 @@ public:
 private:
     QList<QWidget *> children() const
     {
+        if (const auto make = makers().constFind(widget()); make != makers().cend())
+            (*make)();
         QList<QWidget *> list = shownChildren(widget());
         const QVariant stored = widget()->property(orderProperty);
-        if (!stored.isValid())
+        if (stored.metaType() != QMetaType::fromType<Order>())
             return list;
+        // Looked up in sets: a long text's page has hundreds of children, and a screen reader
+        // asks for them one by one.
+        const QSet<QWidget *> shown(list.cbegin(), list.cend());
         QList<QWidget *> ordered;
-        for (const QPointer<QWidget> &w : stored.value<Order>()) {
-            if (w && list.contains(w.data()))
+        for (const QPointer<QWidget> &w : *static_cast<const Order *>(stored.constData())) {
+            if (w && shown.contains(w.data()))
                 ordered << w.data();
         }
+        const QSet<QWidget *> inOrder(ordered.cbegin(), ordered.cend());
         // The ordered widgets take the places that they hold among the children between them.
         qsizetype next = 0;
         for (QWidget *&w : list) {
-            if (ordered.contains(w))
+            if (inOrder.contains(w))
                 w = ordered.at(next++);
         }
         return list;
@@ -676,6 +691,18 @@ void listShownChildrenOnly(QWidget *container)
 {
     container->setProperty(arrangedProperty, true);
     takeMarkedInterface<ArrangedWidget>(container);
+}
+
+void listShownChildrenOnly(QWidget *container, std::function<void()> make)
+{
+    listShownChildrenOnly(container);
+    if (!make) {
+        makers().remove(container);
+        return;
+    }
+    if (!makers().contains(container))
+        QObject::connect(container, &QObject::destroyed, [container] { makers().remove(container); });
+    makers().insert(container, std::move(make));
 }
 
 void setReadingOrder(QWidget *container, const QList<QWidget *> &order)

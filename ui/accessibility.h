@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QWidget;
 
@@ -21,6 +23,11 @@ void setRole(QWidget *window, QAccessible::Role role);
 // The container lists only its children that are not hidden: stored pictures and a model
 // sentence the learner cannot see stay out of the tree until they are shown.
 void listShownChildrenOnly(QWidget *container);
+
+// As listShownChildrenOnly, and before a screen reader first lists the container's children
+// the container makes those it holds back (make is called each time it is listed; once all
+// are made it does nothing; an empty make takes it back).
+void listShownChildrenOnly(QWidget *container, std::function<void()> make);
 
 // As listShownChildrenOnly, and the widgets of order, which are children of the container,
 // come in that order (the reading order of a text) in the places they take among its children.

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFontMetrics>
+#include <QHash>
 #include <QObject>
 #include <QStyle>
 
@@ -107,10 +108,18 @@ void flow(FileWindowData &d, const lesson::GapFill &text)
         y += lineHeight;
         runX = x;
     };
+    // A text repeats its words; each is measured once.
+    QHash<QString, int> widths;
+    const auto widthOf = [&](const QString &word) {
+        auto known = widths.constFind(word);
+        if (known == widths.cend())
+            known = widths.insert(word, metrics.horizontalAdvance(word));
+        return *known;
+    };
     const auto fieldWidth = [&](const QStringList &texts) {
         int widest = narrowestField - fieldPadding;
         for (const QString &t : texts)
-            widest = std::max(widest, metrics.horizontalAdvance(t));
+            widest = std::max(widest, widthOf(t));
         return std::min(widest + fieldPadding, right - margin);
     };
 
@@ -143,14 +152,17 @@ void flow(FileWindowData &d, const lesson::GapFill &text)
                         if (word.isEmpty())
                             continue;
                     }
-                    const int width = metrics.horizontalAdvance(word);
+                    int width = widthOf(word);
                     if (x + width > right && x > margin) {
                         newLine();
-                        while (word.startsWith(QLatin1Char(' ')))
-                            word.remove(0, 1);
+                        if (word.startsWith(QLatin1Char(' '))) {
+                            while (word.startsWith(QLatin1Char(' ')))
+                                word.remove(0, 1);
+                            width = widthOf(word);
+                        }
                     }
                     run += word;
-                    runWidth += metrics.horizontalAdvance(word);
+                    runWidth += width;
                     x = runX + runWidth;
                 }
                 continue;
@@ -176,8 +188,10 @@ void flow(FileWindowData &d, const lesson::GapFill &text)
     }
     putRun();
     d.frame.charPlace = QRect(16, 328, 49, 33);
-    // A short text's page still fills the area, white to its frame.
+    // A short text's page still fills the area, white to its frame, and where it needs no
+    // scroll bar it keeps no room for one.
     const int height = std::max(y + lineHeight + margin, textArea.height() - 2);
+    const bool scrolls = height > textArea.height() - 2;
     d.gapFill.emplace(GapFillDesign{
         .frame = d.frame,
         .solutionCaption = "So&lution",
@@ -188,7 +202,7 @@ void flow(FileWindowData &d, const lesson::GapFill &text)
         .caption = "",
         .stemPlace = QRect(),
         .textArea = textArea,
-        .textSize = QSize(textArea.width() - 2 - scrollBar, height),
+        .textSize = QSize(textArea.width() - 2 - (scrolls ? scrollBar : 0), height),
     });
 }
 

@@ -44,7 +44,6 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, const gapru
     Q_ASSERT(m_rules.gapCount() == int(design.gaps.size()));
     QWidget *c = client();
     // A flowing text is a white page of its own, which scrolls; the headings stay above it.
-    QWidget *page = c;
     if (design.textArea.isValid()) {
         m_scroller = new QScrollArea(c);
         m_scroller->setObjectName(QStringLiteral("textScroller"));
@@ -54,108 +53,24 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, const gapru
         m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // The gaps take the focus, not the page around them.
         m_scroller->setFocusPolicy(Qt::NoFocus);
-        page = new QWidget;
-        page->setObjectName(QStringLiteral("textPage"));
-        page->resize(design.textSize);
-        look::setBackground(page, QColor(0xFF, 0xFF, 0xFF));
-        m_scroller->setWidget(page);
-        accessibility::listShownChildrenOnly(page);
+        m_page = new QWidget;
+        m_page->setObjectName(QStringLiteral("textPage"));
+        m_page->resize(design.textSize);
+        look::setBackground(m_page, QColor(0xFF, 0xFF, 0xFF));
+        m_scroller->setWidget(m_page);
+        accessibility::listShownChildrenOnly(m_page, [this] { makeRest(); });
     }
     const QFont buttonFont = look::font(QStringLiteral("MS Sans Serif"), 9.75, true);
     const QFont headingFont = look::font(QStringLiteral("Arial"), 12, true);
 
-    // Every piece of the text with what a screen reader reads of it, to be put in reading order.
-    struct Placed {
-        QWidget *widget;
-        gapreading::Element element;
-        bool inSentence;
-    };
-    QList<Placed> text;
-    for (const TextPiece &p : design.pieces) {
-        const QString name = QLatin1String(p.name);
-        QLabel *l = nullptr;
-        switch (p.kind) {
-        case TextPiece::Piece:
-            if (page != c)
-                l = look::label(page, name, p.text, p.place, textFont(), p.alignment);
-            else
-                l = look::boxedLabel(c, name, p.text, p.place, textFont(), p.alignment, QColor(0xFF, 0xFF, 0xFF));
-            accessibility::setLanguage(l, QStringLiteral("hu"));
-            break;
-        case TextPiece::Heading:
-            l = look::label(c, name, p.text, p.place, headingFont, p.alignment);
-            break;
-        case TextPiece::SubHeading:
-            l = look::label(c, name, p.text, p.place, headingFont, p.alignment);
-            look::setBackground(l, design.frame.background);
-            break;
-        }
-        text.append({l, {gapreading::Element::Text, p.text}, p.kind == TextPiece::Piece});
-    }
-
-    for (int k = 0; k < int(design.gaps.size()); ++k) {
-        const GapPlace &g = design.gaps[std::size_t(k)];
-        auto *gap = new QLineEdit(page);
-        gap->setObjectName(QStringLiteral("Text1(%1)").arg(k));
-        gap->setGeometry(g.place);
-        gap->setFont(textFont());
-        gap->setAlignment(g.alignment);
-        answerbox::setUp(gap);
-        gap->installEventFilter(this);
-        Text1 << gap;
-        setOpenLook(k);
-        // A left-aligned gap takes an ending, which joins the word before it.
-        const bool ending = (g.alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
-        text.append({gap, {gapreading::Element::Gap, {}, ending}, true});
-    }
-
-    const auto stems = std::count_if(m_rules.gaps().cbegin(), m_rules.gaps().cend(),
-                                     [](const gaprules::Gap &g) { return g.stem.has_value(); });
-    for (int k = 0; k < gapCount(); ++k) {
-        const std::optional<gaprules::Stem> &stem = m_rules.gap(k).stem;
-        if (!stem) {
-            Text2 << nullptr;
-            continue;
-        }
-        auto *field = new QLineEdit(stem->text, page);
-        Text2 << field;
-        // One stem field is Text2, as it has always been; several are told apart by their gap.
-        field->setObjectName(stems == 1 ? QStringLiteral("Text2") : QStringLiteral("Text2(%1)").arg(k));
-        const QRect place = design.gaps[std::size_t(k)].stemPlace;
-        field->setGeometry(place.isValid() ? place : design.stemPlace);
-        field->setFont(textFont());
-        field->setAlignment(Qt::AlignRight);
-        // A plain white field, not the window's grey that it would inherit.
-        look::setBackground(field, QColor(0xFF, 0xFF, 0xFF));
-        answerbox::setUp(field);
-        text.append({field, {gapreading::Element::Stem, stem->text}, true});
-        const int gap = k + 1;
-        accessibility::describe(field, QStringLiteral("stem of gap %1 of %2").arg(gap).arg(gapCount()),
-                                QStringLiteral("The word that gap %1 completes, read together with it; "
-                                               "change it where the ending needs it.")
-                                    .arg(gap));
-        connect(field, &QLineEdit::textChanged, this, &GapFillWindow::describeGaps);
-    }
-
-    // Lines from the top, pieces on a line from the left: the order in which the text reads.
-    std::stable_sort(text.begin(), text.end(), [](const Placed &a, const Placed &b) {
-        const QPoint pa = a.widget->pos();
-        const QPoint pb = b.widget->pos();
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
-    // The headings of a flowing text stand above its page, which reads as one piece after them.
-    QList<QWidget *> readingOrder;
-    QList<QWidget *> pageOrder;
-    for (const Placed &p : text) {
-        (p.widget->parentWidget() == c ? readingOrder : pageOrder) << p.widget;
-        if (p.inSentence)
-            m_reading << p.element;
-    }
-    if (m_scroller) {
-        accessibility::setReadingOrder(page, pageOrder);
-        readingOrder << m_scroller;
-    }
-    accessibility::setReadingOrder(c, readingOrder);
+    Text1.resize(gapCount());
+    Text2.resize(gapCount());
+    m_stemCount = int(std::count_if(m_rules.gaps().cbegin(), m_rules.gaps().cend(),
+                                    [](const gaprules::Gap &g) { return g.stem.has_value(); }));
+    if (m_page)
+        setUpPage(headingFont);
+    else
+        setUpFixedLayout(headingFont);
 
     Command1 = look::button(c, QStringLiteral("Command1"), QStringLiteral("&Start"), QRect(0, 0, 73, 33), buttonFont);
     Command4 = look::button(c, QStringLiteral("Command4"), QLatin1String(design.solutionCaption),
@@ -170,12 +85,13 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, const gapru
     setDefaultButton(Command2);
 
     // The gaps first, in reading order, the stem field just before its gap, then the
-    // engine's buttons.
+    // engine's buttons. Gaps made later take their places after the last one made.
     QList<QWidget *> order;
     for (int k = 0; k < gapCount(); ++k) {
         if (Text2[k])
             order << Text2[k];
-        order << Text1[k];
+        if (Text1[k])
+            order << Text1[k];
     }
     order << Command1 << Command4 << Command2;
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -196,14 +112,280 @@ GapFillWindow::GapFillWindow(Host &app, const GapFillDesign &design, const gapru
     disableOwnButton();
 }
 
+GapFillWindow::~GapFillWindow()
+{
+    // The page outlives this part of the window by a little; nothing is made for it then.
+    if (m_page)
+        accessibility::listShownChildrenOnly(m_page, {});
+}
+
+void GapFillWindow::setUpFixedLayout(const QFont &headingFont)
+{
+    QWidget *c = client();
+    // Every piece of the text with what a screen reader reads of it, to be put in reading order.
+    struct Placed {
+        QWidget *widget;
+        gapreading::Element element;
+        bool inSentence;
+    };
+    QList<Placed> text;
+    for (const TextPiece &p : m_design.pieces) {
+        const QString name = QLatin1String(p.name);
+        QLabel *l = nullptr;
+        switch (p.kind) {
+        case TextPiece::Piece:
+            l = look::boxedLabel(c, name, p.text, p.place, textFont(), p.alignment, QColor(0xFF, 0xFF, 0xFF));
+            accessibility::setLanguage(l, QStringLiteral("hu"));
+            break;
+        case TextPiece::Heading:
+            l = look::label(c, name, p.text, p.place, headingFont, p.alignment);
+            break;
+        case TextPiece::SubHeading:
+            l = look::label(c, name, p.text, p.place, headingFont, p.alignment);
+            look::setBackground(l, m_design.frame.background);
+            break;
+        }
+        text.append({l, {gapreading::Element::Text, p.text}, p.kind == TextPiece::Piece});
+    }
+    for (int k = 0; k < gapCount(); ++k) {
+        QLineEdit *gap = makeGap(c, k);
+        text.append({gap, {gapreading::Element::Gap, {}, endsWord(k)}, true});
+    }
+    for (int k = 0; k < gapCount(); ++k) {
+        if (QLineEdit *field = makeStem(c, k))
+            text.append({field, {gapreading::Element::Stem, field->text()}, true});
+    }
+    // Lines from the top, pieces on a line from the left: the order in which the text reads.
+    std::stable_sort(text.begin(), text.end(), [](const Placed &a, const Placed &b) {
+        const QPoint pa = a.widget->pos();
+        const QPoint pb = b.widget->pos();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QList<QWidget *> readingOrder;
+    for (const Placed &p : text) {
+        readingOrder << p.widget;
+        if (p.inSentence)
+            m_reading << p.element;
+    }
+    accessibility::setReadingOrder(c, readingOrder);
+}
+
+void GapFillWindow::setUpPage(const QFont &headingFont)
+{
+    QWidget *c = client();
+    // The headings stand above the page, which reads as one piece after them.
+    QList<QWidget *> readingOrder;
+    for (qsizetype i = 0; i < qsizetype(m_design.pieces.size()); ++i) {
+        const TextPiece &p = m_design.pieces[std::size_t(i)];
+        switch (p.kind) {
+        case TextPiece::Piece:
+            m_pageItems.push_back({PageItem::Piece, int(i), p.place});
+            break;
+        case TextPiece::Heading:
+            readingOrder << look::label(c, QLatin1String(p.name), p.text, p.place, headingFont, p.alignment);
+            break;
+        case TextPiece::SubHeading: {
+            QLabel *l = look::label(c, QLatin1String(p.name), p.text, p.place, headingFont, p.alignment);
+            look::setBackground(l, m_design.frame.background);
+            readingOrder << l;
+            break;
+        }
+        }
+    }
+    for (int k = 0; k < gapCount(); ++k) {
+        m_pageItems.push_back({PageItem::Gap, k, m_design.gaps[std::size_t(k)].place});
+        if (m_rules.gap(k).stem)
+            m_pageItems.push_back({PageItem::Stem, k, stemPlace(k)});
+    }
+    // Lines from the top, pieces on a line from the left: the order in which the text reads.
+    std::stable_sort(m_pageItems.begin(), m_pageItems.end(), [](const PageItem &a, const PageItem &b) {
+        return a.place.y() != b.place.y() ? a.place.y() < b.place.y() : a.place.x() < b.place.x();
+    });
+    for (const PageItem &item : m_pageItems) {
+        switch (item.kind) {
+        case PageItem::Piece:
+            m_reading << gapreading::Element{gapreading::Element::Text, m_design.pieces[std::size_t(item.index)].text};
+            break;
+        case PageItem::Gap:
+            m_reading << gapreading::Element{gapreading::Element::Gap, {}, endsWord(item.index)};
+            break;
+        case PageItem::Stem:
+            m_reading << gapreading::Element{gapreading::Element::Stem, m_rules.gap(item.index).stem->text};
+            break;
+        }
+    }
+    readingOrder << m_scroller;
+    accessibility::setReadingOrder(c, readingOrder);
+
+    // What is in sight when the window opens is made now, the first gap with it; the rest in
+    // steps once the window has first been painted, or at once where something needs it.
+    const int inSight = m_design.textArea.height();
+    qsizetype shown = 0;
+    while (shown < qsizetype(m_pageItems.size()) && m_pageItems[std::size_t(shown)].place.top() < inSight)
+        ++shown;
+    makePageItems(std::max(shown, firstGapItem() + 1));
+    m_page->installEventFilter(this);
+    connect(m_scroller->verticalScrollBar(), &QScrollBar::valueChanged, this, &GapFillWindow::makeRest);
+}
+
+qsizetype GapFillWindow::firstGapItem() const
+{
+    for (qsizetype i = 0; i < qsizetype(m_pageItems.size()); ++i) {
+        if (m_pageItems[std::size_t(i)].kind == PageItem::Gap)
+            return i;
+    }
+    return qsizetype(m_pageItems.size()) - 1;
+}
+
+void GapFillWindow::makePageItems(qsizetype end)
+{
+    end = std::min(end, qsizetype(m_pageItems.size()));
+    if (m_making || m_made >= end)
+        return;
+    const QScopedValueRollback making(m_making, true);
+    // The focus chain: a new field comes after the last one made, before the buttons.
+    QWidget *last = nullptr;
+    for (qsizetype i = m_made - 1; i >= 0 && !last; --i) {
+        const PageItem &item = m_pageItems[std::size_t(i)];
+        if (item.kind == PageItem::Gap)
+            last = Text1[item.index];
+        else if (item.kind == PageItem::Stem)
+            last = Text2[item.index];
+    }
+    for (; m_made < end; ++m_made) {
+        const PageItem &item = m_pageItems[std::size_t(m_made)];
+        QWidget *made = nullptr;
+        QWidget *field = nullptr;
+        switch (item.kind) {
+        case PageItem::Piece: {
+            const TextPiece &p = m_design.pieces[std::size_t(item.index)];
+            made = look::label(m_page, QLatin1String(p.name), p.text, p.place, textFont(), p.alignment);
+            accessibility::setLanguage(made, QStringLiteral("hu"));
+            break;
+        }
+        case PageItem::Gap:
+            made = field = makeGap(m_page, item.index);
+            break;
+        case PageItem::Stem:
+            made = field = makeStem(m_page, item.index);
+            break;
+        }
+        if (m_page->isVisible())
+            made->show();
+        m_pageOrder << made;
+        if (field) {
+            if (last)
+                QWidget::setTabOrder(last, field);
+            last = field;
+        }
+    }
+    accessibility::setReadingOrder(m_page, m_pageOrder);
+    if (m_made == qsizetype(m_pageItems.size()))
+        m_page->removeEventFilter(this);
+}
+
+void GapFillWindow::makeRest()
+{
+    if (m_page && m_made < qsizetype(m_pageItems.size())) {
+        makePageItems(qsizetype(m_pageItems.size()));
+        describeGaps();
+    }
+}
+
+void GapFillWindow::makeNextStep()
+{
+    // A few milliseconds at a time, so that keys typed meanwhile are answered between steps.
+    constexpr qsizetype step = 160;
+    if (!m_page || m_made >= qsizetype(m_pageItems.size()))
+        return;
+    makePageItems(m_made + step);
+    describeGaps();
+    if (m_made < qsizetype(m_pageItems.size()))
+        QMetaObject::invokeMethod(this, &GapFillWindow::makeNextStep, Qt::QueuedConnection);
+}
+
+bool GapFillWindow::restMadeOnceShown = true;
+
+void GapFillWindow::setRestMadeOnceShown(bool made)
+{
+    restMadeOnceShown = made;
+}
+
+bool GapFillWindow::isTextMade() const
+{
+    return !m_page || m_made == qsizetype(m_pageItems.size());
+}
+
+bool GapFillWindow::focusNextPrevChild(bool next)
+{
+    // Tab goes through every gap of the text, those not made yet too.
+    makeRest();
+    return ExerciseFrame::focusNextPrevChild(next);
+}
+
+QRect GapFillWindow::stemPlace(int gap) const
+{
+    const QRect place = m_design.gaps[std::size_t(gap)].stemPlace;
+    return place.isValid() ? place : m_design.stemPlace;
+}
+
+bool GapFillWindow::endsWord(int gap) const
+{
+    // A left-aligned gap takes an ending, which joins the word before it.
+    return (m_design.gaps[std::size_t(gap)].alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
+}
+
+QLineEdit *GapFillWindow::makeGap(QWidget *parent, int k)
+{
+    const GapPlace &g = m_design.gaps[std::size_t(k)];
+    auto *gap = new QLineEdit(parent);
+    gap->setObjectName(QStringLiteral("Text1(%1)").arg(k));
+    gap->setGeometry(g.place);
+    gap->setFont(textFont());
+    gap->setAlignment(g.alignment);
+    answerbox::setUp(gap);
+    gap->installEventFilter(this);
+    Text1[k] = gap;
+    setOpenLook(k);
+    return gap;
+}
+
+QLineEdit *GapFillWindow::makeStem(QWidget *parent, int k)
+{
+    const std::optional<gaprules::Stem> &stem = m_rules.gap(k).stem;
+    if (!stem)
+        return nullptr;
+    auto *field = new QLineEdit(stem->text, parent);
+    Text2[k] = field;
+    // One stem field is Text2, as it has always been; several are told apart by their gap.
+    field->setObjectName(m_stemCount == 1 ? QStringLiteral("Text2") : QStringLiteral("Text2(%1)").arg(k));
+    field->setGeometry(stemPlace(k));
+    field->setFont(textFont());
+    field->setAlignment(Qt::AlignRight);
+    // A plain white field, not the window's grey that it would inherit.
+    look::setBackground(field, QColor(0xFF, 0xFF, 0xFF));
+    answerbox::setUp(field);
+    const int gap = k + 1;
+    accessibility::describe(field, QStringLiteral("stem of gap %1 of %2").arg(gap).arg(gapCount()),
+                            QStringLiteral("The word that gap %1 completes, read together with it; "
+                                           "change it where the ending needs it.")
+                                .arg(gap));
+    connect(field, &QLineEdit::textChanged, this, &GapFillWindow::describeGaps);
+    return field;
+}
+
 QString GapFillWindow::stemText(int gap) const
 {
-    return Text2[gap] ? Text2[gap]->text() : QString();
+    if (Text2[gap])
+        return Text2[gap]->text();
+    const std::optional<gaprules::Stem> &stem = m_rules.gap(gap).stem;
+    return stem ? stem->text : QString();
 }
 
 gapreading::GapShows GapFillWindow::showsOf(int gap) const
 {
-    return {m_run.isLocked(gap), Text1[gap]->text()};
+    // A gap not made yet is as every gap starts: open and empty.
+    return {m_run.isLocked(gap), Text1[gap] ? Text1[gap]->text() : QString()};
 }
 
 void GapFillWindow::describeGaps()
@@ -215,9 +397,9 @@ void GapFillWindow::describeGaps()
             continue;
         do
             ++stemGap;
-        while (stemGap < gapCount() && !Text2[stemGap]);
+        while (stemGap < gapCount() && !m_rules.gap(stemGap).stem);
         if (stemGap < gapCount())
-            e.text = Text2[stemGap]->text();
+            e.text = stemText(stemGap);
     }
     QList<gapreading::GapShows> shows;
     for (int k = 0; k < gapCount(); ++k)
@@ -226,15 +408,22 @@ void GapFillWindow::describeGaps()
     for (int k = 0; k < gapCount(); ++k) {
         QString description = sentences[k];
         // The focus comes to this gap from the one before, past the stem field.
-        if (Text2[k])
+        if (m_rules.gap(k).stem)
             description += QStringLiteral(" The word before the gap changes too: it is in the field just before "
                                           "the gap, Shift+Tab.");
-        accessibility::describe(Text1[k], gapreading::gapName(k, gapCount(), shows[k]), description);
+        // A gap not made yet is described as it is made.
+        if (Text1[k])
+            accessibility::describe(Text1[k], gapreading::gapName(k, gapCount(), shows[k]), description);
     }
 }
 
 bool GapFillWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_page && event->type() == QEvent::Paint && restMadeOnceShown && !m_restQueued) {
+        // After this paint, with the window on the screen.
+        m_restQueued = true;
+        QMetaObject::invokeMethod(this, &GapFillWindow::makeNextStep, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const qsizetype gap = Text1.indexOf(qobject_cast<QLineEdit *>(watched));
         if (gap >= 0) {
@@ -281,6 +470,7 @@ void GapFillWindow::gapLostFocus(Qt::FocusReason reason)
 
 void GapFillWindow::startClicked()
 {
+    makeRest();
     if (m_run.start()) {
         for (int k = 0; k < gapCount(); ++k) {
             Text1[k]->setEnabled(true);
@@ -310,6 +500,8 @@ void GapFillWindow::nextClicked()
     // A check in progress is not entered again from its own focus moves.
     if (m_checking)
         return;
+    // dodo may move on to a gap that is not made yet.
+    makeRest();
     const QScopedValueRollback checking(m_checking, true);
     const int gap = currentGap();
     switch (m_run.check(m_rules, Text1[gap]->text(), stemText(gap))) {
@@ -378,6 +570,7 @@ void GapFillWindow::dodo()
 
 void GapFillWindow::solutionClicked()
 {
+    makeRest();
     m_run.solutionShown();
     message(QMessageBox::Warning, m_rules.solution(currentGap()));
     Text1[currentGap()]->setFocus();

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <span>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -83,6 +84,7 @@ public:
     GapFillWindow(Host &app, const GapFillDesign &design, const gaprules::GapRules &rules,
                   std::span<const CatalogueEntry> exercises = catalogue::entries(),
                   std::optional<Exercise> own = std::nullopt);
+    ~GapFillWindow() override;
 
     // The gap being worked on: the last one to take the focus, or the one dodo moved on to.
     int currentGap() const { return m_run.currentGap(); }
@@ -94,9 +96,15 @@ public:
     const gaprules::GapRules &rules() const { return m_rules; }
     // Where a flowing text scrolls; null for a window laid out by its table.
     QScrollArea *textScroller() const { return m_scroller; }
+    // Whether every piece, gap and stem field of the text is made: a flowing text makes what
+    // is in sight first, the rest in steps once it is shown, or at once where something needs it.
+    bool isTextMade() const;
+    // Tests hold the rest back, to see it made where it is needed; on by default.
+    static void setRestMadeOnceShown(bool made);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void dodo();
@@ -115,6 +123,26 @@ private:
     void setOpenLook(int gap);
     void setLockedLook(int gap);
 
+    void setUpFixedLayout(const QFont &headingFont);
+    void setUpPage(const QFont &headingFont);
+    QLineEdit *makeGap(QWidget *parent, int gap);
+    QLineEdit *makeStem(QWidget *parent, int gap); // null for a gap without a stem
+    QRect stemPlace(int gap) const;
+    bool endsWord(int gap) const;
+
+    // A flowing text's page is made in reading order: the pieces, gaps and stem fields up
+    // to end, then all of them.
+    struct PageItem {
+        enum Kind { Piece, Gap, Stem } kind;
+        int index; // of the design's piece, or the gap
+        QRect place;
+    };
+    qsizetype firstGapItem() const;
+    void makePageItems(qsizetype end);
+    void makeRest();
+    void makeNextStep();
+    static bool restMadeOnceShown;
+
     const GapFillDesign &m_design;
     gaprules::GapRules m_rules;
 
@@ -126,6 +154,13 @@ private:
     QList<QLineEdit *> Text2;
     QString stemText(int gap) const;
     QScrollArea *m_scroller = nullptr;
+    QWidget *m_page = nullptr;
+    int m_stemCount = 0;
+    std::vector<PageItem> m_pageItems; // in reading order
+    qsizetype m_made = 0;              // how many of them
+    QList<QWidget *> m_pageOrder;      // those made, in reading order
+    bool m_making = false;
+    bool m_restQueued = false;
 
     // The locked gaps, the current one, the tally: what happens next is decided there.
     gapfill::Run m_run;
