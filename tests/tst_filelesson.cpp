@@ -174,7 +174,8 @@ GapFillWindow *tst_filelesson::openHeldBack(const lesson::Lesson &l)
 {
     GapFillWindow::setRestMadeOnceShown(false);
     t = std::make_unique<TestApp>();
-    w = makeFileExercise(t->app, l, 0);
+    rows.push_back(LessonCatalogue::of(l));
+    w = makeFileExercise(t->app, l, 0, rows.back().entries());
     if (!w)
         return nullptr;
     w->show();
