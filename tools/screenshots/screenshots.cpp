@@ -1,10 +1,10 @@
 // Renders the program's windows to PNG files, for the README and for looking at layouts.
 #include "app/app.h"
-#include "app/clockrandom.h"
 #include "content/catalogue.h"
 #include "content/lessoncatalogue.h"
 #include "content/lessoncontent.h"
 #include "content/lessonreader.h"
+#include "core/randomsource.h"
 #include "ui/filelessonwindows.h"
 #include "ui/frame/exerciseframe.h"
 #include "ui/feedback.h"
@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <map>
+#include <random>
 #include <QTest>
 #include <QWidget>
 
@@ -107,6 +108,15 @@ int saveLesson(App &app, const QString &file, const QString &out)
 
 // Usage: vidoma_screenshots [--dark-desktop] [OUTPUT_DIR]
 //        vidoma_screenshots --lesson FILE [OUTPUT_DIR]
+// The same draws on every run, so that the pictures of two builds can be compared byte by byte.
+class SeededRandom final : public RandomSource {
+public:
+    double uniform() override { return std::generate_canonical<double, 53>(m_engine); }
+
+private:
+    std::mt19937_64 m_engine{20260101};
+};
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -123,7 +133,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(out);
 
     Silent feedback;
-    ClockRandom random;
+    SeededRandom random;
     App app(feedback, random);
     registerExerciseWindows(app);
     if (!lessonFile.isEmpty())
