@@ -48,23 +48,6 @@ const FrameDesign frame{
     .help = Exercise::Ex1,
 };
 
-// A change of the text repaints the whole box, but only what lies inside its frame changes:
-// the frame's antialiased rounded outline would cost most of a check. So the change is made
-// with the box's updates held, and the inside alone is then repainted, to the same pixels.
-template <typename Change>
-void changeInside(QLineEdit *box, Change change)
-{
-    if (!box->updatesEnabled() || !box->isVisible()) {
-        change();
-        return;
-    }
-    box->setAttribute(Qt::WA_UpdatesDisabled, true);
-    change();
-    box->setAttribute(Qt::WA_UpdatesDisabled, false);
-    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-    box->update(box->rect().adjusted(frame, frame, -frame, -frame));
-}
-
 // A lesson's picture scaled to fit the picture box whole, centred in it; decoded within a
 // limit, so that a file that claims a huge picture takes no more than the largest allowed.
 QPixmap lessonPicture(const QString &path, const QSize &box)
@@ -91,7 +74,7 @@ void showCorrected(QLineEdit *box, const QString &text)
         box->end(false);
         return;
     }
-    changeInside(box, [&] { box->setText(text); });
+    answerbox::setTextInside(box, text);
 }
 
 } // namespace
@@ -304,7 +287,7 @@ void v02d1::nextClicked()
     switch (m_run.answer(corrected.answer)) {
     case sentencesrun::Run::Outcome::Next:
         showItem();
-        changeInside(Text1, [this] { Text1->clear(); });
+        answerbox::setTextInside(Text1, QString());
         break;
     case sentencesrun::Run::Outcome::Done:
         beep();
