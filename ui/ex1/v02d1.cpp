@@ -214,14 +214,17 @@ QPixmap v02d1::storedPicture(int item) const
     }
     QLabel *store = Image2[std::size_t(item)];
     if (store->pixmap().isNull()) {
-        if (m_lesson) {
-            store->setPixmap(lessonPicture(m_items[std::size_t(item)].picture, Image1->size()));
-        } else {
-            const QPixmap ready = Image1->prepared(item);
-            store->setPixmap(ready.isNull() ? pictures::exercise1(item) : ready);
-        }
+        const QPixmap ready = Image1->prepared(item);
+        store->setPixmap(ready.isNull() ? readPicture(item) : ready);
     }
     return store->pixmap();
+}
+
+QPixmap v02d1::readPicture(int item) const
+{
+    if (m_lesson)
+        return lessonPicture(m_items[std::size_t(item)].picture, Image1->size());
+    return pictures::exercise1(item);
 }
 
 void v02d1::startClicked()
@@ -317,9 +320,9 @@ void v02d1::showItem()
 void v02d1::prepareUpcoming()
 {
     m_run.drawAhead();
-    // A lesson's pictures are read from its folder as they are shown.
-    if (m_run.upcoming() >= 0 && !m_lesson)
-        Image1->prepare(m_run.upcoming());
+    const int next = m_run.upcoming();
+    if (next >= 0)
+        Image1->prepare(next, [this, next] { return readPicture(next); });
 }
 
 void v02d1::showPicture(int item)
