@@ -1,6 +1,6 @@
-// An answer box repainted after its first paint takes its panel from a copy: what the window
-// then shows of the box must be the very pixels of painting the box anew, in every state of
-// the box, on the program's palette and a dark one (run once more at scale 2).
+// An answer box with the focus, repainted after its first paint, takes its panel from a copy:
+// what the window then shows of the box must be the very pixels of painting the box anew, in
+// every state of the box, on the program's palette and a dark one (run once more at scale 2).
 #include "ui/answerbox.h"
 #include "ui/look.h"
 #include "testapp.h"
@@ -157,7 +157,11 @@ void tst_answerboxframe::repaintAsPaintedWhole()
             QTRY_VERIFY(paintCount > paints);
             const QImage shown = onScreen();
             QCOMPARE(shown, paintedWhole());
-            QVERIFY(look::framesPaintedFromCopy() > copies);
+            // Only the box with the focus, where the learner types and checks, has a copy.
+            if (box->hasFocus())
+                QVERIFY(look::framesPaintedFromCopy() > copies);
+            else
+                QCOMPARE(look::framesPaintedFromCopy(), copies);
         }
     };
 

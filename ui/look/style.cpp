@@ -106,6 +106,10 @@ private:
     // are painted anew, beneath the copy.
     bool drawFrameCopy(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
     {
+        // Only the box being typed in and checked: a copy of every box of a gap-fill window
+        // in every state would hold more memory than it saves time.
+        if (!(option->state & State_HasFocus))
+            return false;
         const qreal ratio = widget->devicePixelRatio();
         if (painter->device() != widget || !painter->transform().isIdentity() || option->rect != widget->rect()
             || ratio < 1 || ratio != std::floor(ratio))
@@ -125,7 +129,7 @@ private:
         if (found == m_frameCopies.end()) {
             // The first paint of a box, as a window opens, is not made slower: the copy is made
             // when it is repainted.
-            if (m_frameCopies.size() >= 32)
+            if (m_frameCopies.size() >= 8)
                 m_frameCopies.clear();
             m_frameCopies.emplace(key, FrameCopy{});
             return false;
