@@ -9,6 +9,9 @@
 //                                 of N gaps takes to open
 //   vidoma_bench_start lessonread how long reading and checking a lesson file as large as a
 //                                 lesson may be takes, the first read of the process
+//   vidoma_bench_start wrongs N   in each exercise, the heap in use before and after N wrong
+//                                 answers, each with its message box (not in the tables: it
+//                                 takes minutes; run by hand to see whether anything grows)
 #include "app/app.h"
 #include "app/clockrandom.h"
 #include "app/messageboxfeedback.h"
@@ -31,6 +34,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -122,6 +128,56 @@ int session(App &app)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         bench::settle();
         bench::report(QByteArray("after-") + row.key.toLatin1(), bench::peakMemoryKiB());
+    }
+    bench::exitNow();
+}
+
+qint64 heapInUseKiB()
+{
+#if defined(__GLIBC__)
+    return qint64(mallinfo2().uordblks) / 1024;
+#else
+    return -1;
+#endif
+}
+
+int wrongAnswers(App &app, int count)
+{
+    BoxCloser closer;
+    bench::PaintWatch watch;
+    if (!waitForMenu(app, watch))
+        return 1;
+    for (const drive::ExerciseRow &row : drive::exercises()) {
+        watch.arm(row.window);
+        app.mainMenu()->exerciseButton(row.exercise)->click();
+        if (!bench::waitForPaint(watch))
+            return 1;
+        QWidget *w = drive::findWindow(row.window);
+        drive::startRun(w);
+        bench::settle();
+        const auto wrongs = [w](int n) {
+            for (int i = 0; i < n; ++i) {
+                QWidget *box = drive::answerBox(w);
+                drive::clearBox(box);
+                drive::typeText(box, QStringLiteral("x"));
+                drive::pressEnter(box);
+                bench::settle();
+            }
+        };
+        // The first ones set up what every later one reuses (the box, its fonts, the diagnosis).
+        wrongs(100);
+        const qint64 before = heapInUseKiB();
+        wrongs(count);
+        const qint64 after = heapInUseKiB();
+        std::printf("%s: heap in use %lld KiB after 100 wrong answers, %lld KiB after %d more (%+.1f bytes each)\n",
+                    qPrintable(row.label), static_cast<long long>(before), static_cast<long long>(after), count,
+                    double(after - before) * 1024.0 / count);
+        std::fflush(stdout);
+        watch.arm(QStringLiteral("alap"));
+        drive::closeExercise(w);
+        if (!bench::waitForPaint(watch))
+            return 1;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bench::exitNow();
 }
@@ -262,10 +318,14 @@ int main(int argc, char *argv[])
     }
     if (mode == QLatin1String("lessonread"))
         return readLargestLesson();
+    if (mode == QLatin1String("wrongs")) {
+        app.start();
+        return wrongAnswers(app, args.value(2).toInt());
+    }
     if (mode == QLatin1String("session")) {
         app.start();
         return session(app);
     }
-    std::fprintf(stderr, "usage: vidoma_bench_start splash|menu|window EX|filegaps N|lessonread|session\n");
+    std::fprintf(stderr, "usage: vidoma_bench_start splash|menu|window EX|filegaps N|lessonread|wrongs N|session\n");
     return 2;
 }

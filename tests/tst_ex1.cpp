@@ -6,6 +6,7 @@
 #include "kinds/sentencerules.h"
 #include "ui/alap.h"
 #include "ui/answerbox.h"
+#include "ui/look/style.h"
 #include "ui/ex1/readyimage.h"
 #include "ui/ex1/v02d1.h"
 #include "ui/pictures.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -306,6 +308,8 @@ private slots:
     void nextPictureReadyWhileTyping();
     void boxOnScreenAsPainted_data();
     void boxOnScreenAsPainted();
+    void checkPaintsTheBoxFromItsCopy_data();
+    void checkPaintsTheBoxFromItsCopy();
 
 private:
     static void addCorrectionColumns();
@@ -1300,6 +1304,57 @@ void tst_ex1::boxOnScreenAsPainted()
     QCOMPARE(t->random.discard(), qsizetype(boxAfter.isEmpty() ? 0 : 1));
     // The frame is there to compare: the box is not one colour.
     QVERIFY(paintedWhole.pixel(0, place.height() / 2) != paintedWhole.pixel(place.width() / 2, place.height() / 2));
+}
+
+void tst_ex1::checkPaintsTheBoxFromItsCopy_data()
+{
+    QTest::addColumn<bool>("darkPalette");
+    QTest::newRow("program_palette") << false;
+    QTest::newRow("dark_palette") << true;
+}
+
+// A check's change of the box is painted from the copy of its panel once the typing has been
+// painted, as a learner's check comes: the window then shows what painting the box whole gives.
+void tst_ex1::checkPaintsTheBoxFromItsCopy()
+{
+    QFETCH(bool, darkPalette);
+    if (darkPalette) {
+        QPalette dark = w->palette();
+        dark.setColor(QPalette::Base, QColor(0x24, 0x18, 0x3C));
+        dark.setColor(QPalette::Text, QColor(0xE6, 0xE6, 0xF0));
+        dark.setColor(QPalette::Window, QColor(0x3A, 0x20, 0x50));
+        ui.Text1->setPalette(dark);
+    }
+    // A blinking cursor would make two looks at the box differ, and repaint it besides.
+    const int flashTime = QApplication::cursorFlashTime();
+    const auto restoreFlash = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+    QApplication::setCursorFlashTime(0);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    startRun({1, 0, 2}, 5);
+    const QRect place(ui.Text1->mapTo(w, QPoint(0, 0)), ui.Text1->size());
+    const auto onScreen = [&] {
+        const qreal ratio = w->devicePixelRatio();
+        return w->screen()
+            ->grabWindow(w->winId())
+            .toImage()
+            .copy(QRect(place.topLeft() * ratio, place.size() * ratio))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // The box painted whole, as the style draws it without a copy.
+    const auto paintedWhole = [&] {
+        look::useFrameCopies(false);
+        const QImage whole = w->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+        look::useFrameCopies(true);
+        return whole;
+    };
+    typeText(ui.Text1, typedSentences[1]);
+    QTRY_COMPARE(onScreen(), paintedWhole());
+    const int copies = look::framesPaintedFromCopy();
+    QTest::keyClick(ui.Text1, Qt::Key_Return);
+    QCOMPARE(ui.Text1->text(), QString());
+    QTRY_VERIFY(look::framesPaintedFromCopy() > copies);
+    QCOMPARE(onScreen(), paintedWhole());
+    QCOMPARE(t->random.discard(), qsizetype(0));
 }
 
 QTEST_MAIN(tst_ex1)

@@ -4,6 +4,7 @@
 #include "content/lessoncontent.h"
 #include "content/lessonreader.h"
 #include "ui/filelessonwindows.h"
+#include "ui/ex1/readyimage.h"
 #include "ui/ex2/multilinebox.h"
 #include "ui/ex2/v02d2.h"
 #include "ui/frame/exerciseframe.h"
@@ -120,6 +121,7 @@ private slots:
     void conjugationShowsPerson_data();
     void conjugationShowsPerson();
     void sentencesRun();
+    void sentencesNextPictureReadyWhileTyping();
     void sentencesAsks_data();
     void sentencesAsks();
 
@@ -764,6 +766,56 @@ void tst_filelesson::sentencesRun()
     QCOMPARE(t->feedback.take().value(1),
              FeedbackCall::message(QMessageBox::Warning, w->windowTitle(), texts::done,
                                    QStringLiteral("3 items · 1 wrong try · 1 solution shown")));
+}
+
+// As in the built-in exercise 1, the picture a right answer shows is read from the lesson's
+// folder and stretched while the learner types, and the check shows that one: the place
+// shows what a plain label gives for it.
+void tst_filelesson::sentencesNextPictureReadyWhileTyping()
+{
+    const lesson::Lesson l = exampleLesson();
+    QVERIFY(open(l, exerciseOfKind(l, lesson::Kind::Sentences), QStringLiteral(VIDOMA_EXAMPLES)));
+    auto *image = dynamic_cast<ReadyImage *>(child<QLabel>(w, QStringLiteral("Image1")));
+    QVERIFY(image);
+    auto *box = child<QLineEdit>(w, QStringLiteral("Text1"));
+    const auto store = [this](int item) { return child<QLabel>(w, QStringLiteral("Image2(%1)").arg(item)); };
+    // Beside it, on the same ground, as the lesson's pictures leave the box's sides clear.
+    const auto asAPlainLabel = [image](const QPixmap &picture) {
+        ClickableImage reference(image->parentWidget());
+        reference.setGeometry(image->geometry());
+        reference.setPixmap(picture);
+        return reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QList<int> shown{1, 0, 2};
+    const QStringList answers{QStringLiteral("Az aut= a h'z el[tt van."), QStringLiteral("A l'mpa az 'gy f0l0tt van."),
+                              QStringLiteral("A t'ska a szekr;ny mellett van.")};
+    t->random.pushIndices(shown, 0, 2);
+    QTest::mouseClick(child(w, QStringLiteral("Comenzar")), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    for (qsizetype k = 0; k < shown.size(); ++k) {
+        const int item = shown[k];
+        QCOMPARE(image->pixmap().cacheKey(), store(item)->pixmap().cacheKey());
+        QCOMPARE(image->grab().toImage().convertToFormat(QImage::Format_RGB32), asAPlainLabel(store(item)->pixmap()));
+        typeText(box, QStringLiteral("A"));
+        qint64 readAhead = 0;
+        if (k + 1 < shown.size()) {
+            QTRY_VERIFY(!image->prepared(shown[k + 1]).isNull());
+            readAhead = image->prepared(shown[k + 1]).cacheKey();
+            QVERIFY(store(shown[k + 1])->pixmap().isNull());
+        }
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        typeText(box, answers[item]);
+        enter(box);
+        if (k + 1 < shown.size()) {
+            QCOMPARE(t->feedback.take(), QList<FeedbackCall>{});
+            QCOMPARE(store(shown[k + 1])->pixmap().cacheKey(), readAhead);
+        }
+    }
+    QTRY_COMPARE(t->feedback.calls().size(), 2);
+    QCOMPARE(t->feedback.take().value(1),
+             FeedbackCall::message(QMessageBox::Warning, w->windowTitle(), texts::done,
+                                   QStringLiteral("3 items · 0 wrong tries · 0 solutions shown")));
+    QVERIFY(image->prepared(shown.last()).isNull());
 }
 
 void tst_filelesson::sentencesAsks_data()

@@ -92,7 +92,7 @@ void tst_pictures2x::exercise1PictureStretchedAsTheLabel()
     ReadyImage ready;
     ready.resize(place);
     if (readAhead) {
-        ready.prepare(item);
+        ready.prepare(item, [item] { return pictures::exercise1(item); });
         QVERIFY(!ready.prepared(item).isNull());
         ready.setPicture(ready.prepared(item));
     } else {

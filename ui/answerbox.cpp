@@ -2,8 +2,10 @@
 
 #include "ui/accentkeyfilter.h"
 #include "ui/accessibility.h"
+#include "ui/look/style.h"
 
 #include <QLineEdit>
+#include <QStyle>
 
 namespace answerbox {
 
@@ -12,6 +14,7 @@ void setUp(QLineEdit *box)
     // What the learner types is Hungarian.
     accessibility::setLanguage(box, QStringLiteral("hu"));
     box->setMaxLength(maxLength);
+    look::paintFrameFromCopy(box);
     AccentKeyFilter::install(box);
     // The line edit cuts what is pasted or typed at the cap by code units, which can leave the
     // first half of a letter outside the basic plane just before the cursor: that half goes too.
@@ -23,6 +26,19 @@ void setUp(QLineEdit *box)
         box->setText(QString(text).remove(at - 1, 1));
         box->setCursorPosition(at - 1);
     });
+}
+
+void setTextInside(QLineEdit *box, const QString &text)
+{
+    if (!box->updatesEnabled() || !box->isVisible()) {
+        box->setText(text);
+        return;
+    }
+    box->setAttribute(Qt::WA_UpdatesDisabled, true);
+    box->setText(text);
+    box->setAttribute(Qt::WA_UpdatesDisabled, false);
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    box->update(box->rect().adjusted(frame, frame, -frame, -frame));
 }
 
 void forgetEdits(QLineEdit *box)

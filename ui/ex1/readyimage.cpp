@@ -1,7 +1,5 @@
 #include "ui/ex1/readyimage.h"
 
-#include "ui/pictures.h"
-
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -23,14 +21,14 @@ bool ReadyImage::fits(const Stretched &s, const QPixmap &picture) const
            && s.stretched.devicePixelRatio() == devicePixelRatio();
 }
 
-void ReadyImage::prepare(int item)
+void ReadyImage::prepare(int item, const std::function<QPixmap()> &read)
 {
     // The window keeps what it painted, so the stretch on show is needed again only if the
     // picture is painted anew; it goes first, so that less is held while the next is read.
     m_shown = {};
     if (item != m_nextItem || m_next.isNull()) {
         m_nextItem = item;
-        m_next = pictures::exercise1(item);
+        m_next = read();
         m_nextStretched = {};
     }
     if (!m_next.isNull() && !fits(m_nextStretched, m_next))

@@ -7,12 +7,14 @@
 
 #include <QPixmap>
 
+#include <functional>
+
 class ReadyImage : public ClickableImage {
 public:
     explicit ReadyImage(QWidget *parent = nullptr) : ClickableImage(parent) {}
 
-    // Reads picture item and stretches it for this place and screen, unless it is ready.
-    void prepare(int item);
+    // Reads picture item with read and stretches it for this place and screen, unless it is ready.
+    void prepare(int item, const std::function<QPixmap()> &read);
     // The picture made ready for item, to be shown next, or a null one when none is.
     QPixmap prepared(int item) const;
     // Shows picture, with its stretch if it was the one made ready; lets go of that one.

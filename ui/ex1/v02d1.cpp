@@ -47,23 +47,6 @@ const FrameDesign frame{
     .help = Exercise::Ex1,
 };
 
-// A change of the text repaints the whole box, but only what lies inside its frame changes:
-// the frame's antialiased rounded outline would cost most of a check. So the change is made
-// with the box's updates held, and the inside alone is then repainted, to the same pixels.
-template <typename Change>
-void changeInside(QLineEdit *box, Change change)
-{
-    if (!box->updatesEnabled() || !box->isVisible()) {
-        change();
-        return;
-    }
-    box->setAttribute(Qt::WA_UpdatesDisabled, true);
-    change();
-    box->setAttribute(Qt::WA_UpdatesDisabled, false);
-    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-    box->update(box->rect().adjusted(frame, frame, -frame, -frame));
-}
-
 // A lesson's picture scaled to fit the picture box whole, centred in it; decoded within a
 // limit, so that a file that claims a huge picture takes no more than the largest allowed.
 QPixmap lessonPicture(const QString &path, const QSize &box)
@@ -90,7 +73,7 @@ void showCorrected(QLineEdit *box, const QString &text)
         box->end(false);
         return;
     }
-    changeInside(box, [&] { box->setText(text); });
+    answerbox::setTextInside(box, text);
 }
 
 } // namespace
@@ -231,14 +214,17 @@ QPixmap v02d1::storedPicture(int item) const
     }
     QLabel *store = Image2[std::size_t(item)];
     if (store->pixmap().isNull()) {
-        if (m_lesson) {
-            store->setPixmap(lessonPicture(m_items[std::size_t(item)].picture, Image1->size()));
-        } else {
-            const QPixmap ready = Image1->prepared(item);
-            store->setPixmap(ready.isNull() ? pictures::exercise1(item) : ready);
-        }
+        const QPixmap ready = Image1->prepared(item);
+        store->setPixmap(ready.isNull() ? readPicture(item) : ready);
     }
     return store->pixmap();
+}
+
+QPixmap v02d1::readPicture(int item) const
+{
+    if (m_lesson)
+        return lessonPicture(m_items[std::size_t(item)].picture, Image1->size());
+    return pictures::exercise1(item);
 }
 
 void v02d1::startClicked()
@@ -304,7 +290,7 @@ void v02d1::nextClicked()
     switch (m_run.answer(corrected.answer)) {
     case sentencesrun::Run::Outcome::Next:
         showItem();
-        changeInside(Text1, [this] { Text1->clear(); });
+        answerbox::setTextInside(Text1, QString());
         break;
     case sentencesrun::Run::Outcome::Done:
         beep();
@@ -334,9 +320,9 @@ void v02d1::showItem()
 void v02d1::prepareUpcoming()
 {
     m_run.drawAhead();
-    // A lesson's pictures are read from its folder as they are shown.
-    if (m_run.upcoming() >= 0 && !m_lesson)
-        Image1->prepare(m_run.upcoming());
+    const int next = m_run.upcoming();
+    if (next >= 0)
+        Image1->prepare(next, [this, next] { return readPicture(next); });
 }
 
 void v02d1::showPicture(int item)

@@ -68,6 +68,8 @@ private:
 
     // Picture i of the store, read when it is asked for and kept there until another one is.
     QPixmap storedPicture(int item) const;
+    // Picture item as read: a lesson's from its folder, scaled into the picture box.
+    QPixmap readPicture(int item) const;
 
     // The run: what is drawn and still to come, the corrections and the tally.
     sentencesrun::Run m_run;

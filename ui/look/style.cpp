@@ -3,13 +3,60 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <cmath>
+#include <map>
+
 namespace look {
 
 namespace {
+
+// The answer box being painted, and the region its paint asks for.
+const QWidget *paintingBox = nullptr;
+QRegion paintingRegion;
+int framesFromCopy = 0;
+bool copiesUsed = true;
+
+// Sees each paint of a box through, with the box and its region known to the style meanwhile.
+class PaintRegionWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+    static PaintRegionWatch *instance()
+    {
+        static auto *watch = new PaintRegionWatch(qApp);
+        return watch;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        const QWidget *outerBox = paintingBox;
+        const QRegion outerRegion = paintingRegion;
+        paintingBox = static_cast<QWidget *>(watched);
+        paintingRegion = static_cast<QPaintEvent *>(event)->region();
+        watched->event(event);
+        paintingBox = outerBox;
+        paintingRegion = outerRegion;
+        return true;
+    }
+};
+
+// A box's panel as the style paints it, and the part of it that comes out the same whatever
+// lies beneath: there a copy gives the very pixels of painting it anew.
+struct FrameCopy {
+    QImage image;
+    QRegion sameOnAnyGround;
+    QList<QRect> groundBands; // the rows that hold the rest, from edge to edge
+};
 
 // Fusion, with the toolkit's own pictures of an overflow button and of the OK button read as
 // what they are. The style would read them with their format guessed, which loads and asks
@@ -41,7 +88,128 @@ public:
         return QProxyStyle::standardIcon(pixmap, option, widget);
     }
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelLineEdit && copiesUsed && widget && widget == paintingBox
+            && drawFrameCopy(option, painter, widget))
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
 private:
+    mutable std::map<QList<qint64>, FrameCopy> m_frameCopies;
+
+    // A change of a box's text repaints it, and the style draws the panel's antialiased rounded
+    // frame whole whatever the region, which is most of the cost of a check. The panel comes
+    // from a copy instead; only the rows where it depends on the ground beneath (the corners)
+    // are painted anew, beneath the copy.
+    bool drawFrameCopy(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+    {
+        // Only the box being typed in and checked: a copy of every box of a gap-fill window
+        // in every state would hold more memory than it saves time.
+        if (!(option->state & State_HasFocus))
+            return false;
+        const qreal ratio = widget->devicePixelRatio();
+        if (painter->device() != widget || !painter->transform().isIdentity() || option->rect != widget->rect()
+            || ratio < 1 || ratio != std::floor(ratio))
+            return false;
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        // What the panel is drawn from: its size, state and colours, each brush plain.
+        QList<qint64> key{option->rect.width(), option->rect.height(), qint64(ratio), qint64(option->state),
+                          qint64(option->direction), frame ? frame->lineWidth : -1, frame ? frame->midLineWidth : -1,
+                          frame ? qint64(frame->features) : -1};
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QBrush &brush = option->palette.brush(QPalette::ColorRole(role));
+            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+                return false;
+            key << qint64(brush.style()) << qint64(brush.color().rgba64());
+        }
+        auto found = m_frameCopies.find(key);
+        if (found == m_frameCopies.end()) {
+            // The first paint of a box, as a window opens, is not made slower: the copy is made
+            // when it is repainted.
+            if (m_frameCopies.size() >= 8)
+                m_frameCopies.clear();
+            m_frameCopies.emplace(key, FrameCopy{});
+            return false;
+        }
+        if (found->second.image.isNull())
+            found->second = copyFrame(option, painter, widget, ratio);
+        const FrameCopy &copy = found->second;
+        const QRegion onGround = paintingRegion - copy.sameOnAnyGround;
+        for (const QRect &band : copy.groundBands) {
+            if (!onGround.intersects(band))
+                continue;
+            painter->save();
+            painter->setClipRect(band, Qt::IntersectClip);
+            QProxyStyle::drawPrimitive(PE_PanelLineEdit, option, painter, widget);
+            painter->restore();
+        }
+        painter->save();
+        painter->setClipRegion(copy.sameOnAnyGround, Qt::IntersectClip);
+        painter->drawImage(option->rect.topLeft(), copy.image);
+        painter->restore();
+        ++framesFromCopy;
+        return true;
+    }
+
+    FrameCopy copyFrame(const QStyleOption *option, const QPainter *painter, const QWidget *widget, qreal ratio) const
+    {
+        const int r = int(ratio);
+        // Painted on black and on white, with the painter as the box set it up: a pixel that
+        // comes out the same on both does so on any ground.
+        QImage grounds[2];
+        for (int g = 0; g < 2; ++g) {
+            QImage &image = grounds[g];
+            image = QImage(option->rect.size() * r, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(g ? Qt::white : Qt::black);
+            QPainter p(&image);
+            p.setPen(painter->pen());
+            p.setBrush(painter->brush());
+            p.setFont(painter->font());
+            p.setBackground(painter->background());
+            p.setBackgroundMode(painter->backgroundMode());
+            p.setRenderHints(painter->renderHints());
+            p.setLayoutDirection(painter->layoutDirection());
+            p.translate(-option->rect.topLeft());
+            QProxyStyle::drawPrimitive(PE_PanelLineEdit, option, &p, widget);
+        }
+        QRegion same;
+        QList<QRect> bands;
+        const int width = option->rect.width();
+        for (int y = 0; y < option->rect.height(); ++y) {
+            bool allSame = true;
+            int runStart = -1;
+            for (int x = 0; x <= width; ++x) {
+                bool equal = x < width;
+                for (int dy = 0; equal && dy < r; ++dy) {
+                    const auto *black = reinterpret_cast<const QRgb *>(grounds[0].constScanLine(y * r + dy));
+                    const auto *white = reinterpret_cast<const QRgb *>(grounds[1].constScanLine(y * r + dy));
+                    for (int dx = 0; equal && dx < r; ++dx)
+                        equal = black[x * r + dx] == white[x * r + dx];
+                }
+                if (equal && runStart < 0)
+                    runStart = x;
+                if (!equal && x < width)
+                    allSame = false;
+                if (!equal && runStart >= 0) {
+                    same += QRect(runStart, y, x - runStart, 1).translated(option->rect.topLeft());
+                    runStart = -1;
+                }
+            }
+            if (allSame)
+                continue;
+            const QRect row(option->rect.left(), option->rect.top() + y, width, 1);
+            if (!bands.isEmpty() && bands.last().bottom() + 1 == row.top())
+                bands.last() |= row;
+            else
+                bands << row;
+        }
+        return {grounds[0], same, bands};
+    }
+
     static QIcon extensionIcon(const QString &kind, std::initializer_list<int> sizes)
     {
         return pngIcon(QStringLiteral("toolbar-ext-") + kind + QStringLiteral("-%1"), sizes);
@@ -64,6 +232,21 @@ private:
 };
 
 } // namespace
+
+void paintFrameFromCopy(QLineEdit *box)
+{
+    box->installEventFilter(PaintRegionWatch::instance());
+}
+
+int framesPaintedFromCopy()
+{
+    return framesFromCopy;
+}
+
+void useFrameCopies(bool use)
+{
+    copiesUsed = use;
+}
 
 void setUpStyle()
 {

@@ -1,9 +1,20 @@
 // The one widget style of every window, whatever the desktop's own.
 #pragma once
 
+class QLineEdit;
+
 namespace look {
 
 // Fusion everywhere, so that the windows' own colours show the same on every system.
 void setUpStyle();
+
+// Lets the style draw box's panel from a copy once the box has been painted with the focus,
+// to the same pixels: a check's change of the text then does not draw the rounded frame anew.
+void paintFrameFromCopy(QLineEdit *box);
+
+// How many panels so far came from a copy, and whether copies are used at all (they are by
+// default), for the tests that compare them with a fresh paint.
+int framesPaintedFromCopy();
+void useFrameCopies(bool use);
 
 } // namespace look
