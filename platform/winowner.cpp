@@ -56,8 +56,9 @@ void raiseOwned(HWND owner)
         SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-// Wine raises a clicked window some time after its activation, under load long after, and
-// tells the window nothing of it: the order is looked at as long as the window stays active.
+// Wine raises a clicked window at some point of the click's handling, on a loaded machine
+// mostly after its activation, and tells the window nothing of it: the order is looked at as
+// long as the window stays active.
 class ActiveOwnerWatch : public QObject {
 public:
     explicit ActiveOwnerWatch(QObject *parent)

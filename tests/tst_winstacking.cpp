@@ -196,8 +196,8 @@ void tst_winstacking::backgroundRaisedAfterActivation_data()
     clickOnBackground_data();
 }
 
-// Wine may raise a clicked window only after its activation has been handled, under load
-// always so: the windows come back above the background however late it is raised.
+// Wine may raise a clicked window only after its activation has been handled, on a loaded
+// machine mostly so: the windows come back above the background however late it is raised.
 void tst_winstacking::backgroundRaisedAfterActivation()
 {
     QFETCH(bool, exercise);
