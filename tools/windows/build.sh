@@ -229,9 +229,6 @@ run_tests() {
     # Windows from two test programs at once would take each other's focus: one at a time, in
     # a Wine desktop of their own, where Wine itself keeps track of the active window.
     wine_virtual_desktop
-    # The server stays up between the test programs: it would end a few seconds after each, and
-    # a test program that connected just then would fail at once, without a line of output.
-    "$wineserver_bin" -p
     local path=
     while read -r dir; do path+="${path:+;}Z:$dir"; done < <(runtime_dirs)
     # Every test program's own output goes to the log, for the totals of its test cases.
