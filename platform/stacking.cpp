@@ -63,6 +63,10 @@ BackgroundStacking::BackgroundStacking(std::function<QWidget *()> background, st
 {
     if (m_way != Way::None)
         qApp->installEventFilter(this);
+#ifdef Q_OS_WIN
+    if (m_way == Way::WindowSystem)
+        winowner::keepOwnedAbove(this);
+#endif
 }
 
 BackgroundStacking::Way BackgroundStacking::wayHere()

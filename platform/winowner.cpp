@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -55,6 +56,49 @@ void raiseOwned(HWND owner)
         SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+// Wine raises a clicked window at some point of the click's handling, on a loaded machine
+// mostly after its activation, and tells the window nothing of it: the order is looked at as
+// long as the window stays active.
+class ActiveOwnerWatch : public QObject {
+public:
+    explicit ActiveOwnerWatch(QObject *parent)
+        : QObject(parent)
+    {
+        m_timer.setInterval(100);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (m_window && m_window->isActiveWindow())
+                raiseOwned(m_owner);
+            else
+                m_timer.stop();
+        });
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowActivate || !watched->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        if (!window->isWindow() || !window->windowHandle() || !window->windowHandle()->handle())
+            return false;
+        m_window = window;
+        m_owner = handleOf(window->windowHandle());
+        // Once the activation is done, with the window where it then lies, and on.
+        QTimer::singleShot(0, this, [this] {
+            if (m_window)
+                raiseOwned(m_owner);
+        });
+        m_timer.start();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    HWND m_owner = nullptr;
+    QTimer m_timer;
+};
+
 } // namespace
 
 bool available()
@@ -69,6 +113,12 @@ void setOwner(QWidget *window, QWidget *owner)
     own(reinterpret_cast<HWND>(window->winId()), owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr);
 }
 
+void keepOwnedAbove(QObject *parent)
+{
+    if (available())
+        new ActiveOwnerWatch(parent);
+}
+
 quintptr ownerOf(QWidget *window)
 {
     if (!available() || !window || !window->windowHandle() || !window->windowHandle()->handle())
@@ -78,15 +128,6 @@ quintptr ownerOf(QWidget *window)
 
 void watch(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && watched->isWidgetType() && available()) {
-        auto *window = static_cast<QWidget *>(watched);
-        if (window->isWindow() && window->windowHandle() && window->windowHandle()->handle()) {
-            const HWND owner = handleOf(window->windowHandle());
-            // Once the activation is done, with the window where it then lies.
-            QTimer::singleShot(0, window, [owner] { raiseOwned(owner); });
-        }
-        return;
-    }
     if (event->type() != QEvent::PlatformSurface || !watched->isWindowType() || !available())
         return;
     if (static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()

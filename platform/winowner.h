@@ -17,6 +17,10 @@ bool available();
 // The toolkit's own transient parent stays as it is.
 void setOwner(QWidget *window, QWidget *owner);
 
+// From now on until parent is destroyed, the windows that the active window owns are kept
+// above it.
+void keepOwnedAbove(QObject *parent);
+
 // The native window that owns the window's, or 0 if none.
 quintptr ownerOf(QWidget *window);
 

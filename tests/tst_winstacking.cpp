@@ -91,11 +91,14 @@ private slots:
     void backgroundOwnsTheWindows();
     void clickOnBackground_data();
     void clickOnBackground();
+    void backgroundRaisedAfterActivation_data();
+    void backgroundRaisedAfterActivation();
     void closingBackgroundKeepsWindows();
 
 private:
     std::unique_ptr<TestApp> t;
     alap *startMenu();
+    QWidget *windowWithOnTopOff(bool exercise);
 };
 
 void tst_winstacking::initTestCase()
@@ -138,6 +141,27 @@ void tst_winstacking::backgroundOwnsTheWindows()
     QCOMPARE(exercise->windowHandle()->transientParent(), nullptr);
 }
 
+// The main menu or an exercise window with OnTop off, owned by the background; nullptr if it
+// could not be made so.
+QWidget *tst_winstacking::windowWithOnTopOff(bool exercise)
+{
+    QWidget *window = startMenu();
+    if (window && exercise)
+        window = openExercise<ExerciseFrame>(*t, Exercise::Ex3, QStringLiteral("v02d3"), window);
+    if (!window)
+        return nullptr;
+    // The main menu starts top-most with the item unmarked, so it takes two choices; an
+    // exercise window starts marked.
+    auto *onTop = child<QAction>(window, QStringLiteral("mnuOntop"));
+    onTop->trigger();
+    if (onTop->isChecked())
+        onTop->trigger();
+    if (isTopMost(window))
+        return nullptr;
+    const HWND background = handle(t->app.background());
+    return QTest::qWaitFor([&] { return GetWindow(handle(window), GW_OWNER) == background; }) ? window : nullptr;
+}
+
 void tst_winstacking::clickOnBackground_data()
 {
     QTest::addColumn<bool>("exercise");
@@ -148,21 +172,9 @@ void tst_winstacking::clickOnBackground_data()
 void tst_winstacking::clickOnBackground()
 {
     QFETCH(bool, exercise);
-    QWidget *window = startMenu();
+    QWidget *window = windowWithOnTopOff(exercise);
     QVERIFY(window);
-    if (exercise) {
-        window = openExercise<ExerciseFrame>(*t, Exercise::Ex3, QStringLiteral("v02d3"), window);
-        QVERIFY(window);
-    }
-    // OnTop off: the main menu starts top-most with the item unmarked, so it takes two choices;
-    // an exercise window starts marked.
-    auto *onTop = child<QAction>(window, QStringLiteral("mnuOntop"));
-    onTop->trigger();
-    if (onTop->isChecked())
-        onTop->trigger();
-    QVERIFY(!isTopMost(window));
     hatter *background = t->app.background();
-    QTRY_COMPARE(GetWindow(handle(window), GW_OWNER), handle(background));
 
     const QPoint free = pointBeside(background, window);
     // The background is what the screen shows there before it is clicked.
@@ -176,6 +188,30 @@ void tst_winstacking::clickOnBackground()
     // And stays there once everything the click started has run.
     QCoreApplication::processEvents();
     QVERIFY2(isAbove(window, background), "the background came above the window: " + describeOrder());
+    QVERIFY(IsWindowVisible(handle(window)));
+}
+
+void tst_winstacking::backgroundRaisedAfterActivation_data()
+{
+    clickOnBackground_data();
+}
+
+// Wine may raise a clicked window only after its activation has been handled, on a loaded
+// machine mostly so: the windows come back above the background however late it is raised.
+void tst_winstacking::backgroundRaisedAfterActivation()
+{
+    QFETCH(bool, exercise);
+    QWidget *window = windowWithOnTopOff(exercise);
+    QVERIFY(window);
+    hatter *background = t->app.background();
+    background->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(background));
+    QTRY_VERIFY2(isAbove(window, background), "the background came above the window: " + describeOrder());
+    QCoreApplication::processEvents();
+
+    QVERIFY(SetWindowPos(handle(background), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    QTRY_VERIFY2(isAbove(window, background), "the background stayed above the window: " + describeOrder());
+    QCOMPARE(GetForegroundWindow(), handle(background));
     QVERIFY(IsWindowVisible(handle(window)));
 }
 

@@ -7,7 +7,16 @@
 #
 # VIDOMA_WINDOWS_CACHE: where the Qt source and the Windows Qt are kept
 # (default ${XDG_CACHE_HOME:-~/.cache}/vidoma/windows).
+# Usage: build.sh [--no-tests]   (--no-tests: the tests are built but not run under Wine, for
+# going over the packing and the installer check alone)
 set -euo pipefail
+
+run_tests=1
+case ${1:-} in
+    '') ;;
+    --no-tests) run_tests=0 ;;
+    *) echo "usage: $0 [--no-tests]" >&2; exit 2 ;;
+esac
 
 here=$(cd "$(dirname "$0")" && pwd)
 VIDOMA_ROOT=$(cd "$here/../.." && pwd)
@@ -87,15 +96,45 @@ fetch_source() {
     touch "$fetched_dsc.ok"
 }
 
-fetch_qt_source() {
-    fetch_source qt6-base "$qt_source_version"
-    qt_dsc=$fetched_dsc
+# library_prefix NAME SOURCE_VERSION OPTIONS...: where the Windows build of a library with
+# these options is kept ($library_prefix), named after its version and a key of what it is
+# built from.
+library_prefix() {
+    local name=$1 source_version=$2
+    shift 2
+    local version=${source_version#*:} key
+    version=${version%%[+~-]*}
+    key=$( { printf '%s\n' "$source_version" "$@"; cat "$toolchain"; } | sha256sum)
+    library_prefix=$cache/$name-$version-${key:0:12}
+}
+
+# build_library PACKAGE SOURCE_VERSION PREFIX OPTIONS...: builds Debian's source of the host's
+# library for Windows with these options into PREFIX, once: a finished build is kept.
+build_library() {
+    local package=$1 source_version=$2 prefix=$3
+    shift 3
+    if [ -f "$prefix/.complete" ]; then
+        say "Windows $package: $prefix (cached)"
+        return 0
+    fi
+    fetch_source "$package" "$source_version"
+    local work=$cache/work-${prefix##*/} log=$prefix.log start=$SECONDS
+    rm -rf "$work" "$prefix"
+    mkdir -p "$work"
+    : >"$log"
+    say "building the Windows $package into $prefix with $jobs jobs (once; log: $log)"
+    run_logged "$log" dpkg-source -x "$fetched_dsc" "$work/src"
+    run_logged "$log" cmake -S "$work/src" -B "$work/build" "$@" \
+        "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "-DCMAKE_INSTALL_PREFIX=$prefix"
+    run_logged "$log" cmake --build "$work/build" --parallel "$jobs"
+    run_logged "$log" cmake --install "$work/build"
+    touch "$prefix/.complete"
+    rm -rf "$work"
+    say "Windows $package built in $(( (SECONDS - start) / 60 )) min"
 }
 
 set_qt_options() {
     qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
-    qt_version=${qt_source_version#*:}
-    qt_version=${qt_version%%[+~-]*}
     qt_host_cmake_dir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
     # Only what the program and its tests use, with the bundled third-party libraries, since
     # Windows has none of the system's. Debian's source lacks wintab.h, so no tablet events;
@@ -119,34 +158,13 @@ set_qt_options() {
         -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF
         -DFEATURE_system_jpeg=OFF -DFEATURE_system_libb2=OFF -DFEATURE_system_md4c=OFF
     )
-    local key
-    key=$( { printf '%s\n' "$qt_source_version" "${qt_options[@]}"; cat "$toolchain"; } | sha256sum)
-    qt_key=${key:0:12}
-    qt_prefix=$cache/qt-$qt_version-$qt_key
+    library_prefix qt "$qt_source_version" "${qt_options[@]}"
+    qt_prefix=$library_prefix
 }
 
+# About 50 minutes of CPU time the first time, 25 minutes on 2 cores.
 build_qt() {
-    if [ -f "$qt_prefix/.complete" ]; then
-        say "Windows Qt $qt_version: $qt_prefix (cached)"
-        return 0
-    fi
-    fetch_qt_source
-    local work=$cache/work-$qt_key
-    local log=$cache/qt-$qt_version-$qt_key.log
-    rm -rf "$work" "$qt_prefix"
-    mkdir -p "$work"
-    : >"$log"
-    say "building the Windows Qt $qt_version into $qt_prefix with $jobs jobs"
-    say "(once; about 50 minutes of CPU time, 25 minutes on 2 cores; log: $log)"
-    local start=$SECONDS
-    run_logged "$log" dpkg-source -x "$qt_dsc" "$work/src"
-    run_logged "$log" cmake -S "$work/src" -B "$work/build" "${qt_options[@]}" \
-        "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "-DCMAKE_INSTALL_PREFIX=$qt_prefix"
-    run_logged "$log" cmake --build "$work/build" --parallel "$jobs"
-    run_logged "$log" cmake --install "$work/build"
-    touch "$qt_prefix/.complete"
-    rm -rf "$work"
-    say "Windows Qt built in $(( (SECONDS - start) / 60 )) min"
+    build_library qt6-base "$qt_source_version" "$qt_prefix" "${qt_options[@]}"
 }
 
 # ---- libzip, which opens H5P packages ----------------------------------------------------
@@ -156,9 +174,7 @@ build_qt() {
 build_libzip() {
     local source_version
     source_version=$(dpkg-query -W -f='${source:Version}' libzip-dev)
-    local version=${source_version#*:}
-    version=${version%%[+~-]*}
-    libzip_options=(
+    local options=(
         -G Ninja
         -DCMAKE_BUILD_TYPE=Release
         -DBUILD_SHARED_LIBS=OFF
@@ -168,27 +184,9 @@ build_libzip() {
         -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a
         -DZLIB_INCLUDE_DIR=/usr/x86_64-w64-mingw32/include
     )
-    local key
-    key=$( { printf '%s\n' "$source_version" "${libzip_options[@]}"; cat "$toolchain"; } | sha256sum)
-    libzip_prefix=$cache/libzip-$version-${key:0:12}
-    if [ -f "$libzip_prefix/.complete" ]; then
-        say "Windows libzip $version: $libzip_prefix (cached)"
-        return 0
-    fi
-    fetch_source libzip "$source_version"
-    local work=$cache/work-libzip-${key:0:12}
-    local log=$cache/libzip-$version-${key:0:12}.log
-    rm -rf "$work" "$libzip_prefix"
-    mkdir -p "$work"
-    : >"$log"
-    say "building the Windows libzip $version into $libzip_prefix"
-    run_logged "$log" dpkg-source -x "$fetched_dsc" "$work/src"
-    run_logged "$log" cmake -S "$work/src" -B "$work/build" "${libzip_options[@]}" \
-        "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "-DCMAKE_INSTALL_PREFIX=$libzip_prefix"
-    run_logged "$log" cmake --build "$work/build" --parallel "$jobs"
-    run_logged "$log" cmake --install "$work/build"
-    touch "$libzip_prefix/.complete"
-    rm -rf "$work"
+    library_prefix libzip "$source_version" "${options[@]}"
+    libzip_prefix=$library_prefix
+    build_library libzip "$source_version" "$libzip_prefix" "${options[@]}"
 }
 
 # ---- The program and its tests -------------------------------------------------------------
@@ -303,7 +301,7 @@ set_qt_options
 build_qt
 build_libzip
 build_program
-run_tests
+if [ "$run_tests" = 1 ]; then run_tests; else say "the tests under Wine are not run (--no-tests)"; fi
 package
 "$here/check-installer.sh" "$dist/vidoma-$version-setup.exe" "$build"
 say "the Windows build is in dist/"

@@ -26,7 +26,7 @@ version=${version%-setup.exe}
 
 say() { printf '== %s\n' "$*"; }
 fail() { printf 'check-installer.sh: %s\n' "$*" >&2; exit 1; }
-trap wine_stop EXIT
+trap 'rm -f "$work/hold"; wine_stop' EXIT
 
 # window CAPTION SECONDS: "left top width height topmost caption" of the window's client area
 # once a window with exactly that caption is on screen.
@@ -114,6 +114,20 @@ flags() {
         caption == want { print $5, $6, $7; exit }'
 }
 
+# hold_server, release_server: while a Wine program of the check's own waits, the Wine server
+# stays up between the short Wine calls that follow one another. Otherwise it ends as soon as
+# the last program has, and a call that connects just then fails ("recvmsg: Connection reset
+# by peer"), as seen on a loaded machine.
+hold_server() {
+    : >"$work/hold"
+    wine "$windowlist" --hold "Z:$work/hold" >/dev/null 2>&1 &
+    holder_pid=$!
+}
+release_server() {
+    rm -f "$work/hold"
+    wait "$holder_pid" || fail "the Wine program that held the server failed"
+}
+
 # click X Y, keys KEY...: as the learner's mouse and keyboard, on the Wine desktop.
 click() {
     xdotool mousemove "$1" "$2" click 1
@@ -165,12 +179,20 @@ wine_start "$work/wine-install"
 wine_like_windows
 wine_virtual_desktop
 # Windows has the console's settings and the display's entries already; Wine writes them when
-# a console or a window first opens, which the uninstaller's clean-up and the program do.
-wine start /wait cmd /c exit
+# a console or a window first opens, which the uninstaller's clean-up and the program do. On a
+# loaded machine the console's were once not in the registry's file afterwards: the console is
+# opened again until they are.
+for _ in 1 2 3 4 5; do
+    wine start /wait cmd /c exit
+    "$wineserver_bin" -w
+    if grep -q '^\[Console\]' "$WINEPREFIX/user.reg"; then break; fi
+done
+grep -q '^\[Console\]' "$WINEPREFIX/user.reg" || fail "Wine wrote no console settings into the prefix"
 wine "$windowlist" >/dev/null
 snapshot "$work/before-install.txt"
 wine "$setup" /S
 snapshot "$work/installed.txt"
+hold_server
 
 users=$WINEPREFIX/drive_c/users/$(id -un)
 inst=$users/AppData/Local/Programs/Vidoma
@@ -263,6 +285,7 @@ kill -0 "$program" 2>/dev/null && fail "the program did not end within 30 s of E
 wait "$program" || fail "the program's process was not seen ending"
 status=$(tr -d '\r' <"$work/exit-status.txt")
 [ "$status" = 0 ] || fail "the program ended with status $status"
+release_server
 "$wineserver_bin" -w
 echo "the program ended, with status 0"
 

@@ -11,6 +11,8 @@
  *                                 then as long again for its program to end, and shows the
  *                                 program's exit status; fails (1) if no window came, (3) if
  *                                 the program did not end
+ *   windowlist --hold FILE        runs as long as FILE is there, so that the Wine server,
+ *                                 which ends soon after its last program, stays up
  *   windowlist CAPTION SECONDS    waits up to SECONDS for a window with exactly that caption,
  *                                 shows it, and fails if none came
  *   windowlist CAPTION SECONDS SHOT.bmp
@@ -196,6 +198,11 @@ int wmain(int argc, wchar_t **argv)
     const int waitExit = argc == 4 && wcscmp(argv[1], L"--exit") == 0;
     if (argc == 2 && wcscmp(argv[1], L"--order") == 0) {
         order();
+        return 0;
+    }
+    if (argc == 3 && wcscmp(argv[1], L"--hold") == 0) {
+        while (GetFileAttributesW(argv[2]) != INVALID_FILE_ATTRIBUTES)
+            Sleep(100);
         return 0;
     }
     if (waitExit) {
