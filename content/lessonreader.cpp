@@ -24,6 +24,39 @@ namespace {
 
 using namespace std::string_view_literals;
 
+bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isAsciiAlnum(QChar c) { return isAsciiLetter(c) || (c >= u'0' && c <= u'9'); }
+
+// "hu", "en-GB", "zh-Hant-TW": a primary tag of 2 or 3 letters, then subtags of 1 to 8
+// letters or digits. Plain code rather than a pattern: the built-in lesson is read on every
+// start, and the pattern engine would be loaded for this alone.
+bool isLanguageTag(QStringView t)
+{
+    qsizetype part = 0;
+    bool primary = true;
+    for (qsizetype i = 0; i <= t.size(); ++i) {
+        if (i == t.size() || t[i] == u'-') {
+            if (primary ? (part < 2 || part > 3) : (part < 1 || part > 8))
+                return false;
+            primary = false;
+            part = 0;
+        } else if (primary ? isAsciiLetter(t[i]) : isAsciiAlnum(t[i])) {
+            ++part;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "CC-BY-4.0": a letter or digit, then letters, digits, '.', '+' or '-'.
+bool isSpdxIdentifier(QStringView t)
+{
+    if (t.isEmpty() || !isAsciiAlnum(t.front()))
+        return false;
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return isAsciiAlnum(c) || c == u'.' || c == u'+' || c == u'-'; });
+}
+
 QString keyText(const toml::key &key) { return QString::fromUtf8(key.str().data(), qsizetype(key.str().size())); }
 
 // The edit distance of two short words, for "did you mean"; a long key is never close.
@@ -359,8 +392,7 @@ private:
             const std::optional<QString> t = text(n, QStringLiteral("language"), QString());
             if (!t)
                 return false;
-            static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$"));
-            if (!tag.match(*t).hasMatch()) {
+            if (!isLanguageTag(*t)) {
                 error(placeOf(n), QStringLiteral("language %1 is not a language tag; write \"hu\" for Hungarian").arg(quoted(*t)));
                 return false;
             }
@@ -375,8 +407,7 @@ private:
         }
         if (const toml::node *n = root.get("licence"sv)) {
             const std::optional<QString> t = text(*n, QStringLiteral("licence"), QString());
-            static const QRegularExpression spdx(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9.+-]*$"));
-            if (t && !spdx.match(*t).hasMatch()) {
+            if (t && !isSpdxIdentifier(*t)) {
                 error(placeOf(*n), QStringLiteral("licence %1 is not an SPDX identifier; write it like \"CC-BY-4.0\"").arg(quoted(*t)));
                 good = false;
             } else if (t) {

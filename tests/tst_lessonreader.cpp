@@ -80,6 +80,8 @@ private slots:
     void gapText();
     void faultyFiles_data();
     void faultyFiles();
+    void languageAndLicence_data();
+    void languageAndLicence();
     void pictures_data();
     void pictures();
     void pictureLinkOutside();
@@ -334,6 +336,47 @@ void TestLessonReader::faultyFiles()
     const ReadResult result = read(file, QStringLiteral("f.vidoma.toml"), QString());
     QCOMPARE(::faults(result), faults);
     QVERIFY(!result.ok());
+}
+
+void TestLessonReader::languageAndLicence_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QByteArray>("licence");
+    QTest::addColumn<QStringList>("faults"); // empty: the lesson is read
+
+    const QString notATag = QStringLiteral("3:12: language '%1' is not a language tag; write \"hu\" for Hungarian");
+    const QString notSpdx = QStringLiteral("4:11: licence '%1' is not an SPDX identifier; write it like \"CC-BY-4.0\"");
+    QTest::newRow("a language") << QByteArray("hu") << QByteArray("CC-BY-4.0") << QStringList();
+    QTest::newRow("with a region") << QByteArray("en-GB") << QByteArray("GPL-3.0+") << QStringList();
+    QTest::newRow("with a script and a region") << QByteArray("zh-Hant-TW") << QByteArray("MIT") << QStringList();
+    QTest::newRow("a subtag of eight") << QByteArray("de-CH-1901abcd") << QByteArray("0BSD") << QStringList();
+    QTest::newRow("one letter") << QByteArray("h") << QByteArray("MIT") << QStringList{notATag.arg(u"h")};
+    QTest::newRow("four letters") << QByteArray("hung") << QByteArray("MIT") << QStringList{notATag.arg(u"hung")};
+    QTest::newRow("a digit first") << QByteArray("h1") << QByteArray("MIT") << QStringList{notATag.arg(u"h1")};
+    QTest::newRow("a dash at the end") << QByteArray("hu-") << QByteArray("MIT") << QStringList{notATag.arg(u"hu-")};
+    QTest::newRow("two dashes") << QByteArray("hu--HU") << QByteArray("MIT") << QStringList{notATag.arg(u"hu--HU")};
+    QTest::newRow("a subtag of nine") << QByteArray("en-abcdefghi") << QByteArray("MIT") << QStringList{notATag.arg(u"en-abcdefghi")};
+    QTest::newRow("an underscore") << QByteArray("en_GB") << QByteArray("MIT") << QStringList{notATag.arg(u"en_GB")};
+    QTest::newRow("a letter beyond ASCII") << QByteArray("h\u00FA") << QByteArray("MIT") << QStringList{notATag.arg(u"h\u00FA")};
+    QTest::newRow("a licence with a blank") << QByteArray("hu") << QByteArray("CC BY") << QStringList{notSpdx.arg(u"CC BY")};
+    QTest::newRow("a licence beginning with a dot") << QByteArray("hu") << QByteArray(".CC") << QStringList{notSpdx.arg(u".CC")};
+    QTest::newRow("both") << QByteArray("xx_") << QByteArray("a/b") << QStringList{notATag.arg(u"xx_"), notSpdx.arg(u"a/b")};
+}
+
+void TestLessonReader::languageAndLicence()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QByteArray, licence);
+    QFETCH(QStringList, faults);
+    const QByteArray file = "vidoma = 1\ntitle = \"L\"\nlanguage = \"" + language + "\"\nlicence = \"" + licence
+        + "\"\n[[exercise]]\nid = \"1\"\nkind = \"gapfill\"\ntitle = \"G\"\ntext = \"{a}\"\n";
+    const ReadResult result = read(file, QStringLiteral("f.vidoma.toml"), QString());
+    QCOMPARE(::faults(result), faults);
+    QCOMPARE(result.ok(), faults.isEmpty());
+    if (result.ok()) {
+        QCOMPARE(result.lesson->language, QString::fromUtf8(language));
+        QCOMPARE(result.lesson->licence, QString::fromUtf8(licence));
+    }
 }
 
 void TestLessonReader::pictures_data()
