@@ -45,6 +45,13 @@ bool ownedBelow(HWND owner, QList<HWND> &owned)
     return below;
 }
 
+bool ownsVisible(HWND owner)
+{
+    QList<HWND> owned;
+    ownedBelow(owner, owned);
+    return !owned.isEmpty();
+}
+
 // Windows itself keeps owned windows above their owner when it is activated; Wine, on a click,
 // does not, and is helped here.
 void raiseOwned(HWND owner)
@@ -66,7 +73,7 @@ public:
     {
         m_timer.setInterval(100);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (m_window && m_window->isActiveWindow())
+            if (m_window && m_window->isActiveWindow() && ownsVisible(m_owner))
                 raiseOwned(m_owner);
             else
                 m_timer.stop();
@@ -84,12 +91,16 @@ protected:
             return false;
         m_window = window;
         m_owner = handleOf(window->windowHandle());
-        // Once the activation is done, with the window where it then lies, and on.
+        // Once the activation is done, with the window where it then lies, and on while it
+        // owns any window to keep above it (a window that owns none is not looked at).
         QTimer::singleShot(0, this, [this] {
             if (m_window)
                 raiseOwned(m_owner);
         });
-        m_timer.start();
+        if (ownsVisible(m_owner))
+            m_timer.start();
+        else
+            m_timer.stop();
         return false;
     }
 
