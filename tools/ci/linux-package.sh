@@ -49,6 +49,8 @@ deb=$(ls "$stage"/deb/*.deb)
 dpkg-deb --field "$deb" Package Version Depends Recommends
 # On Wayland desktops the program runs on XWayland.
 dpkg-deb --field "$deb" Recommends | grep -qw xwayland || { echo "the package must recommend xwayland" >&2; exit 1; }
+# The program loads libzip for .h5p packages instead of linking it, so no linked library names it.
+dpkg-deb --field "$deb" Depends | grep -q 'libzip[0-9]' || { echo "the package must depend on libzip" >&2; exit 1; }
 
 echo "== lintian"
 # Warnings are shown and kept (see docs/linux.md); an error fails the check.
