@@ -7,6 +7,11 @@ namespace import::zip {
 
 struct Archive::Handle {};
 
+QString libraryProblem(const QByteArray &)
+{
+    return u"this build of the program cannot open .h5p packages"_s;
+}
+
 Archive::Archive(const QByteArray &)
     : m_error(u"this build of the program cannot open .h5p packages; unzip the package and import "
               "its content/content.json"_s)

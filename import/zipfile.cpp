@@ -37,12 +37,8 @@ struct Library {
 #ifdef VIDOMA_LIBZIP_LOADED
     // libzip brings libcrypto and its other libraries into the process; most starts never read
     // a package, so it is loaded the first time one is, and kept for the rest of the run.
-    Library()
+    explicit Library(const QByteArray &soname = VIDOMA_LIBZIP_SONAME)
     {
-        // For the tests of a machine without libzip: the name of a library to load instead.
-        QByteArray soname = qgetenv("VIDOMA_TEST_LIBZIP_SONAME");
-        if (soname.isEmpty())
-            soname = VIDOMA_LIBZIP_SONAME;
         void *handle = dlopen(soname.constData(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             error = refusal(soname, QString::fromLocal8Bit(dlerror()));
@@ -76,6 +72,16 @@ const Library &library()
 }
 
 } // namespace
+
+QString libraryProblem(const QByteArray &soname)
+{
+#ifdef VIDOMA_LIBZIP_LOADED
+    return Library(soname).error;
+#else
+    Q_UNUSED(soname);
+    return library().error;
+#endif
+}
 
 struct Archive::Handle {
     QByteArray data; // the package's bytes, which libzip reads in place

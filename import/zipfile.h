@@ -13,6 +13,11 @@ namespace import::zip {
 inline constexpr qint64 maxEntries = 10000;
 inline constexpr qint64 maxEntryBytes = 4 * 1024 * 1024;
 
+// Why the library of that soname cannot unpack packages in place of libzip (it is not found, or
+// lacks one of libzip's functions); empty when it can. Where libzip is part of the program,
+// whatever is named, whether the program's own can.
+QString libraryProblem(const QByteArray &soname);
+
 struct Entry {
     QByteArray data;
     QString error; // why it was not read; empty when it was

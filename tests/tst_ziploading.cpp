@@ -1,5 +1,7 @@
 // libzip, and libcrypto with it, is no library of the program's start: the program loads it when
 // a teacher imports an .h5p package, and refuses the package in plain words when it cannot.
+#include "import/zipfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -46,6 +48,8 @@ private slots:
     void notLinked();
     void import_data();
     void import();
+    void libraryProblem_data();
+    void libraryProblem();
 };
 
 // Neither the program nor anything it links asks for libzip or libcrypto when it starts.
@@ -74,32 +78,30 @@ void TestZipLoading::notLinked()
     QVERIFY2(!mapped.contains(u"libcrypto."_s), qPrintable(mapped));
 }
 
+const QString refusal = u"the program cannot open .h5p packages on this computer: %1, the library that unpacks "
+                        "them, cannot be loaded (%2); install libzip, or unzip the package and import its "
+                        "content/content.json"_s;
+
 void TestZipLoading::import_data()
 {
-    QTest::addColumn<QString>("soname"); // what the program loads instead of libzip; empty: libzip
+    QTest::addColumn<bool>("impostor"); // a library that is no libzip found first under its name
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");  // a line the report has
     QTest::addColumn<bool>("written"); // whether the lesson file is written
 
-    QTest::newRow("libzip loaded") << QString() << 0
+    QTest::newRow("libzip loaded") << false << 0
                                    << u"quiz.h5p:content/content.json:questions[1]: imported as exercise 1, gaps 1 to 2\n"_s
                                    << true;
-    const QString refusal = u"quiz.h5p: skipped: the program cannot open .h5p packages on this computer: %1, the "
-                            "library that unpacks them, cannot be loaded (%2); install libzip, or unzip the package "
-                            "and import its content/content.json\n"_s;
-    QTest::newRow("no such library")
-        << u"libvidoma-absent.so.0"_s << 1
-        << refusal.arg(u"libvidoma-absent.so.0"_s,
-                       u"libvidoma-absent.so.0: cannot open shared object file: No such file or directory"_s)
+    QTest::newRow("another library under libzip's name")
+        << true << 1
+        << u"quiz.h5p: skipped: "_s + refusal.arg(QStringLiteral(VIDOMA_LIBZIP_SONAME), u"it has no zip_error_init"_s) + u'\n'
         << false;
-    QTest::newRow("a library without libzip's functions")
-        << u"libm.so.6"_s << 1 << refusal.arg(u"libm.so.6"_s, u"it has no zip_error_init"_s) << false;
 }
 
 // `vidoma --import` of a package through the real program, with the library it loads or not.
 void TestZipLoading::import()
 {
-    QFETCH(QString, soname);
+    QFETCH(bool, impostor);
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(bool, written);
@@ -113,10 +115,11 @@ void TestZipLoading::import()
     process.setWorkingDirectory(folder.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"no-such-platform"_s);
-    if (soname.isEmpty())
-        environment.remove(u"VIDOMA_TEST_LIBZIP_SONAME"_s);
-    else
-        environment.insert(u"VIDOMA_TEST_LIBZIP_SONAME"_s, soname);
+    if (impostor) {
+        // The loader looks in LD_LIBRARY_PATH first: there, a library that is not libzip.
+        QVERIFY(QFile::link(QStringLiteral(VIDOMA_LIBM), folder.filePath(QStringLiteral(VIDOMA_LIBZIP_SONAME))));
+        environment.insert(u"LD_LIBRARY_PATH"_s, folder.path());
+    }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VIDOMA_PROGRAM), {u"--import"_s, u"quiz.h5p"_s, u"-o"_s, u"lecke.vidoma.toml"_s});
     QVERIFY(process.waitForFinished(60000));
@@ -135,6 +138,26 @@ void TestZipLoading::import()
     QVERIFY(check.waitForFinished(60000));
     QCOMPARE(QString::fromLocal8Bit(check.readAllStandardOutput()), u"lecke.vidoma.toml: ok (1 exercise)\n"_s);
     QCOMPARE(check.exitCode(), 0);
+}
+
+void TestZipLoading::libraryProblem_data()
+{
+    QTest::addColumn<QByteArray>("soname");
+    QTest::addColumn<QString>("problem"); // empty: it serves
+
+    QTest::newRow("libzip") << QByteArray(VIDOMA_LIBZIP_SONAME) << QString();
+    QTest::newRow("no such library")
+        << QByteArray("libvidoma-absent.so.0")
+        << refusal.arg(u"libvidoma-absent.so.0"_s, u"libvidoma-absent.so.0: cannot open shared object file: No such file or directory"_s);
+    QTest::newRow("a library without libzip's functions")
+        << QByteArray(VIDOMA_LIBM) << refusal.arg(QStringLiteral(VIDOMA_LIBM), u"it has no zip_error_init"_s);
+}
+
+void TestZipLoading::libraryProblem()
+{
+    QFETCH(QByteArray, soname);
+    QFETCH(QString, problem);
+    QCOMPARE(import::zip::libraryProblem(soname), problem);
 }
 
 QTEST_GUILESS_MAIN(TestZipLoading)
