@@ -17,4 +17,7 @@ void paintFrameFromCopy(QLineEdit *box);
 int framesPaintedFromCopy();
 void useFrameCopies(bool use);
 
+// How many message box pictures so far were looked up in the desktop's icon theme.
+int messageIconThemeLookups();
+
 } // namespace look
