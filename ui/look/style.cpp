@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QImageReader>
 #include <QLineEdit>
@@ -81,12 +82,8 @@ bool folderMayHold(const QString &dir, const QStringList &names)
 // theme alone is answered without the lookup, which reads the theme's whole index (over half
 // a mebibyte for the usual one): it has no parent theme, and its folders and the loose
 // pictures' are looked at directly. Any other theme is asked.
-bool themeMayHold(const QString &name)
+bool themeMayHoldUncached(const QString &name)
 {
-    if (!QGuiApplication::desktopSettingsAware() || QIcon::themeName().isEmpty())
-        return false;
-    if (QIcon::themeName() != QIcon::fallbackThemeName())
-        return true;
     const QStringList names = lookupNames(name);
     for (const QString &path : QIcon::themeSearchPaths()) {
         const QString dir = path + u'/' + QIcon::themeName();
@@ -102,6 +99,23 @@ bool themeMayHold(const QString &name)
         }
     }
     return false;
+}
+
+// The answer is kept for the theme and folders it was found for: a folder's files are
+// looked at once in a run, not for every message.
+bool themeMayHold(const QString &name)
+{
+    if (!QGuiApplication::desktopSettingsAware() || QIcon::themeName().isEmpty())
+        return false;
+    if (QIcon::themeName() != QIcon::fallbackThemeName())
+        return true;
+    static QHash<QStringList, bool> answers;
+    const QStringList key = QStringList{name, QIcon::themeName()} + QIcon::themeSearchPaths() + QStringList{QString()}
+                            + QIcon::fallbackSearchPaths();
+    auto found = answers.constFind(key);
+    if (found == answers.constEnd())
+        found = answers.insert(key, themeMayHoldUncached(name));
+    return *found;
 }
 
 // Sees each paint of a box through, with the box and its region known to the style meanwhile.
