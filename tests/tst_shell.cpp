@@ -232,20 +232,21 @@ void tst_shell::messageIconAsTheToolkits_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<bool>("lookedUp");
     QTest::addColumn<bool>("red"); // the made-up picture shows
-    QTest::newRow("no_theme_folder") << "hicolor" << QStringList{} << false << false;
+    QTest::addColumn<bool>("okLookedUp"); // the OK button's picture looked up as well
+    QTest::newRow("no_theme_folder") << "hicolor" << QStringList{} << false << false << false;
     QTest::newRow("folder_without_the_picture") << "hicolor" << QStringList{"themes/hicolor/32x32/apps/other.png"}
-                                                << false << false;
+                                                << false << false << false;
     QTest::newRow("cache_without_the_picture")
-        << "hicolor" << QStringList{"themes/hicolor/32x32/apps/other.png", ">themes/hicolor"} << false << false;
+        << "hicolor" << QStringList{"themes/hicolor/32x32/apps/other.png", ">themes/hicolor"} << false << false << false;
     QTest::newRow("folder_with_the_picture")
-        << "hicolor" << QStringList{"themes/hicolor/32x32/status/dialog-warning.png"} << true << true;
+        << "hicolor" << QStringList{"themes/hicolor/32x32/status/dialog-warning.png"} << true << true << false;
     QTest::newRow("folder_with_the_shorter_name")
-        << "hicolor" << QStringList{"themes/hicolor/32x32/status/dialog.png"} << true << true;
+        << "hicolor" << QStringList{"themes/hicolor/32x32/status/dialog.png"} << true << true << true;
     QTest::newRow("cache_older_than_the_picture")
         << "hicolor" << QStringList{"themes/hicolor/32x32/status/dialog-warning.png", "<themes/hicolor"} << true
-        << true;
-    QTest::newRow("loose_picture") << "hicolor" << QStringList{"loose/dialog-warning.png"} << true << true;
-    QTest::newRow("another_theme") << "other" << QStringList{"themes/other/32x32/apps/other.png"} << true << false;
+        << true << false;
+    QTest::newRow("loose_picture") << "hicolor" << QStringList{"loose/dialog-warning.png"} << true << true << false;
+    QTest::newRow("another_theme") << "other" << QStringList{"themes/other/32x32/apps/other.png"} << true << false << true;
 }
 
 // The first message box of a run made the toolkit read the whole index of the desktop's
@@ -257,6 +258,7 @@ void tst_shell::messageIconAsTheToolkits()
     QFETCH(QStringList, files);
     QFETCH(bool, lookedUp);
     QFETCH(bool, red);
+    QFETCH(bool, okLookedUp);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QImage picture(32, 32, QImage::Format_ARGB32);
@@ -316,6 +318,16 @@ void tst_shell::messageIconAsTheToolkits()
                  .convertToFormat(QImage::Format_ARGB32));
     // Where the theme has a picture, the box shows it.
     QCOMPARE(shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2) == QColor(Qt::red), red);
+
+    // Its OK button's picture, where the desktop puts pictures on dialog buttons, likewise.
+    const int lookupsBeforeOk = look::messageIconThemeLookups();
+    const QIcon ok = QApplication::style()->standardIcon(QStyle::SP_DialogOkButton);
+    QCOMPARE(look::messageIconThemeLookups() - lookupsBeforeOk, okLookedUp ? 1 : 0);
+    const QIcon toolkitsOk = fusion->standardIcon(QStyle::SP_DialogOkButton);
+    for (const int size : {16, 32}) {
+        QCOMPARE(ok.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                 toolkitsOk.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 void tst_shell::splashAtStart()

@@ -172,8 +172,9 @@ public:
         if (pixmap == SP_ToolBarVerticalExtensionButton)
             return extensionIcon(QStringLiteral("v"), {5, 10, 20});
         if (pixmap == SP_DialogOkButton) {
-            // The desktop's icon theme comes first, as in the toolkit.
-            if (QGuiApplication::desktopSettingsAware() && !QIcon::themeName().isEmpty()) {
+            // The desktop's icon theme comes first, as in the toolkit, where it may have one.
+            if (themeMayHold(QStringLiteral("dialog-ok"))) {
+                ++themeLookups;
                 const QIcon themed = QIcon::fromTheme(QStringLiteral("dialog-ok"));
                 if (!themed.isNull())
                     return themed;
