@@ -188,9 +188,10 @@ public:
                 ++themeLookups;
                 return QProxyStyle::standardIcon(pixmap, option, widget);
             }
+            const bool aware = QGuiApplication::desktopSettingsAware();
             QGuiApplication::setDesktopSettingsAware(false);
             QIcon own = QProxyStyle::standardIcon(pixmap, option, widget);
-            QGuiApplication::setDesktopSettingsAware(true);
+            QGuiApplication::setDesktopSettingsAware(aware);
             return own;
         }
         return QProxyStyle::standardIcon(pixmap, option, widget);
