@@ -319,6 +319,8 @@ private:
     QPushButton *start() const { return ui.Comenzar; }
     void attach(v02d1 *window);
     int pictureOnShow() const;
+    // Picture item freshly read and stretched over Image1's place as the label stretches it.
+    QImage freshStretch(int item) const;
     void startRun(const QList<int> &draws, int hi);
     void answer(const QString &keys);
     void finishNormalRun(const QList<int> &order);
@@ -366,6 +368,15 @@ int tst_ex1::pictureOnShow() const
             return i;
     }
     return -2;
+}
+
+QImage tst_ex1::freshStretch(int item) const
+{
+    return pictures::exercise1(item)
+        .toImage()
+        .scaled(ui.Image1->contentsRect().size() * ui.Image1->devicePixelRatio(), Qt::IgnoreAspectRatio,
+                Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 void tst_ex1::startRun(const QList<int> &draws, int hi)
@@ -1166,7 +1177,7 @@ void tst_ex1::picturesReadAsShown()
     QCOMPARE(storesRead(), QList<int>{});
 
     QTest::mouseClick(ui.Modelo, Qt::LeftButton);
-    QCOMPARE(ui.Image1->pixmap().toImage(), pictures::exercise1(0).toImage());
+    QCOMPARE(ui.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32), freshStretch(0));
     QCOMPARE(storesRead(), QList<int>{0});
 
     // An extended run shows every picture by its index; the store holds the one on show alone.
@@ -1176,7 +1187,7 @@ void tst_ex1::picturesReadAsShown()
     startRun(order, 16);
     for (const int item : order) {
         QCOMPARE(pictureOnShow(), item);
-        QCOMPARE(ui.Image1->pixmap().toImage(), pictures::exercise1(item).toImage());
+        QCOMPARE(ui.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32), freshStretch(item));
         QCOMPARE(storesRead(), QList<int>{item});
         answer(typedSentences[item]);
     }
@@ -1188,7 +1199,7 @@ void tst_ex1::picturesReadAsShown()
     // A picture let go is read again when it comes back: the example is picture 0.
     QTest::mouseClick(ui.Modelo, Qt::LeftButton);
     QCOMPARE(pictureOnShow(), 0);
-    QCOMPARE(ui.Image1->pixmap().toImage(), pictures::exercise1(0).toImage());
+    QCOMPARE(ui.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32), freshStretch(0));
     QCOMPARE(storesRead(), QList<int>{0});
 }
 
@@ -1236,6 +1247,9 @@ void tst_ex1::nextPictureReadyWhileTyping()
         if (k + 1 < shown.size()) {
             QTRY_VERIFY(!image->prepared(shown[k + 1]).isNull());
             readAhead = image->prepared(shown[k + 1]).cacheKey();
+            // Only its stretch over the place is held, not the picture as read.
+            QCOMPARE(image->prepared(shown[k + 1]).size(), ui.Image1->contentsRect().size());
+            QCOMPARE(store(w, item)->pixmap().size(), ui.Image1->contentsRect().size());
             // Ahead of its turn it is in no store, and the one on show still is.
             QVERIFY(store(w, shown[k + 1])->pixmap().isNull());
             QCOMPARE(pictureOnShow(), item);

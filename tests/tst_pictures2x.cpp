@@ -73,10 +73,14 @@ void tst_pictures2x::exercise1PictureStretchedAsTheLabel_data()
 {
     QTest::addColumn<int>("item");
     QTest::addColumn<bool>("readAhead"); // made ready before it is shown, as during a run
+    QTest::addColumn<QSize>("resizedTo"); // the place's size once it is shown
     for (const int item : {0, 8, 16}) {
-        QTest::addRow("picture%02d_read_ahead", item) << item << true;
-        QTest::addRow("picture%02d_read_when_shown", item) << item << false;
+        QTest::addRow("picture%02d_read_ahead", item) << item << true << QSize(262, 183);
+        QTest::addRow("picture%02d_read_when_shown", item) << item << false << QSize(262, 183);
     }
+    // Only the stretch is kept: a new size reads the picture again.
+    QTest::addRow("picture08_read_ahead_then_resized") << 8 << true << QSize(300, 211);
+    QTest::addRow("picture08_read_when_shown_then_resized") << 8 << false << QSize(131, 92);
 }
 
 // Exercise 1's picture, read ahead and stretched for the finer screen, shows the very pixels
@@ -85,21 +89,32 @@ void tst_pictures2x::exercise1PictureStretchedAsTheLabel()
 {
     QFETCH(int, item);
     QFETCH(bool, readAhead);
+    QFETCH(QSize, resizedTo);
     const QSize place(262, 183);
     ClickableImage label;
-    label.resize(place);
+    label.resize(resizedTo);
     label.setPixmap(pictures::exercise1(item));
     ReadyImage ready;
     ready.resize(place);
+    int reads = 0;
+    const auto read = [item, &reads] {
+        ++reads;
+        return pictures::exercise1(item);
+    };
     if (readAhead) {
-        ready.prepare(item, [item] { return pictures::exercise1(item); });
+        ready.prepare(item, read);
         QVERIFY(!ready.prepared(item).isNull());
+        // What is made ready is the stretch alone, at the finer screen's pixels.
+        QCOMPARE(ready.prepared(item).size(), place * 2);
         ready.setPicture(ready.prepared(item));
     } else {
-        ready.setPicture(pictures::exercise1(item));
+        ready.setPicture(ready.stretched(read()), read);
     }
+    QCOMPARE(reads, 1);
+    ready.resize(resizedTo);
     const QImage shown = ready.grab().toImage();
-    QCOMPARE(shown.size(), place * 2);
+    QCOMPARE(reads, resizedTo == place ? 1 : 2);
+    QCOMPARE(shown.size(), resizedTo * 2);
     QCOMPARE(shown, label.grab().toImage());
 }
 

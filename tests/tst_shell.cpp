@@ -5,11 +5,15 @@
 #include "ui/frame/exerciseframe.h"
 #include "ui/hatter.h"
 #include "ui/look.h"
+#include "ui/look/style.h"
 #include "ui/sobre.h"
 #include "testapp.h"
 #include "texts.h"
 
 #include <QAction>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QStyle>
 #include <QStyleFactory>
@@ -109,6 +113,8 @@ private slots:
 
     // First, while no image plugin has been asked for yet.
     void buttonIconsWithoutPluginSearch();
+    void messageIconAsTheToolkits_data();
+    void messageIconAsTheToolkits();
     void splashAtStart();
     void splashHandsOverToMenu();
     void aboutModeFromMenu();
@@ -216,6 +222,112 @@ void tst_shell::buttonIconsWithoutPluginSearch()
         }
     }
 #endif
+}
+
+void tst_shell::messageIconAsTheToolkits_data()
+{
+    // Files of a made-up icon folder: "FOLDER/PATH" written, ">" marks the folder's icon cache
+    // written last, "<" one made older than the folders; the theme and whether it is looked up.
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("lookedUp");
+    QTest::addColumn<bool>("red"); // the made-up picture shows
+    QTest::addColumn<bool>("okLookedUp"); // the OK button's picture looked up as well
+    QTest::newRow("no_theme_folder") << "hicolor" << QStringList{} << false << false << false;
+    QTest::newRow("folder_without_the_picture") << "hicolor" << QStringList{"themes/hicolor/32x32/apps/other.png"}
+                                                << false << false << false;
+    QTest::newRow("cache_without_the_picture")
+        << "hicolor" << QStringList{"themes/hicolor/32x32/apps/other.png", ">themes/hicolor"} << false << false << false;
+    QTest::newRow("folder_with_the_picture")
+        << "hicolor" << QStringList{"themes/hicolor/32x32/status/dialog-warning.png"} << true << true << false;
+    QTest::newRow("folder_with_the_shorter_name")
+        << "hicolor" << QStringList{"themes/hicolor/32x32/status/dialog.png"} << true << true << true;
+    QTest::newRow("cache_older_than_the_picture")
+        << "hicolor" << QStringList{"themes/hicolor/32x32/status/dialog-warning.png", "<themes/hicolor"} << true
+        << true << false;
+    QTest::newRow("loose_picture") << "hicolor" << QStringList{"loose/dialog-warning.png"} << true << true << false;
+    QTest::newRow("another_theme") << "other" << QStringList{"themes/other/32x32/apps/other.png"} << true << false << true;
+}
+
+// The first message box of a run made the toolkit read the whole index of the desktop's
+// fallback icon theme, which keeps no message pictures: the box shows the very pixels the
+// toolkit gives, whether the theme has one or not.
+void tst_shell::messageIconAsTheToolkits()
+{
+    QFETCH(QString, theme);
+    QFETCH(QStringList, files);
+    QFETCH(bool, lookedUp);
+    QFETCH(bool, red);
+    QFETCH(bool, okLookedUp);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    for (const QString &file : files) {
+        if (file.startsWith(u'>') || file.startsWith(u'<'))
+            continue;
+        const QString path = dir.filePath(file);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(picture.save(path, "png"));
+        if (!file.startsWith(QStringLiteral("themes/")))
+            continue;
+        const QString folder = dir.filePath(file.section(u'/', 0, 1));
+        QFile index(folder + QStringLiteral("/index.theme"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=Made up\nDirectories=32x32/apps,32x32/status\n\n"
+                    "[32x32/apps]\nSize=32\nType=Fixed\n\n[32x32/status]\nSize=32\nType=Fixed\n");
+    }
+    for (const QString &file : files) {
+        if (!file.startsWith(u'>') && !file.startsWith(u'<'))
+            continue;
+        QFile cache(dir.filePath(file.mid(1)) + QStringLiteral("/icon-theme.cache"));
+        QVERIFY(cache.open(QIODevice::WriteOnly));
+        cache.write(QByteArray("apps\0status\0other\0", 19));
+        cache.flush();
+        if (file.startsWith(u'<'))
+            QVERIFY(cache.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    }
+    const QString themeBefore = QIcon::themeName();
+    const QString fallbackBefore = QIcon::fallbackThemeName();
+    const QStringList pathsBefore = QIcon::themeSearchPaths();
+    const QStringList loosePathsBefore = QIcon::fallbackSearchPaths();
+    QIcon::setThemeName(theme);
+    QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+    QIcon::setThemeSearchPaths({dir.filePath(QStringLiteral("themes"))});
+    QIcon::setFallbackSearchPaths({dir.filePath(QStringLiteral("loose"))});
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeName(themeBefore);
+        QIcon::setFallbackThemeName(fallbackBefore);
+        QIcon::setThemeSearchPaths(pathsBefore);
+        QIcon::setFallbackSearchPaths(loosePathsBefore);
+    });
+
+    const int lookupsBefore = look::messageIconThemeLookups();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vidoma!"), QStringLiteral("Wrong."));
+    const auto *iconLabel = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+    QVERIFY(iconLabel);
+    const QPixmap shown = iconLabel->pixmap();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(look::messageIconThemeLookups() - lookupsBefore, lookedUp ? 1 : 0);
+
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QIcon toolkits = fusion->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box);
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+             toolkits.pixmap(shown.deviceIndependentSize().toSize(), shown.devicePixelRatio())
+                 .toImage()
+                 .convertToFormat(QImage::Format_ARGB32));
+    // Where the theme has a picture, the box shows it.
+    QCOMPARE(shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2) == QColor(Qt::red), red);
+
+    // Its OK button's picture, where the desktop puts pictures on dialog buttons, likewise.
+    const int lookupsBeforeOk = look::messageIconThemeLookups();
+    const QIcon ok = QApplication::style()->standardIcon(QStyle::SP_DialogOkButton);
+    QCOMPARE(look::messageIconThemeLookups() - lookupsBeforeOk, okLookedUp ? 1 : 0);
+    const QIcon toolkitsOk = fusion->standardIcon(QStyle::SP_DialogOkButton);
+    for (const int size : {16, 32}) {
+        QCOMPARE(ok.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                 toolkitsOk.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 void tst_shell::splashAtStart()

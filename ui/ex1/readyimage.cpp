@@ -4,35 +4,38 @@
 #include <QStyle>
 #include <QStyleOption>
 
-QPixmap ReadyImage::stretch(const QPixmap &picture) const
+QPixmap ReadyImage::stretched(const QPixmap &picture) const
 {
     // The very steps the label takes for a stretched picture, so the pixels are its own.
     const qreal ratio = devicePixelRatio();
-    QPixmap stretched = QPixmap::fromImage(
+    QPixmap stretch = QPixmap::fromImage(
         picture.toImage().scaled(contentsRect().size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    stretched.setDevicePixelRatio(ratio);
-    return stretched;
+    stretch.setDevicePixelRatio(ratio);
+    return stretch;
+}
+
+bool ReadyImage::fitsPlace(const QPixmap &stretch) const
+{
+    return !stretch.isNull() && stretch.size() == contentsRect().size() * devicePixelRatio()
+           && stretch.devicePixelRatio() == devicePixelRatio();
 }
 
 bool ReadyImage::fits(const Stretched &s, const QPixmap &picture) const
 {
-    return !s.stretched.isNull() && s.key == picture.cacheKey()
-           && s.stretched.size() == contentsRect().size() * devicePixelRatio()
-           && s.stretched.devicePixelRatio() == devicePixelRatio();
+    return s.key == picture.cacheKey() && fitsPlace(s.stretched);
 }
 
 void ReadyImage::prepare(int item, const std::function<QPixmap()> &read)
 {
-    // The window keeps what it painted, so the stretch on show is needed again only if the
-    // picture is painted anew; it goes first, so that less is held while the next is read.
+    // A stretch of the picture on show to another size goes first, so that less is held
+    // while the next is read.
     m_shown = {};
-    if (item != m_nextItem || m_next.isNull()) {
+    if (item != m_nextItem || !fitsPlace(m_next)) {
         m_nextItem = item;
-        m_next = read();
-        m_nextStretched = {};
+        m_nextRead = read;
+        // The picture as read lives only until it is stretched.
+        m_next = stretched(read());
     }
-    if (!m_next.isNull() && !fits(m_nextStretched, m_next))
-        m_nextStretched = {m_next.cacheKey(), stretch(m_next)};
 }
 
 QPixmap ReadyImage::prepared(int item) const
@@ -40,10 +43,14 @@ QPixmap ReadyImage::prepared(int item) const
     return item == m_nextItem ? m_next : QPixmap();
 }
 
-void ReadyImage::setPicture(const QPixmap &picture)
+void ReadyImage::setPicture(const QPixmap &picture, const std::function<QPixmap()> &read)
 {
-    if (fits(m_nextStretched, picture))
-        m_shown = std::move(m_nextStretched);
+    if (!picture.isNull() && picture.cacheKey() == m_next.cacheKey() && !read)
+        m_read = m_nextRead;
+    else
+        m_read = read;
+    m_readKey = picture.cacheKey();
+    m_shown = {};
     dropPrepared();
     setPixmap(picture);
 }
@@ -52,7 +59,7 @@ void ReadyImage::dropPrepared()
 {
     m_nextItem = -1;
     m_next = QPixmap();
-    m_nextStretched = {};
+    m_nextRead = {};
 }
 
 void ReadyImage::paintEvent(QPaintEvent *event)
@@ -63,11 +70,17 @@ void ReadyImage::paintEvent(QPaintEvent *event)
         ClickableImage::paintEvent(event);
         return;
     }
-    if (!fits(m_shown, picture))
-        m_shown = {picture.cacheKey(), stretch(picture)};
+    QPixmap shown = picture;
+    if (!fitsPlace(picture)) {
+        // Stretched from the picture as read where it can be had again, else from what is shown.
+        if (!fits(m_shown, picture)) {
+            const bool again = m_read && m_readKey == picture.cacheKey();
+            m_shown = {picture.cacheKey(), stretched(again ? m_read() : picture)};
+        }
+        shown = m_shown.stretched;
+    }
     QPainter painter(this);
     drawFrame(&painter);
-    QPixmap shown = m_shown.stretched;
     if (!isEnabled()) {
         QStyleOption option;
         option.initFrom(this);

@@ -212,10 +212,11 @@ QPixmap v02d1::storedPicture(int item) const
         if (i != item && !Image2[i]->pixmap().isNull())
             Image2[i]->clear();
     }
+    // It holds the picture stretched for its place alone: the picture as read is let go.
     QLabel *store = Image2[std::size_t(item)];
     if (store->pixmap().isNull()) {
         const QPixmap ready = Image1->prepared(item);
-        store->setPixmap(ready.isNull() ? readPicture(item) : ready);
+        store->setPixmap(ready.isNull() ? Image1->stretched(readPicture(item)) : ready);
     }
     return store->pixmap();
 }
@@ -333,7 +334,7 @@ void v02d1::showPicture(int item)
         accessibility::describe(Text1, QStringLiteral("Your sentence"), QString());
         return;
     }
-    Image1->setPicture(storedPicture(item));
+    Image1->setPicture(storedPicture(item), [this, item] { return readPicture(item); });
     const QString shows = m_items[std::size_t(item)].description;
     accessibility::describe(Image1, shows,
                             QStringLiteral("The picture to say in a sentence. During a run, F2 shows the nouns to use."));

@@ -66,7 +66,8 @@ private:
     QLabel *Label2;
     QList<QLabel *> Image2;
 
-    // Picture i of the store, read when it is asked for and kept there until another one is.
+    // Picture i of the store, read and stretched for Image1 when it is asked for, kept there
+    // until another one is.
     QPixmap storedPicture(int item) const;
     // Picture item as read: a lesson's from its folder, scaled into the picture box.
     QPixmap readPicture(int item) const;

@@ -1,6 +1,11 @@
 #include "ui/look/style.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QImageReader>
 #include <QLineEdit>
@@ -22,6 +27,96 @@ const QWidget *paintingBox = nullptr;
 QRegion paintingRegion;
 int framesFromCopy = 0;
 bool copiesUsed = true;
+int themeLookups = 0;
+
+// The names the toolkit's theme lookup tries for name: the name, then less and less of it
+// from the last dash on ("dialog-warning", "dialog").
+QStringList lookupNames(const QString &name)
+{
+    QStringList names{name};
+    for (qsizetype dash = name.lastIndexOf(u'-'); dash > 0; dash = names.last().lastIndexOf(u'-'))
+        names << name.left(dash);
+    return names;
+}
+
+// Whether the theme folder dir may hold a picture of one of names. Its icon cache, when it is
+// no older than the folder and the folders inside it, lists every picture; without one the
+// folder's files are looked at. Anything unclear counts as "may".
+bool folderMayHold(const QString &dir, const QStringList &names)
+{
+    const QFileInfo cache(dir + QStringLiteral("/icon-theme.cache"));
+    bool cacheCurrent = cache.isFile();
+    if (cacheCurrent) {
+        const QDateTime written = cache.lastModified();
+        cacheCurrent = QFileInfo(dir).lastModified() <= written;
+        QDirIterator sizes(dir, QDir::Dirs | QDir::NoDotAndDotDot);
+        while (cacheCurrent && sizes.hasNext()) {
+            const QString size = sizes.next();
+            cacheCurrent = QFileInfo(size).lastModified() <= written;
+            QDirIterator contexts(size, QDir::Dirs | QDir::NoDotAndDotDot);
+            while (cacheCurrent && contexts.hasNext())
+                cacheCurrent = QFileInfo(contexts.next()).lastModified() <= written;
+        }
+    }
+    if (cacheCurrent) {
+        QFile file(cache.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray listed = file.readAll();
+        for (const QString &name : names) {
+            if (listed.contains(name.toUtf8() + '\0'))
+                return true;
+        }
+        return false;
+    }
+    QDirIterator files(dir, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        files.next();
+        if (names.contains(files.fileInfo().completeBaseName()))
+            return true;
+    }
+    return false;
+}
+
+// Whether looking name up in the desktop's icon theme may find a picture. Only the fallback
+// theme alone is answered without the lookup, which reads the theme's whole index (over half
+// a mebibyte for the usual one): it has no parent theme, and its folders and the loose
+// pictures' are looked at directly. Any other theme is asked.
+bool themeMayHoldUncached(const QString &name)
+{
+    const QStringList names = lookupNames(name);
+    for (const QString &path : QIcon::themeSearchPaths()) {
+        const QString dir = path + u'/' + QIcon::themeName();
+        if (QFileInfo(dir).isDir() && folderMayHold(dir, names))
+            return true;
+    }
+    for (const QString &path : QIcon::fallbackSearchPaths()) {
+        for (const QString &name : names) {
+            for (const char *suffix : {".png", ".svg", ".svgz", ".xpm"}) {
+                if (QFileInfo::exists(path + u'/' + name + QLatin1String(suffix)))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The answer is kept for the theme and folders it was found for: a folder's files are
+// looked at once in a run, not for every message.
+bool themeMayHold(const QString &name)
+{
+    if (!QGuiApplication::desktopSettingsAware() || QIcon::themeName().isEmpty())
+        return false;
+    if (QIcon::themeName() != QIcon::fallbackThemeName())
+        return true;
+    static QHash<QStringList, bool> answers;
+    const QStringList key = QStringList{name, QIcon::themeName()} + QIcon::themeSearchPaths() + QStringList{QString()}
+                            + QIcon::fallbackSearchPaths();
+    auto found = answers.constFind(key);
+    if (found == answers.constEnd())
+        found = answers.insert(key, themeMayHoldUncached(name));
+    return *found;
+}
 
 // Sees each paint of a box through, with the box and its region known to the style meanwhile.
 class PaintRegionWatch final : public QObject {
@@ -77,13 +172,27 @@ public:
         if (pixmap == SP_ToolBarVerticalExtensionButton)
             return extensionIcon(QStringLiteral("v"), {5, 10, 20});
         if (pixmap == SP_DialogOkButton) {
-            // The desktop's icon theme comes first, as in the toolkit.
-            if (QGuiApplication::desktopSettingsAware() && !QIcon::themeName().isEmpty()) {
+            // The desktop's icon theme comes first, as in the toolkit, where it may have one.
+            if (themeMayHold(QStringLiteral("dialog-ok"))) {
+                ++themeLookups;
                 const QIcon themed = QIcon::fromTheme(QStringLiteral("dialog-ok"));
                 if (!themed.isNull())
                     return themed;
             }
             return pngIcon(QStringLiteral("standardbutton-ok-%1"), {16, 32, 128});
+        }
+        if (const char *name = messageBoxIconName(pixmap)) {
+            // A message box's picture: from the theme where it may have one, as in the
+            // toolkit; otherwise the toolkit's own, without reading the theme's index.
+            if (themeMayHold(QLatin1String(name))) {
+                ++themeLookups;
+                return QProxyStyle::standardIcon(pixmap, option, widget);
+            }
+            const bool aware = QGuiApplication::desktopSettingsAware();
+            QGuiApplication::setDesktopSettingsAware(false);
+            QIcon own = QProxyStyle::standardIcon(pixmap, option, widget);
+            QGuiApplication::setDesktopSettingsAware(aware);
+            return own;
         }
         return QProxyStyle::standardIcon(pixmap, option, widget);
     }
@@ -210,6 +319,23 @@ private:
         return {grounds[0], same, bands};
     }
 
+    // The theme's name of the picture a message box shows, or null for any other.
+    static const char *messageBoxIconName(StandardPixmap pixmap)
+    {
+        switch (pixmap) {
+        case SP_MessageBoxInformation:
+            return "dialog-information";
+        case SP_MessageBoxWarning:
+            return "dialog-warning";
+        case SP_MessageBoxCritical:
+            return "dialog-error";
+        case SP_MessageBoxQuestion:
+            return "dialog-question";
+        default:
+            return nullptr;
+        }
+    }
+
     static QIcon extensionIcon(const QString &kind, std::initializer_list<int> sizes)
     {
         return pngIcon(QStringLiteral("toolbar-ext-") + kind + QStringLiteral("-%1"), sizes);
@@ -241,6 +367,11 @@ void paintFrameFromCopy(QLineEdit *box)
 int framesPaintedFromCopy()
 {
     return framesFromCopy;
+}
+
+int messageIconThemeLookups()
+{
+    return themeLookups;
 }
 
 void useFrameCopies(bool use)

@@ -17,4 +17,8 @@ void paintFrameFromCopy(QLineEdit *box);
 int framesPaintedFromCopy();
 void useFrameCopies(bool use);
 
+// How many pictures of a message box (its own and its OK button's) so far were looked up in
+// the desktop's icon theme.
+int messageIconThemeLookups();
+
 } // namespace look
