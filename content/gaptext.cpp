@@ -3,6 +3,7 @@
 #include "content/lessonreader.h"
 #include "core/answertext.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -80,7 +81,14 @@ public:
 private:
     static bool isMarkup(char32_t c)
     {
-        return c == U'\\' || c == U'\r' || c == U'\n' || c == U'{' || c == U'[' || c == U'}' || c == U']';
+        // One look-up instead of seven comparisons for each character of the text.
+        static constexpr auto markup = [] {
+            std::array<bool, 128> m{};
+            for (const char c : {'\\', '\r', '\n', '{', '[', '}', ']'})
+                m[size_t(uchar(c))] = true;
+            return m;
+        }();
+        return c < 128 && markup[c];
     }
 
     // The characters up to the next one that means more than itself, in one go: most of a
@@ -154,7 +162,7 @@ private:
     void endText()
     {
         if (!m_buffer.empty())
-            m_paragraph.append(Piece{text(m_buffer).normalized(QString::NormalizationForm_C), -1});
+            m_paragraph.append(Piece{answertext::composed(text(m_buffer)), -1});
         m_buffer.clear();
     }
 
