@@ -3,6 +3,7 @@
 #include "content/lessonreader.h"
 #include "core/answertext.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -80,7 +81,14 @@ public:
 private:
     static bool isMarkup(char32_t c)
     {
-        return c == U'\\' || c == U'\r' || c == U'\n' || c == U'{' || c == U'[' || c == U'}' || c == U']';
+        // One look-up instead of seven comparisons for each character of the text.
+        static constexpr auto markup = [] {
+            std::array<bool, 128> m{};
+            for (const char c : {'\\', '\r', '\n', '{', '[', '}', ']'})
+                m[size_t(uchar(c))] = true;
+            return m;
+        }();
+        return c < 128 && markup[c];
     }
 
     // The characters up to the next one that means more than itself, in one go: most of a
@@ -95,6 +103,7 @@ private:
         m_buffer.resize(at + 2 * size_t(end - m_i));
         for (; m_i < end; ++m_i) {
             const char32_t c = m_text[size_t(m_i)].c;
+            m_bufferMayCompose |= c >= 0x0300;
             if (QChar::requiresSurrogates(c)) {
                 m_buffer[at++] = QChar::highSurrogate(c);
                 m_buffer[at++] = QChar::lowSurrogate(c);
@@ -153,9 +162,11 @@ private:
 
     void endText()
     {
+        // Only a run of plain text can bring characters that compose; escapes and blanks are ASCII.
         if (!m_buffer.empty())
-            m_paragraph.append(Piece{text(m_buffer).normalized(QString::NormalizationForm_C), -1});
+            m_paragraph.append(Piece{m_bufferMayCompose ? answertext::composed(text(m_buffer)) : text(m_buffer), -1});
         m_buffer.clear();
+        m_bufferMayCompose = false;
     }
 
     void endParagraph()
@@ -238,7 +249,11 @@ private:
         }
         const qsizetype n = qsizetype(m_text.size());
         ++m_i;
-        std::vector<Buffer> written(1);
+        // The answers' buffers are kept from gap to gap, so that a gap allocates none.
+        size_t answersWritten = 1;
+        if (m_written.empty())
+            m_written.emplace_back();
+        m_written.front().clear();
         int count = 0;
         bool tooLong = false;
         bool closed = false;
@@ -252,7 +267,9 @@ private:
             if (sc.c == U'\n')
                 break;
             if (sc.c == U'|') {
-                written.emplace_back();
+                if (m_written.size() <= answersWritten)
+                    m_written.emplace_back();
+                m_written[answersWritten++].clear();
                 count = 0;
                 ++m_i;
                 continue;
@@ -272,20 +289,21 @@ private:
             if (++count > limits::answerCharacters)
                 tooLong = true;
             else
-                append(written.back(), *c);
+                append(m_written[answersWritten - 1], *c);
         }
         if (!closed)
             error(open, QStringLiteral("gap %1 is not closed; write } after its answer").arg(number));
         if (tooLong)
             error(open, QStringLiteral("an answer of gap %1 is longer than %2 characters").arg(number).arg(limits::answerCharacters));
         QStringList answers;
-        if (written.size() == 1 && written.front().empty()) {
+        answers.reserve(qsizetype(answersWritten));
+        if (answersWritten == 1 && m_written.front().empty()) {
             answers << QString();
         } else {
-            for (const Buffer &w : written) {
-                const QString read = answertext::trimBlanks(answertext::read(text(w)));
+            for (size_t k = 0; k < answersWritten; ++k) {
+                const QString read = answertext::trimBlanks(answertext::read(text(m_written[k])));
                 if (read.isEmpty()) {
-                    error(open, written.size() == 1
+                    error(open, answersWritten == 1
                                     ? QStringLiteral("gap %1 has no answer; write {} for a gap that stays empty").arg(number)
                                     : QStringLiteral("gap %1 has an empty answer beside others; write {} alone for a gap that stays empty")
                                           .arg(number));
@@ -304,6 +322,8 @@ private:
     qsizetype m_i = 0;
     bool m_stopped = false;
     Buffer m_buffer;
+    bool m_bufferMayCompose = false; // a character of the buffer lies at or beyond the combining marks
+    std::vector<Buffer> m_written;
     QList<Piece> m_paragraph;
     GapTextResult m_result;
 };

@@ -293,7 +293,7 @@ private:
             error(placeOf(node), QStringLiteral("%1 is longer than %2 characters").arg(named(key, where)).arg(mostCharacters));
             return std::nullopt;
         }
-        const QString read = QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).normalized(QString::NormalizationForm_C);
+        const QString read = answertext::composed(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
         for (const QChar c : read) {
             if (c == u'\t' || (lines && (c == u'\n' || c == u'\r')))
                 continue;

@@ -1,6 +1,7 @@
 #include "content/lessonsource.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace lesson {
@@ -65,8 +66,55 @@ std::optional<char32_t> hex(std::string_view s, qsizetype from, int digits)
 }
 
 // The characters of a quoted TOML text starting at byte `from`, with their places.
-std::optional<std::vector<SourceChar>> decodeQuoted(std::string_view s, qsizetype from, Place at, size_t expected)
+// The UTF-8 bytes of one character.
+size_t encode(char32_t c, char (&bytes)[4])
 {
+    size_t n = 0;
+    if (c < 0x80) {
+        bytes[n++] = char(c);
+    } else if (c < 0x800) {
+        bytes[n++] = char(0xC0 | (c >> 6));
+        bytes[n++] = char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        bytes[n++] = char(0xE0 | (c >> 12));
+        bytes[n++] = char(0x80 | ((c >> 6) & 0x3F));
+        bytes[n++] = char(0x80 | (c & 0x3F));
+    } else {
+        bytes[n++] = char(0xF0 | (c >> 18));
+        bytes[n++] = char(0x80 | ((c >> 12) & 0x3F));
+        bytes[n++] = char(0x80 | ((c >> 6) & 0x3F));
+        bytes[n++] = char(0x80 | (c & 0x3F));
+    }
+    return n;
+}
+
+// The characters of a quoted TOML text starting at byte `from`, with their places, as long
+// as they are exactly `value` (what the TOML reader gave): each character is compared as it
+// is read, so that a text is gone through once.
+std::optional<std::vector<SourceChar>> decodeQuoted(std::string_view s, qsizetype from, Place at, std::string_view value)
+{
+    size_t matched = 0; // the bytes of value the characters so far are
+    const auto matches = [&](char32_t c) {
+        if (c < 0x80) {
+            if (matched < value.size() && value[matched] == char(c)) {
+                ++matched;
+                return true;
+            }
+            return false;
+        }
+        char bytes[4];
+        const size_t n = encode(c, bytes);
+        if (value.size() - matched < n || value.compare(matched, n, std::string_view(bytes, n)) != 0)
+            return false;
+        matched += n;
+        return true;
+    };
+    const auto finished = [&](std::vector<SourceChar> &out) -> std::optional<std::vector<SourceChar>> {
+        if (matched != value.size())
+            return std::nullopt;
+        return std::move(out);
+    };
+    const size_t expected = value.size();
     const std::string_view rest = s.substr(size_t(from));
     const bool multiLine = rest.starts_with("\"\"\"") || rest.starts_with("'''");
     if (rest.empty() || (rest[0] != '"' && rest[0] != '\''))
@@ -101,17 +149,19 @@ std::optional<std::vector<SourceChar>> decodeQuoted(std::string_view s, qsizetyp
         const char b = s[size_t(i)];
         if (b == quote) {
             if (!multiLine)
-                return out;
+                return finished(out);
             qsizetype run = 0;
             while (i + run < end && s[size_t(i + run)] == quote)
                 ++run;
             if (run >= 3) {
                 // Up to two quotes before the closing three belong to the text.
                 for (qsizetype k = 0; k < run - 3; ++k) {
+                    if (!matches(char32_t(quote)))
+                        return std::nullopt;
                     out.push_back({char32_t(quote), place});
                     step(char32_t(quote));
                 }
-                return out;
+                return finished(out);
             }
         }
         if (b == '\\' && !literal) {
@@ -165,20 +215,39 @@ std::optional<std::vector<SourceChar>> decodeQuoted(std::string_view s, qsizetyp
                 continue;
             }
             }
+            if (!matches(c))
+                return std::nullopt;
             out.push_back({c, escapeAt});
             place.column += int(length);
             i += length;
             continue;
         }
         if (uchar(b) < 0x80 && b != '\n') {
-            out.push_back({char32_t(b), place});
-            ++place.column;
-            ++i;
+            // Most of a text is plain ASCII: the run up to the next byte that means more is
+            // compared with the value at once and placed along its line.
+            qsizetype runEnd = i + 1;
+            while (runEnd < end) {
+                const char r = s[size_t(runEnd)];
+                if (uchar(r) >= 0x80 || r == '\n' || r == quote || r == '\\')
+                    break;
+                ++runEnd;
+            }
+            const size_t length = size_t(runEnd - i);
+            if (value.size() - matched < length || value.compare(matched, length, s.substr(size_t(i), length)) != 0)
+                return std::nullopt;
+            matched += length;
+            const size_t first = out.size();
+            out.resize(first + length);
+            SourceChar *to = out.data() + first;
+            for (size_t k = 0; k < length; ++k)
+                to[k] = SourceChar{char32_t(uchar(s[size_t(i) + k])), Place{place.line, place.column + int(k)}};
+            place.column += int(length);
+            i = runEnd;
             continue;
         }
         const Place charAt = place;
         const std::optional<char32_t> c = decodeAt(s, i);
-        if (!c)
+        if (!c || !matches(*c))
             return std::nullopt;
         out.push_back({*c, charAt});
         step(*c);
@@ -191,18 +260,28 @@ std::optional<std::vector<SourceChar>> decodeQuoted(std::string_view s, qsizetyp
 LessonSource::LessonSource(QByteArrayView bytes)
     : m_bytes(bytes.data(), size_t(bytes.size()))
 {
+    // Line by line: the line breaks found by memchr, a line's characters counted as its bytes
+    // less the bytes that continue a character, in a loop the compiler can do many bytes at
+    // a time.
+    const char *const begin = m_bytes.data();
+    const char *const end = begin + m_bytes.size();
+    const auto charactersIn = [](const char *from, const char *to) {
+        int continuing = 0;
+        for (const char *p = from; p < to; ++p)
+            continuing += (uchar(*p) & 0xC0) == 0x80 ? 1 : 0;
+        return int(to - from) - continuing;
+    };
     m_lineStarts.push_back(0);
-    int characters = 0;
-    for (qsizetype i = 0; i < qsizetype(m_bytes.size()); ++i) {
-        if (isLead(m_bytes[size_t(i)]))
-            ++characters;
-        if (m_bytes[size_t(i)] == '\n') {
-            m_lineCharacters.push_back(characters);
-            characters = 0;
-            m_lineStarts.push_back(i + 1);
-        }
+    const char *line = begin;
+    while (line < end) {
+        const char *const lineBreak = static_cast<const char *>(std::memchr(line, '\n', size_t(end - line)));
+        if (!lineBreak)
+            break;
+        m_lineCharacters.push_back(charactersIn(line, lineBreak + 1));
+        line = lineBreak + 1;
+        m_lineStarts.push_back(qsizetype(line - begin));
     }
-    m_lineCharacters.push_back(characters);
+    m_lineCharacters.push_back(charactersIn(line, end));
 }
 
 std::optional<Place> LessonSource::firstNonUtf8() const
@@ -262,39 +341,8 @@ std::vector<SourceChar> LessonSource::charactersOf(Place at, const std::string &
     }
     if (offset >= qsizetype(m_bytes.size()))
         return fallback();
-    std::optional<std::vector<SourceChar>> decoded = decodeQuoted(m_bytes, offset, at, value.size());
+    std::optional<std::vector<SourceChar>> decoded = decodeQuoted(m_bytes, offset, at, value);
     if (!decoded)
-        return fallback();
-    // The reading here must give exactly what the TOML reader gave.
-    std::string_view rest(value);
-    for (const SourceChar &sc : *decoded) {
-        const char32_t c = sc.c;
-        char bytes[4];
-        size_t n = 0;
-        if (c < 0x80) {
-            bytes[n++] = char(c);
-        } else if (c < 0x800) {
-            bytes[n++] = char(0xC0 | (c >> 6));
-            bytes[n++] = char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            bytes[n++] = char(0xE0 | (c >> 12));
-            bytes[n++] = char(0x80 | ((c >> 6) & 0x3F));
-            bytes[n++] = char(0x80 | (c & 0x3F));
-        } else {
-            bytes[n++] = char(0xF0 | (c >> 18));
-            bytes[n++] = char(0x80 | ((c >> 12) & 0x3F));
-            bytes[n++] = char(0x80 | ((c >> 6) & 0x3F));
-            bytes[n++] = char(0x80 | (c & 0x3F));
-        }
-        if (rest.size() < n)
-            return fallback();
-        for (size_t k = 0; k < n; ++k) {
-            if (rest[k] != bytes[k])
-                return fallback();
-        }
-        rest.remove_prefix(n);
-    }
-    if (!rest.empty())
         return fallback();
     return std::move(*decoded);
 }

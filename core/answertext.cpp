@@ -22,10 +22,40 @@ bool isInvisible(char32_t c)
            && !QChar::isSpace(c);
 }
 
+// Below U+0300 every character is its own composed form and combines with none before it.
+bool isBelowCombiningMarks(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x0300)
+            return false;
+    }
+    return true;
+}
+
+// Characters that are visible and composed for certain: printable Latin-1 but the soft
+// hyphen, and the Latin letters and spacing marks up to the combining marks.
+bool isPlainVisible(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xAD || u >= 0x0300)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+QString composed(const QString &text)
+{
+    return isBelowCombiningMarks(text) ? text : text.normalized(QString::NormalizationForm_C);
+}
 
 QString read(const QString &text)
 {
+    // The common case, most of a lesson's answers and every plain typed word, reads as it is.
+    if (isPlainVisible(text))
+        return text;
     QString visible;
     visible.reserve(text.size());
     const qsizetype size = text.size();
@@ -52,7 +82,7 @@ QString read(const QString &text)
     }
     // Composed after the removal, so that a mark kept apart by an invisible character
     // joins its letter too.
-    return visible.normalized(QString::NormalizationForm_C);
+    return composed(visible);
 }
 
 bool isBlank(QChar c)

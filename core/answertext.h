@@ -13,6 +13,10 @@ namespace answertext {
 // nothing more.
 QString read(const QString &text);
 
+// The text in Unicode's composed form (NFC); a text that is so already, as Hungarian text
+// nearly always is, is given back as it is, without a copy.
+QString composed(const QString &text);
+
 // Every Unicode white-space character is a blank: the space, tabs, line breaks, the
 // no-break and the other typographic spaces.
 bool isBlank(QChar c);

@@ -39,6 +39,11 @@ void tst_answertext::read_data()
     QTest::newRow("mark_after_invisible") << QStringLiteral("a\u200B\u0301") << QStringLiteral("á");
     QTest::newRow("tab_and_line_breaks_stay") << QStringLiteral("a\tb\r\nc") << QStringLiteral("a\tb\r\nc");
     QTest::newRow("no_break_space_stays") << QStringLiteral("a\u00A0b") << QStringLiteral("a\u00A0b");
+    QTest::newRow("c1_control") << QStringLiteral("v\u0099an") << QStringLiteral("van");
+    QTest::newRow("next_line_is_a_blank") << QStringLiteral("a\u0085b") << QStringLiteral("a\u0085b");
+    QTest::newRow("spacing_marks_below_combining_stay") << QStringLiteral("\u02C7\u02FF") << QStringLiteral("\u02C7\u02FF");
+    QTest::newRow("latin_extended_then_mark") << QStringLiteral("\u0151\u0301") << QStringLiteral("\u0151\u0301");
+    QTest::newRow("latin1_letter_then_mark_composes") << QStringLiteral("\u00C5\u0301") << QStringLiteral("\u01FA");
     // Look-alikes are other letters, and stay what they are.
     QTest::newRow("o_tilde_is_not_o_double_acute") << QStringLiteral("elõtt") << QStringLiteral("elõtt");
     QTest::newRow("u_circumflex_is_not_u_double_acute") << QStringLiteral("fûl") << QStringLiteral("fûl");

@@ -249,6 +249,12 @@ void TestLessonReader::faultyFiles_data()
                                        << QStringList{QStringLiteral("9:11: a backslash in the text stands before {, }, |, [, ] or \\ alone; write \\\\ for a backslash itself")};
     QTest::newRow("the place after a character of two bytes") << gapFill("\"é } {b}\"")
                                                                << QStringList{QStringLiteral("9:11: a '}' without its '{'; write \\} for the character itself")};
+    QTest::newRow("the place after a TOML escape between letters")
+        << gapFill("\"\"\"\nab\\u00e9cd } {b}\"\"\"")
+        << QStringList{QStringLiteral("10:12: a '}' without its '{'; write \\} for the character itself")};
+    QTest::newRow("the place after a quote inside \"\"\" quotes")
+        << gapFill("\"\"\"\nl\u00e1mpa \"a\" } {b}\"\"\"")
+        << QStringList{QStringLiteral("10:11: a '}' without its '{'; write \\} for the character itself")};
     QTest::newRow("a text without gaps") << gapFill("\"no gaps here\"")
                                          << QStringList{QStringLiteral("9:8: the text of exercise 1 has no gaps; mark each gap with {answer}")};
     QTest::newRow("the format missing") << QByteArray("title = \"L\"\nlanguage = \"hu\"\n[[exercise]]\nid = \"1\"\nkind = \"gapfill\"\ntitle = \"G\"\ntext = \"{a}\"\n")
