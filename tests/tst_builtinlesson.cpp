@@ -177,7 +177,8 @@ void tst_builtinlesson::mismatchStopsTheWindow()
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {u"-nocrashhandler"_s, u"mismatchStopsTheWindow"_s});
     QVERIFY(child.waitForFinished(60000));
-    const QString err = QString::fromUtf8(child.readAll());
+    // Under Windows the child's lines end in CR LF.
+    const QString err = QString::fromUtf8(child.readAll()).remove(u'\r');
     QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, qPrintable(err));
     QVERIFY2(err.contains(u"The built-in lesson does not fit its tables:\nexercise 3 has 11 gaps, the tables 12"_s),
              qPrintable(err));
