@@ -60,6 +60,17 @@ bool waitForMenu(App &app, bench::PaintWatch &watch)
     return painted && app.mainMenu();
 }
 
+// Closes the exercise and waits until the main menu has painted again, the window gone.
+bool closeToMenu(QWidget *w, bench::PaintWatch &watch)
+{
+    watch.arm(QStringLiteral("alap"));
+    drive::closeExercise(w);
+    if (!bench::waitForPaint(watch))
+        return false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
 int openWindow(App &app, const drive::ExerciseRow &row)
 {
     bench::PaintWatch watch;
@@ -121,11 +132,8 @@ int session(App &app)
         bench::settle();
         if (!drive::runDone(w))
             std::fprintf(stderr, "%s: the run did not end\n", qPrintable(row.label));
-        watch.arm(QStringLiteral("alap"));
-        drive::closeExercise(w);
-        if (!bench::waitForPaint(watch))
+        if (!closeToMenu(w, watch))
             return 1;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         bench::settle();
         bench::report(QByteArray("after-") + row.key.toLatin1(), bench::peakMemoryKiB());
     }
@@ -173,11 +181,8 @@ int wrongAnswers(App &app, int count)
                     qPrintable(row.label), static_cast<long long>(before), static_cast<long long>(after), count,
                     double(after - before) * 1024.0 / count);
         std::fflush(stdout);
-        watch.arm(QStringLiteral("alap"));
-        drive::closeExercise(w);
-        if (!bench::waitForPaint(watch))
+        if (!closeToMenu(w, watch))
             return 1;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bench::exitNow();
 }
