@@ -2,7 +2,7 @@
 # then a configured build. Meant to be sourced.
 
 VIDOMA_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-liberation2
-    libtomlplusplus-dev libzip-dev lld)
+    libtomlplusplus-dev libzip-dev)
 # What tools/ci/linux-package.sh adds: the validators, the MIME database's compiler, lintian
 # and what CPack's Debian generator calls (dpkg-shlibdeps, file).
 VIDOMA_PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream shared-mime-info lintian dpkg-dev file)
