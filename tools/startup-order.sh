@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Makes app/startup-order.txt: the program's own functions that a learner's start runs up to the
-# painted main menu, then those the exercises run, as the linker is to lay them out at the front
-# of the program's code (see vidoma_lay_out_code in CMakeLists.txt). Run it again when the start
-# or the exercises run other functions than before: tests/startup-order.cmake says when too many of
-# the listed names are gone.
+# painted main menu, and those the exercises run besides, as the linker is to lay them out apart
+# from the rest of the program's code (see cmake/codelayout.cmake). Run it again when the start
+# or the exercises run other functions than before; the codelayout test says when too many of the
+# listed names are gone.
 #
 # It builds the benchmark's start probe in both optimised build types (the README's builds and the
 # benchmark's) with the layout off, runs it under callgrind on the offscreen platform and under X
 # (Xvfb with a window manager), and lists the functions it saw run. The probe's own functions are
-# listed too: the program does not have them and its linker passes them by, and in the probe they
-# then lie with the rest of the start instead of bringing in the code around them.
+# listed too, with the start: the program does not have them and its linker passes them by, and in
+# the probe they then lie with the rest of the start instead of bringing in the code around them.
 set -euo pipefail
 VIDOMA_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$VIDOMA_ROOT/tools/setup.sh"
@@ -45,6 +45,7 @@ for type in RelWithDebInfo Release; do
     build=$VIDOMA_ROOT/build-order-$type
     vidoma_build "$build" -DCMAKE_BUILD_TYPE=$type -DBUILD_TESTING=OFF -DVIDOMA_BUILD_BENCH=ON \
         -DVIDOMA_LAY_OUT_CODE=OFF
+    nm --defined-only "$build/vidoma" | awk '{print $NF}' >"$work/$type.program"
     for mode in menu session; do
         for platform in offscreen xcb; do
             out=$work/$type.$mode.$platform
@@ -63,7 +64,7 @@ done
 python3 - "$work" "$VIDOMA_ROOT/app/startup-order.txt" "${profiles[@]}" <<'EOF'
 import re, sys
 
-target, profiles = sys.argv[2], sys.argv[3:]
+work, target, profiles = sys.argv[1], sys.argv[2], sys.argv[3:]
 
 def ran(path):
     """The functions of the start probe itself that callgrind saw run."""
@@ -94,13 +95,19 @@ def ran(path):
 groups = {'menu': set(), 'session': set()}
 for profile in profiles:
     build_type, mode, path = profile.split(':', 2)
-    groups[mode] |= ran(path)
+    seen = ran(path)
+    groups[mode] |= seen
+    # The probe's own functions go with the start: its session runs some of them before the menu.
+    program = set(open(f'{work}/{build_type}.program').read().split())
+    groups['menu'] |= seen - program
 session = groups['session'] - groups['menu']
 with open(target, 'w') as out:
-    out.write('# The program\'s own functions in the order the linker lays them out: first what a\n'
-              '# learner\'s start runs up to the painted main menu, then what the exercises run.\n'
-              '# Made by tools/startup-order.sh; do not edit by hand.\n')
-    for name in sorted(groups['menu']) + sorted(session):
-        out.write(name + '\n')
+    out.write('# The program\'s own functions as the linker lays them out: what a learner\'s start\n'
+              '# runs up to the painted main menu at the front of the code, what the exercises run\n'
+              '# besides at its end. Made by tools/startup-order.sh; do not edit by hand.\n')
+    out.write('[start]\n')
+    out.writelines(name + '\n' for name in sorted(groups['menu']))
+    out.write('[exercises]\n')
+    out.writelines(name + '\n' for name in sorted(session))
 print(f'{target}: {len(groups["menu"])} functions of the start, {len(session)} of the exercises')
 EOF

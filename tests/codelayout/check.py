@@ -5,8 +5,8 @@
 
 ORDER is app/startup-order.txt; PROGRAM the linked program, PROBE the benchmark's start probe,
 whose own functions the order lists too. It fails when the linker left a listed function the
-program defines outside the laid-out section (the layout did not take), or when too many of the
-listed names are defined by neither program (the order was made from other code: run
+program defines outside the section of its group (the layout did not take), or when too many of
+the listed names are defined by neither program (the order was made from other code: run
 tools/startup-order.sh).
 """
 import subprocess
@@ -39,28 +39,41 @@ def section(readelf, program, name):
 
 def main():
     order_file, nm, readelf, program, *others = sys.argv[1:]
-    order = [line.strip() for line in open(order_file) if line.strip() and not line.startswith('#')]
+    groups = {}
+    group = None
+    for line in open(order_file):
+        line = line.strip()
+        if not line or line.startswith('#'):
+            continue
+        if line.startswith('[') and line.endswith(']'):
+            group = groups.setdefault(line[1:-1], [])
+        elif group is not None:
+            group.append(line)
+    order = [name for names in groups.values() for name in names]
     problems = []
+    if set(groups) != {'start', 'exercises'}:
+        problems.append(f'{order_file} has the groups {sorted(groups)}, not [start] and [exercises]')
 
     defined = set()
     for each in [program, *others]:
         defined |= set(functions(nm, each))
-    share = sum(name in defined for name in order) / len(order)
+    share = sum(name in defined for name in order) / max(len(order), 1)
     if share < LEAST_SHARE_DEFINED:
         problems.append(f'only {share:.0%} of the {len(order)} functions {order_file} lists are defined '
                         f'(at least {LEAST_SHARE_DEFINED:.0%} should be): run tools/startup-order.sh')
 
     for each in [program, *others]:
-        laid_out = section(readelf, each, '.text.laidout')
-        if laid_out is None:
-            problems.append(f'{each} has no laid-out code section')
-            continue
-        start, size = laid_out
         own = functions(nm, each)
-        outside = [name for name in order if name in own and not start <= own[name] < start + size]
-        if outside:
-            problems.append(f'{each}: {len(outside)} listed functions lie outside the laid-out code, '
-                            'first ' + ', '.join(outside[:5]))
+        for name, names in groups.items():
+            laid_out = section(readelf, each, f'.text.{name}')
+            if laid_out is None:
+                problems.append(f'{each} has no section .text.{name}')
+                continue
+            start, size = laid_out
+            outside = [n for n in names if n in own and not start <= own[n] < start + size]
+            if outside:
+                problems.append(f'{each}: {len(outside)} functions of [{name}] lie outside .text.{name}, '
+                                'first ' + ', '.join(outside[:5]))
 
     for problem in problems:
         print(problem)
