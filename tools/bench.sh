@@ -33,38 +33,13 @@ fi
 bench=$built/bench/vidoma_bench
 pin=()
 [ -n "$cpu" ] && pin=(taskset -c "$cpu")
-
-# The benchmark under a fresh X server of that size with a window manager, as a learner's
-# desktop has one: it maximises the background and frames the windows.
-under_x() { # under_x WIDTHxHEIGHT ARGS...
-    local size=$1
-    shift
-    local display xvfb wm status=0
-    display=:$((200 + RANDOM % 300))
-    while [ -e "/tmp/.X11-unix/X${display#:}" ] || [ -e "/tmp/.X${display#:}-lock" ]; do
-        display=:$((200 + RANDOM % 300))
-    done
-    "${pin[@]}" Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    DISPLAY=$display "${pin[@]}" openbox >/dev/null 2>&1 &
-    wm=$!
-    for _ in $(seq 100); do
-        DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-    # No session bus: nothing of another program's desktop takes part.
-    DISPLAY=$display QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "${pin[@]}" "$bench" "$@" || status=$?
-    kill "$wm" "$xvfb" 2>/dev/null || true
-    wait "$wm" "$xvfb" 2>/dev/null || true
-    return $status
-}
+VIDOMA_PIN=("${pin[@]}")
 
 IFS=, read -ra chosen <<<"$screens"
 for screen in "${chosen[@]}"; do
     case $screen in
         offscreen) QT_QPA_PLATFORM=offscreen "${pin[@]}" "$bench" "$@" ;;
-        *x*) under_x "$screen" "$@" ;;
+        *x*) vidoma_under_x "$screen" "$bench" "$@" ;;
         *) echo "unknown screen: $screen" >&2; exit 2 ;;
     esac
     echo

@@ -44,3 +44,30 @@ vidoma_build() {
     cmake -S "$VIDOMA_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
         cmake --build "$dir" --parallel
 }
+
+# vidoma_under_x WIDTHxHEIGHT COMMAND...: COMMAND under a fresh X server of that size with a window
+# manager, as a learner's desktop has one (it maximises the background and frames the windows),
+# and without a session bus, so that nothing of another program's desktop takes part. Every
+# process of it runs under the command prefix in the array VIDOMA_PIN (taskset -c N), if set.
+vidoma_under_x() {
+    local size=$1
+    shift
+    local pin=("${VIDOMA_PIN[@]+"${VIDOMA_PIN[@]}"}") display xvfb wm status=0
+    display=:$((200 + RANDOM % 300))
+    while [ -e "/tmp/.X11-unix/X${display#:}" ] || [ -e "/tmp/.X${display#:}-lock" ]; do
+        display=:$((200 + RANDOM % 300))
+    done
+    "${pin[@]}" Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    DISPLAY=$display "${pin[@]}" openbox >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do
+        DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    DISPLAY=$display QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "${pin[@]}" "$@" || status=$?
+    kill "$wm" "$xvfb" 2>/dev/null || true
+    wait "$wm" "$xvfb" 2>/dev/null || true
+    return $status
+}

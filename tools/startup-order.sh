@@ -19,26 +19,7 @@ vidoma_install_missing
 work=$(mktemp -d "${TMPDIR:-/tmp}/vidoma-order.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-under_x() { # under_x COMMAND...: as tools/bench.sh runs the benchmark under X
-    local display xvfb wm status=0
-    display=:$((200 + RANDOM % 300))
-    while [ -e "/tmp/.X11-unix/X${display#:}" ] || [ -e "/tmp/.X${display#:}-lock" ]; do
-        display=:$((200 + RANDOM % 300))
-    done
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    DISPLAY=$display openbox >/dev/null 2>&1 &
-    wm=$!
-    for _ in $(seq 100); do
-        DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-    DISPLAY=$display QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$@" || status=$?
-    kill "$wm" "$xvfb" 2>/dev/null || true
-    wait "$wm" "$xvfb" 2>/dev/null || true
-    return $status
-}
+VIDOMA_PIN=()
 
 profiles=()
 for type in RelWithDebInfo Release; do
@@ -54,7 +35,7 @@ for type in RelWithDebInfo Release; do
             if [ $platform = offscreen ]; then
                 QT_QPA_PLATFORM=offscreen "${run[@]}" >/dev/null 2>&1
             else
-                under_x "${run[@]}" >/dev/null 2>&1
+                vidoma_under_x 1280x1024 "${run[@]}" >/dev/null 2>&1
             fi
             profiles+=("$type:$mode:$out")
         done
