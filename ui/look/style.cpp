@@ -151,6 +151,7 @@ struct FrameCopy {
     QImage image;
     QRegion sameOnAnyGround;
     QList<QRect> groundBands; // the rows that hold the rest, from edge to edge
+    const QWidget *box = nullptr; // the box it was made for
 };
 
 // Fusion, with the toolkit's own pictures of an overflow button and of the OK button read as
@@ -206,6 +207,15 @@ public:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
+    // A box's copies go with it: a closed window's box is never painted again, and another box
+    // of the same size makes its own at its next paint.
+    void forgetFrameCopies(const QWidget *box)
+    {
+        std::erase_if(m_frameCopies, [box](const auto &entry) { return entry.second.box == box; });
+    }
+
+    std::size_t frameCopiesHeld() const { return m_frameCopies.size(); }
+
 private:
     mutable std::map<QList<qint64>, FrameCopy> m_frameCopies;
 
@@ -240,11 +250,14 @@ private:
             // when it is repainted.
             if (m_frameCopies.size() >= 8)
                 m_frameCopies.clear();
-            m_frameCopies.emplace(key, FrameCopy{});
+            FrameCopy place;
+            place.box = widget;
+            m_frameCopies.emplace(key, std::move(place));
             return false;
         }
         if (found->second.image.isNull())
             found->second = copyFrame(option, painter, widget, ratio);
+        found->second.box = widget;
         const FrameCopy &copy = found->second;
         const QRegion onGround = paintingRegion - copy.sameOnAnyGround;
         for (const QRect &band : copy.groundBands) {
@@ -316,7 +329,7 @@ private:
             else
                 bands << row;
         }
-        return {grounds[0], same, bands};
+        return {grounds[0], same, bands, widget};
     }
 
     // The theme's name of the picture a message box shows, or null for any other.
@@ -357,11 +370,29 @@ private:
     }
 };
 
+ProgramStyle *programStyle()
+{
+    return dynamic_cast<ProgramStyle *>(QApplication::style());
+}
+
 } // namespace
 
 void paintFrameFromCopy(QLineEdit *box)
 {
     box->installEventFilter(PaintRegionWatch::instance());
+    if (box->property("frameCopiesWatched").toBool())
+        return;
+    box->setProperty("frameCopiesWatched", true);
+    QObject::connect(box, &QObject::destroyed, qApp, [box] {
+        if (ProgramStyle *style = programStyle())
+            style->forgetFrameCopies(box);
+    });
+}
+
+int frameCopiesHeld()
+{
+    const ProgramStyle *style = programStyle();
+    return style ? int(style->frameCopiesHeld()) : 0;
 }
 
 int framesPaintedFromCopy()
