@@ -23,4 +23,8 @@ int frameCopiesHeld();
 // the desktop's icon theme.
 int messageIconThemeLookups();
 
+// How many of the toolkit's pictures of an OK or overflow button so far were read from their
+// files: each size only once it is asked for.
+int buttonPicturesRead();
+
 } // namespace look
