@@ -6,6 +6,7 @@
 #include "ui/hatter.h"
 #include "ui/look.h"
 #include "ui/look/style.h"
+#include "ui/pictures.h"
 #include "ui/sobre.h"
 #include "testapp.h"
 #include "texts.h"
@@ -119,6 +120,7 @@ private slots:
     void messageIconAsTheToolkits();
     void buttonPictureReadWhenAskedFor_data();
     void buttonPictureReadWhenAskedFor();
+    void aboutPicturesGoWithTheWindow();
     void splashAtStart();
     void splashHandsOverToMenu();
     void aboutModeFromMenu();
@@ -372,6 +374,30 @@ void tst_shell::buttonPictureReadWhenAskedFor()
     QCOMPARE(ours.pixmap(asked, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32),
              toolkits.pixmap(asked, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(look::buttonPicturesRead(), before + 1);
+}
+
+// The About window's pictures are not kept once it has gone; the menu's, still shown, are.
+void tst_shell::aboutPicturesGoWithTheWindow()
+{
+    alap *menu = menuAfterSplash();
+    QVERIFY(menu);
+    QVERIFY(!pictures::keptNow().filter(QStringLiteral("/shell/button")).isEmpty());
+    child<QAction>(menu, QStringLiteral("mnuAbout"))->trigger();
+    auto *about = findWindow<sobre>(QStringLiteral("sobre"));
+    QVERIFY(about);
+    for (const QString &name : {QStringLiteral("/shell/emblem"), QStringLiteral("/shell/notepad")})
+        QVERIFY2(!pictures::keptNow().filter(name).isEmpty(), qPrintable(name));
+    QTest::mouseClick(child<QPushButton>(about, QStringLiteral("Command1")), Qt::LeftButton);
+    QTRY_VERIFY(!findWindow(QStringLiteral("sobre")));
+    QTRY_VERIFY(pictures::keptNow().filter(QStringLiteral("/shell/emblem")).isEmpty());
+    QVERIFY(pictures::keptNow().filter(QStringLiteral("/shell/notepad")).isEmpty());
+    QVERIFY(!pictures::keptNow().filter(QStringLiteral("/shell/button")).isEmpty());
+
+    // Shown again, they are read again.
+    t->app.ShowAboutWindow();
+    about = findWindow<sobre>(QStringLiteral("sobre"));
+    QVERIFY(about);
+    QCOMPARE(emblemOnShow(about), 1);
 }
 
 void tst_shell::splashAtStart()
