@@ -159,7 +159,8 @@ struct FrameCopy {
 
 // A picture in several sizes, as an icon of those pictures shows it, each size read only when
 // it is the one asked for: a message box's OK button shows the smallest, and reading the
-// largest too (128 pixels square) for every box took more memory than the whole box.
+// largest too (128 pixels square, two 64 KiB images as it is read and converted) for every
+// box is memory for a picture the button never shows.
 class SizesOnDemand final : public QIconEngine {
 public:
     explicit SizesOnDemand(const QStringList &files)
