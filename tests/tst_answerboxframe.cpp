@@ -60,6 +60,7 @@ private slots:
     void initTestCase();
     void repaintAsPaintedWhole_data();
     void repaintAsPaintedWhole();
+    void copiesGoWithTheirBox();
 };
 
 void tst_answerboxframe::initTestCase()
@@ -192,6 +193,29 @@ void tst_answerboxframe::repaintAsPaintedWhole()
     // The frame is there to compare: the box is not one colour.
     const QImage whole = paintedWhole();
     QVERIFY(whole.pixel(0, whole.height() / 2) != whole.pixel(whole.width() / 2, whole.height() / 2));
+}
+
+// A box's copy serves only that box: once its window is gone, the style holds nothing of it.
+void tst_answerboxframe::copiesGoWithTheirBox()
+{
+    auto *window = new QWidget;
+    auto *layout = new QVBoxLayout(window);
+    auto *box = new QLineEdit(window);
+    answerbox::setUp(box);
+    box->setFixedSize(400, 25);
+    layout->addWidget(box);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    const int copies = look::framesPaintedFromCopy();
+    // The first repaint with the focus marks the place, the next makes and uses the copy.
+    QTest::keyClicks(box, QStringLiteral("a"));
+    QTest::keyClicks(box, QStringLiteral("b"));
+    QTRY_VERIFY(look::framesPaintedFromCopy() > copies);
+    QVERIFY(look::frameCopiesHeld() > 0);
+    delete window;
+    QCOMPARE(look::frameCopiesHeld(), 0);
 }
 
 QTEST_MAIN(tst_answerboxframe)

@@ -6,6 +6,7 @@
 #include "ui/hatter.h"
 #include "ui/look.h"
 #include "ui/look/style.h"
+#include "ui/pictures.h"
 #include "ui/sobre.h"
 #include "testapp.h"
 #include "texts.h"
@@ -24,12 +25,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -115,6 +118,9 @@ private slots:
     void buttonIconsWithoutPluginSearch();
     void messageIconAsTheToolkits_data();
     void messageIconAsTheToolkits();
+    void buttonPictureReadWhenAskedFor_data();
+    void buttonPictureReadWhenAskedFor();
+    void aboutPicturesGoWithTheWindow();
     void splashAtStart();
     void splashHandsOverToMenu();
     void aboutModeFromMenu();
@@ -328,6 +334,70 @@ void tst_shell::messageIconAsTheToolkits()
         QCOMPARE(ok.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
                  toolkitsOk.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+void tst_shell::buttonPictureReadWhenAskedFor_data()
+{
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<QSize>("asked");
+    QTest::newRow("ok_button_at_scale_1") << int(QStyle::SP_DialogOkButton) << QSize(16, 16);
+    QTest::newRow("ok_button_at_scale_2") << int(QStyle::SP_DialogOkButton) << QSize(32, 32);
+    QTest::newRow("ok_between_two_sizes") << int(QStyle::SP_DialogOkButton) << QSize(24, 24);
+    QTest::newRow("ok_wide") << int(QStyle::SP_DialogOkButton) << QSize(64, 40);
+    QTest::newRow("ok_larger_than_any") << int(QStyle::SP_DialogOkButton) << QSize(200, 200);
+    QTest::newRow("overflow_at_scale_1") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << QSize(16, 16);
+}
+
+// A button's picture is made without reading any of its sizes; asking for one size reads
+// that one alone, once, and shows what the toolkit's icon of every size shows.
+void tst_shell::buttonPictureReadWhenAskedFor()
+{
+    QFETCH(int, picture);
+    QFETCH(QSize, asked);
+    // No desktop theme, so that the toolkit's own pictures are the ones used.
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName(QString());
+    const auto restore = qScopeGuard([&] { QIcon::setThemeName(theme); });
+    const auto pixmap = QStyle::StandardPixmap(picture);
+
+    const int before = look::buttonPicturesRead();
+    const QIcon ours = QApplication::style()->standardIcon(pixmap);
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QIcon toolkits = fusion->standardIcon(pixmap);
+    QCOMPARE(ours.availableSizes().size(), toolkits.availableSizes().size());
+    const QSize actual = ours.actualSize(asked);
+    QCOMPARE(look::buttonPicturesRead(), before);
+    QCOMPARE(ours.pixmap(asked).toImage().convertToFormat(QImage::Format_ARGB32),
+             toolkits.pixmap(asked).toImage().convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(look::buttonPicturesRead(), before + 1);
+    QCOMPARE(ours.pixmap(asked).size(), actual);
+    QCOMPARE(ours.pixmap(asked, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32),
+             toolkits.pixmap(asked, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(look::buttonPicturesRead(), before + 1);
+}
+
+// The About window's pictures are not kept once it has gone; the menu's, still shown, are.
+void tst_shell::aboutPicturesGoWithTheWindow()
+{
+    alap *menu = menuAfterSplash();
+    QVERIFY(menu);
+    QVERIFY(!pictures::keptNow().filter(QStringLiteral("/shell/button")).isEmpty());
+    child<QAction>(menu, QStringLiteral("mnuAbout"))->trigger();
+    auto *about = findWindow<sobre>(QStringLiteral("sobre"));
+    QVERIFY(about);
+    for (const QString &name : {QStringLiteral("/shell/emblem"), QStringLiteral("/shell/notepad")})
+        QVERIFY2(!pictures::keptNow().filter(name).isEmpty(), qPrintable(name));
+    QTest::mouseClick(child<QPushButton>(about, QStringLiteral("Command1")), Qt::LeftButton);
+    QTRY_VERIFY(!findWindow(QStringLiteral("sobre")));
+    QTRY_VERIFY(pictures::keptNow().filter(QStringLiteral("/shell/emblem")).isEmpty());
+    QVERIFY(pictures::keptNow().filter(QStringLiteral("/shell/notepad")).isEmpty());
+    QVERIFY(!pictures::keptNow().filter(QStringLiteral("/shell/button")).isEmpty());
+
+    // Shown again, they are read again.
+    t->app.ShowAboutWindow();
+    about = findWindow<sobre>(QStringLiteral("sobre"));
+    QVERIFY(about);
+    QCOMPARE(emblemOnShow(about), 1);
 }
 
 void tst_shell::splashAtStart()

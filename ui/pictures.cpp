@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QHash>
 #include <QImageReader>
+#include <QTimer>
 
 #include <array>
 #include <vector>
@@ -258,6 +259,20 @@ QPixmap png(const QString &path)
     return *found;
 }
 } // namespace
+
+void letGoUnshownSoon()
+{
+    // Its pictures go with the window's children, after the window itself has gone.
+    QTimer::singleShot(0, qApp, [] {
+        // Held by the store alone: shown nowhere.
+        kept().removeIf([](const auto &entry) { return entry.value().isDetached(); });
+    });
+}
+
+QStringList keptNow()
+{
+    return kept().keys();
+}
 
 QPixmap windowIcon()
 {

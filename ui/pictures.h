@@ -19,6 +19,12 @@ QPixmap pronoun(int number);   // 51 én, 52 te, 53 ő
 // quick one that exercise 1's pictures are meant to take.
 int generalReads();
 
+// The small pictures are kept once read, while anything shows them: the store lets go of
+// those nothing else holds any more, a moment after a window that showed them has gone.
+void letGoUnshownSoon();
+// The resource paths of the pictures kept now, for the tests.
+QStringList keptNow();
+
 // Every resource path above (the 1x pictures), for the test that loads them all.
 QStringList allPaths();
 

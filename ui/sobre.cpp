@@ -38,6 +38,7 @@ sobre::sobre(Host &app)
     accessibility::setRole(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("sobre"));
     setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &QObject::destroyed, qApp, &pictures::letGoUnshownSoon);
     setWindowTitle(QStringLiteral("  About Vidoma!"));
     setFixedSize(363, 227);
     look::setBackground(this, QColor(0xC0, 0xC0, 0xC0));

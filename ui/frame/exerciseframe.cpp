@@ -6,6 +6,7 @@
 #include "ui/host.h"
 #include "ui/look.h"
 #include "ui/module1.h"
+#include "ui/pictures.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -107,6 +108,7 @@ ExerciseFrame::ExerciseFrame(Host &app, const FrameDesign &design, std::span<con
     accessibility::listShownChildrenOnly(m_client);
     setObjectName(QLatin1String(design.windowName));
     setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &QObject::destroyed, qApp, &pictures::letGoUnshownSoon);
 
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QLatin1String(design.optionsMenuName));

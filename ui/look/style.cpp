@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace look {
 
@@ -28,6 +30,7 @@ QRegion paintingRegion;
 int framesFromCopy = 0;
 bool copiesUsed = true;
 int themeLookups = 0;
+int picturesRead = 0;
 
 // The names the toolkit's theme lookup tries for name: the name, then less and less of it
 // from the last dash on ("dialog-warning", "dialog").
@@ -151,6 +154,111 @@ struct FrameCopy {
     QImage image;
     QRegion sameOnAnyGround;
     QList<QRect> groundBands; // the rows that hold the rest, from edge to edge
+    const QWidget *box = nullptr; // the box it was made for
+};
+
+// A picture in several sizes, as an icon of those pictures shows it, each size read only when
+// it is the one asked for: a message box's OK button shows the smallest, and reading the
+// largest too (128 pixels square, two 64 KiB images as it is read and converted) for every
+// box is memory for a picture the button never shows.
+class SizesOnDemand final : public QIconEngine {
+public:
+    explicit SizesOnDemand(const QStringList &files)
+    {
+        for (const QString &file : files) {
+            QImageReader reader(file, "png");
+            reader.setAutoDetectImageFormat(false);
+            // The header alone: the size the picture comes out in.
+            const QSize size = reader.size();
+            if (size.isValid())
+                m_sizes.push_back({file, size, {}});
+        }
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const Size *best = bestFor(size);
+        return best ? readIcon(*best).pixmap(size, 1.0, mode, state) : QPixmap();
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal) override
+    {
+        return pixmap(size, mode, state);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const Size *best = bestFor(size);
+        if (!best)
+            return {};
+        QSize actual = best->size;
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPaintDevice *device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off) {
+            for (const Size &s : m_sizes)
+                sizes << s.size;
+        }
+        return sizes;
+    }
+
+    bool isNull() override { return m_sizes.empty(); }
+
+    QIconEngine *clone() const override { return new SizesOnDemand(*this); }
+
+private:
+    struct Size {
+        QString file;
+        QSize size;
+        QIcon read; // the picture alone, once it has been asked for
+    };
+    std::vector<Size> m_sizes;
+
+    // The size an icon of all of them picks: the smallest that covers what is asked (by area,
+    // a later one winning a tie), or else the largest.
+    const Size *bestFor(const QSize &asked) const
+    {
+        const auto area = [](const QSize &s) { return qint64(s.width()) * s.height(); };
+        const Size *best = nullptr;
+        for (const Size &s : m_sizes) {
+            if (!best) {
+                best = &s;
+                continue;
+            }
+            const qint64 a = area(s.size);
+            const qint64 b = area(best->size);
+            const qint64 chosen = std::min(a, b) >= area(asked) ? std::min(a, b) : std::max(a, b);
+            if (chosen == a)
+                best = &s;
+        }
+        return best;
+    }
+
+    QIcon &readIcon(const Size &wanted)
+    {
+        Size &s = m_sizes[std::size_t(&wanted - m_sizes.data())];
+        if (s.read.isNull()) {
+            QImageReader reader(s.file, "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage image = reader.read();
+            ++picturesRead;
+            if (!image.isNull())
+                s.read.addPixmap(QPixmap::fromImage(image));
+        }
+        return s.read;
+    }
 };
 
 // Fusion, with the toolkit's own pictures of an overflow button and of the OK button read as
@@ -206,6 +314,15 @@ public:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
+    // A box's copies go with it: a closed window's box is never painted again, and another box
+    // of the same size makes its own at its next paint.
+    void forgetFrameCopies(const QWidget *box)
+    {
+        std::erase_if(m_frameCopies, [box](const auto &entry) { return entry.second.box == box; });
+    }
+
+    std::size_t frameCopiesHeld() const { return m_frameCopies.size(); }
+
 private:
     mutable std::map<QList<qint64>, FrameCopy> m_frameCopies;
 
@@ -240,11 +357,14 @@ private:
             // when it is repainted.
             if (m_frameCopies.size() >= 8)
                 m_frameCopies.clear();
-            m_frameCopies.emplace(key, FrameCopy{});
+            FrameCopy place;
+            place.box = widget;
+            m_frameCopies.emplace(key, std::move(place));
             return false;
         }
         if (found->second.image.isNull())
             found->second = copyFrame(option, painter, widget, ratio);
+        found->second.box = widget;
         const FrameCopy &copy = found->second;
         const QRegion onGround = paintingRegion - copy.sameOnAnyGround;
         for (const QRect &band : copy.groundBands) {
@@ -316,7 +436,7 @@ private:
             else
                 bands << row;
         }
-        return {grounds[0], same, bands};
+        return {grounds[0], same, bands, widget};
     }
 
     // The theme's name of the picture a message box shows, or null for any other.
@@ -344,24 +464,36 @@ private:
     // The toolkit's pictures NAME at each size, %1 in NAME standing for the size.
     static QIcon pngIcon(const QString &name, std::initializer_list<int> sizes)
     {
-        QIcon icon;
-        for (int size : sizes) {
-            QImageReader reader(
-                QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png").arg(name.arg(size)), "png");
-            reader.setAutoDetectImageFormat(false);
-            const QImage image = reader.read();
-            if (!image.isNull())
-                icon.addPixmap(QPixmap::fromImage(image));
-        }
-        return icon;
+        QStringList files;
+        for (int size : sizes)
+            files << QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png").arg(name.arg(size));
+        return QIcon(new SizesOnDemand(files));
     }
 };
+
+ProgramStyle *programStyle()
+{
+    return dynamic_cast<ProgramStyle *>(QApplication::style());
+}
 
 } // namespace
 
 void paintFrameFromCopy(QLineEdit *box)
 {
     box->installEventFilter(PaintRegionWatch::instance());
+    if (box->property("frameCopiesWatched").toBool())
+        return;
+    box->setProperty("frameCopiesWatched", true);
+    QObject::connect(box, &QObject::destroyed, qApp, [box] {
+        if (ProgramStyle *style = programStyle())
+            style->forgetFrameCopies(box);
+    });
+}
+
+int frameCopiesHeld()
+{
+    const ProgramStyle *style = programStyle();
+    return style ? int(style->frameCopiesHeld()) : 0;
 }
 
 int framesPaintedFromCopy()
@@ -372,6 +504,11 @@ int framesPaintedFromCopy()
 int messageIconThemeLookups()
 {
     return themeLookups;
+}
+
+int buttonPicturesRead()
+{
+    return picturesRead;
 }
 
 void useFrameCopies(bool use)

@@ -16,9 +16,15 @@ void paintFrameFromCopy(QLineEdit *box);
 // default), for the tests that compare them with a fresh paint.
 int framesPaintedFromCopy();
 void useFrameCopies(bool use);
+// How many copies (or places for one) the style holds now.
+int frameCopiesHeld();
 
 // How many pictures of a message box (its own and its OK button's) so far were looked up in
 // the desktop's icon theme.
 int messageIconThemeLookups();
+
+// How many of the toolkit's pictures of an OK or overflow button so far were read from their
+// files: each size only once it is asked for.
+int buttonPicturesRead();
 
 } // namespace look
