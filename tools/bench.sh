@@ -31,14 +31,13 @@ if [ -z "$built" ]; then
     vidoma_build "$built" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVIDOMA_BUILD_BENCH=ON
 fi
 bench=$built/bench/vidoma_bench
-pin=()
-[ -n "$cpu" ] && pin=(taskset -c "$cpu")
-VIDOMA_PIN=("${pin[@]}")
+VIDOMA_PIN=()
+[ -n "$cpu" ] && VIDOMA_PIN=(taskset -c "$cpu")
 
 IFS=, read -ra chosen <<<"$screens"
 for screen in "${chosen[@]}"; do
     case $screen in
-        offscreen) QT_QPA_PLATFORM=offscreen "${pin[@]}" "$bench" "$@" ;;
+        offscreen) QT_QPA_PLATFORM=offscreen "${VIDOMA_PIN[@]}" "$bench" "$@" ;;
         *x*) vidoma_under_x "$screen" "$bench" "$@" ;;
         *) echo "unknown screen: $screen" >&2; exit 2 ;;
     esac

@@ -26,6 +26,12 @@ namespace {
 
 const QString restartCaption = QStringLiteral("&Restart");
 
+// Lines from the top, pieces on a line from the left: the order in which the text reads.
+bool readsBefore(const QPoint &a, const QPoint &b)
+{
+    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+}
+
 QFont textFont()
 {
     return look::font(QStringLiteral("MS Serif"), 12, true);
@@ -155,12 +161,8 @@ void GapFillWindow::setUpFixedLayout(const QFont &headingFont)
         if (QLineEdit *field = makeStem(c, k))
             text.append({field, {gapreading::Element::Stem, field->text()}, true});
     }
-    // Lines from the top, pieces on a line from the left: the order in which the text reads.
-    std::stable_sort(text.begin(), text.end(), [](const Placed &a, const Placed &b) {
-        const QPoint pa = a.widget->pos();
-        const QPoint pb = b.widget->pos();
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
+    std::stable_sort(text.begin(), text.end(),
+                     [](const Placed &a, const Placed &b) { return readsBefore(a.widget->pos(), b.widget->pos()); });
     QList<QWidget *> readingOrder;
     for (const Placed &p : text) {
         readingOrder << p.widget;
@@ -197,9 +199,8 @@ void GapFillWindow::setUpPage(const QFont &headingFont)
         if (m_rules.gap(k).stem)
             m_pageItems.push_back({PageItem::Stem, k, stemPlace(k)});
     }
-    // Lines from the top, pieces on a line from the left: the order in which the text reads.
     std::stable_sort(m_pageItems.begin(), m_pageItems.end(), [](const PageItem &a, const PageItem &b) {
-        return a.place.y() != b.place.y() ? a.place.y() < b.place.y() : a.place.x() < b.place.x();
+        return readsBefore(a.place.topLeft(), b.place.topLeft());
     });
     for (const PageItem &item : m_pageItems) {
         switch (item.kind) {

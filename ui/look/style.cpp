@@ -436,7 +436,7 @@ private:
             else
                 bands << row;
         }
-        return {grounds[0], same, bands, widget};
+        return {grounds[0], same, bands};
     }
 
     // The theme's name of the picture a message box shows, or null for any other.
