@@ -117,9 +117,13 @@ class Session:
         return fresh
 
     def wait_said(self, text, seconds=10):
+        return self.wait_all((text,), seconds)
+
+    def wait_all(self, texts, seconds=10):
+        """Waits until every one of texts has been said since the last call of new()."""
         end = time.monotonic() + seconds
         while time.monotonic() < end:
-            if any(text in t for _, t in self.lines()[self.read:]):
+            if contains(self.lines()[self.read:], *texts):
                 return True
             time.sleep(0.05)
         return False
@@ -200,11 +204,16 @@ class Run:
         self.app = None
         self.cases = {}
 
-    def step(self, case, what, keys=(), typed=None, quiet=0.8):
+    def step(self, case, what, keys=(), typed=None, quiet=0.8, expect=()):
+        """Types, then takes what was said once it has gone quiet. With expect, it first waits
+        for those texts: on a loaded machine Orca may be silent for longer than the quiet
+        spell before it speaks (the case's own check still decides)."""
         if typed is not None:
             self.s.type(typed)
         if keys:
             self.s.key(*keys)
+        if expect:
+            self.s.wait_all(expect, 20)
         self.s.settle(quiet)
         heard = self.s.new()
         self.cases.setdefault(case, []).append((what, heard))
@@ -217,11 +226,11 @@ class Run:
     def window(self, suffix):
         return sr.wait_for(lambda: sr.window(self.app, MENU_TITLE + suffix), 15)
 
-    def focus(self, case, suffix, what="the window takes the keyboard"):
+    def focus(self, case, suffix, what="the window takes the keyboard", expect=()):
         # No window manager: the X server gives the keyboard to a new window only when asked.
         ok = self.window(suffix) is not None and self.s.focus_window(MENU_TITLE + suffix)
         check(ok, f"{case}: window{suffix or ' (menu)'} is there and has the keyboard")
-        return self.step(case, what)
+        return self.step(case, what, expect=expect)
 
     def alert_text(self):
         """The texts of the message box that is open, as the bus gives them."""
@@ -239,10 +248,10 @@ class Run:
         self.step(case, "OK closes the box", keys=("Return",))
         return self.focus(case, suffix, "back in the window")
 
-    def answer(self, case, text, what):
+    def answer(self, case, text, what, expect=()):
         # Whatever the box held goes first; the right answer may be no ending at all.
         self.s.key("ctrl+a", "BackSpace")
-        return self.step(case, what, typed=as_keys(text), keys=("Return",))
+        return self.step(case, what, typed=as_keys(text), keys=("Return",), expect=expect)
 
 
 def contains(lines, *texts):
@@ -268,13 +277,13 @@ def main():
         check(run.app is not None, "the program is on the accessibility bus")
         if run.app is None:
             return 1
-        heard = run.focus("menu", "")
+        heard = run.focus("menu", "", expect=("Exercise 1 colon",))
         check(contains(heard, "Exercise 1 colon"), f"the menu's first button is heard ({said(heard)})")
 
         # Exercise 1: Start, a wrong sentence, Solution, the right sentence.
         run.step("menu", "Enter opens exercise 1", keys=("Return",))
         run.focus("ex1", " 1.")
-        heard = run.step("ex1", "Start", keys=("alt+s",))
+        heard = run.step("ex1", "Start", keys=("alt+s",), expect=("Your sentence", "The picture shows"))
         check(contains(heard, "Your sentence", "The picture shows"), f"ex1: Start reaches the sentence box ({said(heard)})")
         heard = run.step("ex1", "Solution", keys=("alt+l",))
         notes = [n for n in sr.walk(run.window(" 1.")) if sr.role(n) == "notification"]
@@ -282,20 +291,20 @@ def main():
         check(bool(model) and contains(heard, model.rstrip(".")), f"ex1: Solution says the model sentence ({said(heard)})")
         # One letter off: the diagnosis line has something to say.
         wrong = model[:-2] + ("a" if model[-2] != "a" else "e") + model[-1] if len(model) > 2 else "x"
-        heard = run.answer("ex1", wrong, "a wrong sentence")
+        heard = run.answer("ex1", wrong, "a wrong sentence", expect=("Pay attention to the spelling too.",))
         texts = run.alert_text()
         check(contains(heard, "Sorry, it's wrong.", "Pay attention to the spelling too."),
               f"ex1: the wrong answer's message is heard ({said(heard)})")
         check(len(texts) >= 2 and texts[-1] and contains(heard, texts[-1].split()[0]),
               f"ex1: its diagnosis line is heard ({texts})")
         run.close_box("ex1", " 1.")
-        heard = run.answer("ex1", model, "the right sentence")
+        heard = run.answer("ex1", model, "the right sentence", expect=("The picture shows",))
         check(contains(heard, "The picture shows"), f"ex1: after a right answer the next picture is heard ({said(heard)})")
 
         # Exercise 2/a: Start, a wrong ending, the right one; then the switch to 2/b.
         run.step("ex1", "alt+a opens exercise 2/a", keys=("alt+a",))
         run.focus("ex2a", " 2/a.")
-        heard = run.step("ex2a", "Start", keys=("alt+s",))
+        heard = run.step("ex2a", "Start", keys=("alt+s",), expect=("Ending",))
         check(contains(heard, "Ending"), f"ex2a: Start reaches the ending box ({said(heard)})")
         window = run.window(" 2/a.")
         stem = next((n.queryText().getText(0, -1) for n in sr.walk(window) if n.name == "Stem"), "")
@@ -311,7 +320,7 @@ def main():
             stem = solution
         ending = solution[len(stem):]
         check(bool(solution), f"ex2a: the solution {solution!r} was heard")
-        heard = run.answer("ex2a", ending + "x", "a wrong ending")
+        heard = run.answer("ex2a", ending + "x", "a wrong ending", expect=("Sorry, it's wrong.",))
         check(contains(heard, "Sorry, it's wrong."), f"ex2a: the wrong answer's message is heard ({said(heard)})")
         run.close_box("ex2a", " 2/a.")
         heard = run.answer("ex2a", ending, "the right ending")
@@ -319,25 +328,25 @@ def main():
         item = box.description.rstrip("_") if box is not None else None
         check(bool(item) and contains(heard, item) and not contains(heard, "Sorry"),
               f"ex2a: after a right answer the next item {item!r} is heard ({said(heard)})")
-        heard = run.step("ex2a", "alt+b switches to 2/b", keys=("alt+b",))
+        heard = run.step("ex2a", "alt+b switches to 2/b", keys=("alt+b",), expect=("2 slash b",))
         check(contains(heard, "2 slash b"), f"ex2a: the switch to 2/b is heard ({said(heard)})")
 
         # Exercise 3: Start, a wrong word, the right one, then words in a filled gap.
         run.step("ex2a", "alt+3 opens exercise 3", keys=("alt+3",))
         run.focus("ex3", " 3.")
-        heard = run.step("ex3", "Start", keys=("alt+s",))
+        heard = run.step("ex3", "Start", keys=("alt+s",), expect=("gap 1 of 12",))
         check(contains(heard, "gap 1 of 12"), f"ex3: Start says where the text begins ({said(heard)})")
-        heard = run.answer("ex3", "lent", "a wrong word")
+        heard = run.answer("ex3", "lent", "a wrong word", expect=("is a word of this exercise",))
         check(contains(heard, "Sorry, it's wrong.", "lent", "is a word of this exercise"),
               f"ex3: the message and the diagnosis line are heard ({said(heard)})")
         run.close_box("ex3", " 3.")
-        heard = run.answer("ex3", "fent", "the right word")
+        heard = run.answer("ex3", "fent", "the right word", expect=("gap 2 of 12",))
         check(contains(heard, "gap 1 of 12, done: fent", "gap 2 of 12"),
               f"ex3: the gap done and the next gap are heard ({said(heard)})")
         run.step("ex3", "two words in gap 2", typed="alma korte")
-        heard = run.step("ex3", "Ctrl+Left", keys=("ctrl+Left",))
+        heard = run.step("ex3", "Ctrl+Left", keys=("ctrl+Left",), expect=("korte",))
         check(contains(heard, "korte"), f"ex3: Ctrl+Left says the word ({said(heard)})")
-        heard = run.step("ex3", "Ctrl+Left again", keys=("ctrl+Left",))
+        heard = run.step("ex3", "Ctrl+Left again", keys=("ctrl+Left",), expect=("alma",))
         check(contains(heard, "alma"), f"ex3: Ctrl+Left again says the word before ({said(heard)})")
         heard = run.step("ex3", "Ctrl+Right", keys=("ctrl+Right",))
         check(bool(heard), f"ex3: Ctrl+Right is heard ({said(heard)})")
@@ -362,10 +371,10 @@ def main():
         texts = run.alert_text()
         solution4 = texts[0].split(": ", 1)[-1] if texts else ""
         run.close_box("ex4", " 4.")
-        heard = run.answer("ex4", solution4 + "x", "a wrong word")
+        heard = run.answer("ex4", solution4 + "x", "a wrong word", expect=("Sorry, it's wrong.",))
         check(contains(heard, "Sorry, it's wrong."), f"ex4: the wrong answer's message is heard ({said(heard)})")
         run.close_box("ex4", " 4.")
-        heard = run.answer("ex4", solution4, "the right word")
+        heard = run.answer("ex4", solution4, "the right word", expect=("gap 2 of 22",))
         check(contains(heard, f"gap 1 of 22, done: {solution4}", "gap 2 of 22"),
               f"ex4: the gap done and the next gap are heard ({said(heard)})")
 
