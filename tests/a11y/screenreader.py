@@ -126,10 +126,10 @@ def type_text(display, text):
     pump(0.3)
 
 
-def start_x():
+def start_x(*options):
     read, write = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=(write,))
+                             "-nolisten", "tcp", *options], pass_fds=(write,))
     os.close(write)
     number = b""
     while not number.endswith(b"\n"):

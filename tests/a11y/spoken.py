@@ -72,7 +72,8 @@ class Session:
         speechd = os.path.join(self.root, "speechd")
         speechd_config(speechd, self.spoken)
         socket = os.path.join(self.root, "speechd.sock")
-        self.xvfb, self.display = sr.start_x()
+        # No key repeat: a chord may be held down while Orca speaks.
+        self.xvfb, self.display = sr.start_x("-r")
         remember(self.xvfb.pid)
         env = dict(os.environ, DISPLAY=self.display, HOME=home, XDG_RUNTIME_DIR=run,
                    XDG_CONFIG_HOME=os.path.join(home, ".config"),
@@ -149,6 +150,17 @@ class Session:
     def key(self, *keys):
         self.xdotool("key", "--clearmodifiers", "--delay", "60", *keys)
 
+    def hold(self, chord, texts):
+        """Presses chord and lets it go once texts have been said (at most 20 s). Orca tells
+        moving by a word from moving by a letter by the last key it has seen: on a loaded
+        machine the caret's move may reach it after the keys were let go, as a hand would
+        not."""
+        self.xdotool("keydown", "--clearmodifiers", chord)
+        try:
+            self.wait_all(texts, 20)
+        finally:
+            self.xdotool("keyup", chord)
+
     def type(self, text):
         self.xdotool("type", "--delay", "40", text)
 
@@ -205,7 +217,7 @@ class Run:
         self.app = None
         self.cases = {}
 
-    def step(self, case, what, keys=(), typed=None, quiet=0.8, expect=()):
+    def step(self, case, what, keys=(), typed=None, quiet=0.8, expect=(), held=None):
         """Types, then takes what was said once it has gone quiet. With expect, it first waits
         for those texts: on a loaded machine Orca may be silent for longer than the quiet
         spell before it speaks (the case's own check still decides)."""
@@ -213,7 +225,9 @@ class Run:
             self.s.type(typed)
         if keys:
             self.s.key(*keys)
-        if expect:
+        if held:
+            self.s.hold(held, expect)
+        elif expect:
             self.s.wait_all(expect, 20)
         self.s.settle(quiet)
         heard = self.s.new()
@@ -361,9 +375,9 @@ def main():
         check(contains(heard, "gap 1 of 12, done: fent", "gap 2 of 12"),
               f"ex3: the gap done and the next gap are heard ({said(heard)})")
         run.step("ex3", "two words in gap 2", typed="alma korte")
-        heard = run.step("ex3", "Ctrl+Left", keys=("ctrl+Left",), expect=("korte",))
+        heard = run.step("ex3", "Ctrl+Left", held="ctrl+Left", expect=("korte",))
         check(contains(heard, "korte"), f"ex3: Ctrl+Left says the word ({said(heard)})")
-        heard = run.step("ex3", "Ctrl+Left again", keys=("ctrl+Left",), expect=("alma",))
+        heard = run.step("ex3", "Ctrl+Left again", held="ctrl+Left", expect=("alma",))
         check(contains(heard, "alma"), f"ex3: Ctrl+Left again says the word before ({said(heard)})")
         heard = run.step("ex3", "Ctrl+Right", keys=("ctrl+Right",))
         check(bool(heard), f"ex3: Ctrl+Right is heard ({said(heard)})")
