@@ -126,9 +126,16 @@ elseif(CASE STREQUAL "file_good")
     expect_timeout("with a good lesson file the program must start and keep running")
 elseif(CASE STREQUAL "toolkit")
     # A toolkit option is no unknown option: with one the program starts as usual, which a
-    # refusal would prevent. It is stopped by the time-out of a second.
+    # refusal would prevent. It is stopped by the time-out of a second; under an emulator only
+    # once the program is surely running: Wine takes seconds to start a program in a prefix it
+    # has let go idle, so a second in the program had not read its options yet, and once the
+    # programs started after such a stop found Wine unable to make their windows.
     set(ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    run(TIMEOUT 1 -style Fusion)
+    if(EMULATOR)
+        run(TIMEOUT 15 -style Fusion)
+    else()
+        run(TIMEOUT 1 -style Fusion)
+    endif()
     expect_timeout("with -style the program must start and keep running")
 elseif(CASE STREQUAL "nodisplay" OR CASE STREQUAL "noplugin" OR CASE STREQUAL "deaddisplay")
     # Without a window system the program says in one line what is missing and how to start
