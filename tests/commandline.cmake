@@ -131,11 +131,11 @@ elseif(CASE STREQUAL "toolkit")
     # has let go idle, so a second in the program had not read its options yet, and once the
     # programs started after such a stop found Wine unable to make their windows.
     set(ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    set(running 1)
     if(EMULATOR)
-        run(TIMEOUT 15 -style Fusion)
-    else()
-        run(TIMEOUT 1 -style Fusion)
+        set(running 15)
     endif()
+    run(TIMEOUT ${running} -style Fusion)
     expect_timeout("with -style the program must start and keep running")
 elseif(CASE STREQUAL "nodisplay" OR CASE STREQUAL "noplugin" OR CASE STREQUAL "deaddisplay")
     # Without a window system the program says in one line what is missing and how to start

@@ -122,13 +122,10 @@ class Session:
 
     def wait_all(self, texts, seconds=10):
         """Waits until every one of texts has been said since the last call of new()."""
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
+        def said_all():
             fresh = self.lines()[self.read:]
-            if fresh and contains(fresh, *texts):
-                return True
-            time.sleep(0.05)
-        return False
+            return True if fresh and contains(fresh, *texts) else None
+        return sr.wait_for(said_all, seconds) is not None
 
     def settle(self, quiet=0.8, seconds=10):
         """Waits until nothing more has been said for a while."""
@@ -234,9 +231,13 @@ class Run:
         self.cases.setdefault(case, []).append((what, heard))
         if self.transcript:
             print(f"   [{case}] {what}:", flush=True)
-            for lang, text in heard:
-                print(f"      {lang}\t{text}", flush=True)
+        self.show(heard)
         return heard
+
+    def show(self, lines):
+        if self.transcript:
+            for lang, text in lines:
+                print(f"      {lang}\t{text}", flush=True)
 
     def window(self, suffix):
         return sr.wait_for(lambda: sr.window(self.app, MENU_TITLE + suffix), 15)
@@ -259,18 +260,15 @@ class Run:
             return []
         return [n.queryText().getText(0, -1) for n in sr.walk(box) if sr.role(n) == "label"]
 
-    def more(self, case, heard, *texts):
-        """Adds to heard what is said until texts have been, for words known only once the
-        step's outcome can be read off the bus."""
+    def more(self, heard, *texts):
+        """Adds to what a step heard what is said until texts have been, for words known only
+        once the step's outcome can be read off the bus."""
         if texts and not contains(heard, *texts):
             self.s.wait_all(texts, 20)
             self.s.settle()
             fresh = self.s.new()
-            self.cases[case][-1][1].extend(fresh)
-            if self.transcript:
-                for lang, text in fresh:
-                    print(f"      {lang}\t{text}", flush=True)
-        return heard
+            heard.extend(fresh)
+            self.show(fresh)
 
     def close_box(self, case, suffix):
         self.step(case, "OK closes the box", keys=("Return",))
@@ -316,13 +314,13 @@ def main():
         heard = run.step("ex1", "Solution", keys=("alt+l",))
         notes = [n for n in sr.walk(run.window(" 1.")) if sr.role(n) == "notification"]
         model = notes[0].name if notes else ""
-        heard = run.more("ex1", heard, model.rstrip("."))
+        run.more(heard, model.rstrip("."))
         check(bool(model) and contains(heard, model.rstrip(".")), f"ex1: Solution says the model sentence ({said(heard)})")
         # One letter off: the diagnosis line has something to say.
         wrong = model[:-2] + ("a" if model[-2] != "a" else "e") + model[-1] if len(model) > 2 else "x"
         heard = run.answer("ex1", wrong, "a wrong sentence", expect=("Pay attention to the spelling too.",))
         texts = run.alert_text()
-        heard = run.more("ex1", heard, *(texts[-1].split()[:1] if texts else []))
+        run.more(heard, *(texts[-1].split()[:1] if texts else []))
         check(contains(heard, "Sorry, it's wrong.", "Pay attention to the spelling too."),
               f"ex1: the wrong answer's message is heard ({said(heard)})")
         check(len(texts) >= 2 and texts[-1] and contains(heard, texts[-1].split()[0]),
@@ -356,7 +354,7 @@ def main():
         heard = run.answer("ex2a", ending, "the right ending")
         box = next((n for n in sr.walk(run.window(" 2/a.")) if n.name == "Ending"), None)
         item = box.description.rstrip("_") if box is not None else None
-        heard = run.more("ex2a", heard, *([item] if item else []))
+        run.more(heard, *([item] if item else []))
         check(bool(item) and contains(heard, item) and not contains(heard, "Sorry"),
               f"ex2a: after a right answer the next item {item!r} is heard ({said(heard)})")
         heard = run.step("ex2a", "alt+b switches to 2/b", keys=("alt+b",), expect=("2 slash b",))

@@ -54,16 +54,14 @@ def main():
     if set(groups) != {'start', 'exercises'}:
         problems.append(f'{order_file} has the groups {sorted(groups)}, not [start] and [exercises]')
 
-    defined = set()
-    for each in [program, *others]:
-        defined |= set(functions(nm, each))
+    own_of = {each: functions(nm, each) for each in [program, *others]}
+    defined = set().union(*own_of.values())
     share = sum(name in defined for name in order) / max(len(order), 1)
     if share < LEAST_SHARE_DEFINED:
         problems.append(f'only {share:.0%} of the {len(order)} functions {order_file} lists are defined '
                         f'(at least {LEAST_SHARE_DEFINED:.0%} should be): run tools/startup-order.sh')
 
-    for each in [program, *others]:
-        own = functions(nm, each)
+    for each, own in own_of.items():
         for name, names in groups.items():
             laid_out = section(readelf, each, f'.text.{name}')
             if laid_out is None:
